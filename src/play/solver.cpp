@@ -1,0 +1,253 @@
+#include "play/solver.h"
+
+#include <array>
+#include <cassert>
+#include <cmath>
+
+#include "model/board_state.h"
+#include "model/rules.h"
+#include "play/placement.h"
+#include "window/board_view.h"
+#include "window/free_squares.h"
+
+namespace velmar {
+namespace {
+
+// GetLast's answer when it would have to move queen 0, the anchor of every search.
+constexpr std::int16_t kSearchLimit = -1;
+constexpr std::int16_t kDrawableSquares = 63;  // a random square is never 63
+
+struct Square {
+    std::int16_t zeile;
+    std::int16_t spalte;
+};
+
+// The queens on the board when a run begins; the search limit puts them back.
+struct Lineup {
+    std::array<Square, kQueens> squares{};
+    std::int16_t count = 0;
+};
+
+Lineup FirstQueens(const Game& game, std::int16_t count)
+{
+    Lineup lineup;
+    for (std::int16_t i = 0; i < count; ++i) {
+        lineup.squares[i] = {game.DameZeile[i], game.DameSpalte[i]};
+    }
+    lineup.count = count;
+    return lineup;
+}
+
+// In resume mode the pending queen stands where its marker is.
+Lineup QueensOnBoard(const Game& game)
+{
+    Lineup lineup = FirstQueens(game, game.iAnzahl);
+    if (game.bStop) {
+        lineup.squares[lineup.count++] = {game.iLastZeile, game.iLastSpalte};
+    }
+    return lineup;
+}
+
+void RestoreLineup(Game& game, const Lineup& lineup)
+{
+    for (std::int16_t i = 0; i < kQueens; ++i) {
+        if (i < lineup.count) {
+            game.DameZeile[i] = lineup.squares[i].zeile;
+            game.DameSpalte[i] = lineup.squares[i].spalte;
+            SetDame(game, i);
+        } else {
+            ParkDame(game, i);
+        }
+    }
+    game.iAnzahl = lineup.count;
+    game.iLastZeile = kNone;
+    game.iLastSpalte = kNone;
+}
+
+std::int16_t DrawSquare(BoardView& view)
+{
+    const double number = view.NextRandom();
+    assert(number >= 0.0 && number < 1.0);
+    return static_cast<std::int16_t>(std::floor(number * kDrawableSquares));
+}
+
+// Queen 0 goes where a player's click would put it, queen 1 on the first draw
+// the square test accepts.
+void RandomStart(Game& game)
+{
+    game.bSetzen = true;
+    game.view.SeedRandom();
+    Feld_Click(game, DrawSquare(game.view));
+    while (!CheckFeld(game, DrawSquare(game.view), false, true)) {
+    }
+    SetDame(game, 1);
+    ClearColor(game.view);
+}
+
+void SetButtonsForSearch(BoardView& view)
+{
+    for (const Control button : {Control::cmdClear, Control::cmdSetzen, Control::cmdStart, Control::cmdExit}) {
+        view.SetButtonEnabled(button, false);
+    }
+    view.SetButtonEnabled(Control::cmdStop, true);
+}
+
+void Place(Game& game, std::int16_t iDame, std::int16_t iZeile, std::int16_t iSpalte)
+{
+    game.DameZeile[iDame] = iZeile;
+    game.DameSpalte[iDame] = iSpalte;
+    SetDame(game, iDame);
+    game.iLastZeile = iZeile;
+    game.iLastSpalte = iSpalte;
+}
+
+bool RowTaken(const Game& game, std::int16_t iDame, std::int16_t iZeile)
+{
+    for (std::int16_t i = 0; i < iDame; ++i) {
+        if (game.DameZeile[i] == iZeile) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The backtracking step: parks the failed queen and moves the queen before it
+// on by one square, or, when that one stands on the last square, does the
+// same one level down. Returns the queen whose slot holds its next square.
+std::int16_t GetLast(Game& game, std::int16_t iAktDame)
+{
+    if (iAktDame == 1) {
+        return kSearchLimit;
+    }
+    const std::int16_t p = iAktDame - 1;
+    ParkDame(game, iAktDame);
+    std::int16_t result = p;
+    if (game.DameZeile[p] == 7 && game.DameSpalte[p] == 7) {
+        result = GetLast(game, p);
+        if (result == kSearchLimit) {
+            return result;
+        }
+    } else {
+        game.iLastZeile = game.DameZeile[p];
+        game.iLastSpalte = game.DameSpalte[p];
+        if (++game.DameSpalte[p] == 8) {
+            game.DameSpalte[p] = 0;
+            ++game.DameZeile[p];
+        }
+    }
+    game.view.ProcessPendingEvents();
+    return result;
+}
+
+// Each queen takes the first square from (zeile, spalte) on, in row-major
+// order, whose row no earlier queen holds and which the attack test accepts;
+// the next queen starts again at (0, 0). Returns the current queen when the
+// loop ends, or kSearchLimit.
+std::int16_t SearchLoop(Game& game, std::int16_t dame, std::int16_t zeile, std::int16_t spalte, SearchRun& run)
+{
+    for (;;) {
+        bool placed = false;
+        if (!RowTaken(game, dame, zeile)) {
+            for (; spalte < 8; ++spalte) {
+                ++run.attackTests;
+                if (CheckDame(game, dame, zeile, spalte)) {
+                    Place(game, dame, zeile, spalte);
+                    placed = true;
+                    break;
+                }
+            }
+            spalte = 0;
+        }
+        if (!placed && ++zeile < 8) {
+            continue;
+        }
+        zeile = 0;
+        if (placed) {
+            ++dame;
+        } else {
+            ++run.backtrackingSteps;
+            dame = GetLast(game, dame);
+            if (dame == kSearchLimit) {
+                return dame;
+            }
+            zeile = game.DameZeile[dame];
+            spalte = game.DameSpalte[dame];
+        }
+        if (dame >= kQueens || game.bStop || game.bUnloaded) {
+            return dame;
+        }
+    }
+}
+
+void EndRun(Game& game, SearchEnd end)
+{
+    chkColor_Click(game);
+    if (end == SearchEnd::Stopped) {
+        game.view.SetStatusText("... Unterbrechung ...");  // "Stop" has set the buttons already
+    } else {
+        game.view.SetStatusText(end == SearchEnd::Solved ? "... Velmar !! ..." : "... keine Lösung ...");
+        game.view.SetStartCaption("Lösung");
+        EnableButton(game.view);
+    }
+    game.bBusy = false;
+}
+
+}  // namespace
+
+SearchRun cmdStart_Click(Game& game)
+{
+    SearchRun run;
+    if (game.bBusy) {
+        return run;  // enabled again by a Stop click before the search has left its loop
+    }
+    game.bBusy = true;
+    if (game.iAnzahl == kQueens) {
+        ClearBoard(game);
+    }
+    SetButtonsForSearch(game.view);
+    game.view.SetStartCaption("Weiter");
+
+    Lineup start = QueensOnBoard(game);
+    game.iLastZeile = kNone;
+    game.iLastSpalte = kNone;
+    std::int16_t zeile = 0;
+    std::int16_t spalte = 0;
+    if (game.bStop) {
+        zeile = game.DameZeile[game.iAnzahl];
+        spalte = game.DameSpalte[game.iAnzahl];
+        game.bStop = false;
+    }
+    std::int16_t dame = game.iAnzahl;
+    if (game.iAnzahl == 0) {
+        RandomStart(game);
+        start = FirstQueens(game, 2);
+        dame = 2;
+    }
+    game.bSetzen = false;
+    game.view.SetStatusText("... Ich denke ...");
+
+    dame = SearchLoop(game, dame, zeile, spalte, run);
+
+    if (game.bUnloaded) {
+        run.end = SearchEnd::Unloaded;  // nothing left to show it in
+        game.bBusy = false;
+        return run;
+    }
+    if (dame == kSearchLimit) {
+        run.end = SearchEnd::Limit;
+        RestoreLineup(game, start);
+    } else {
+        run.end = dame == kQueens ? SearchEnd::Solved : SearchEnd::Stopped;
+        game.iAnzahl = dame;
+    }
+    EndRun(game, run.end);
+    return run;
+}
+
+void cmdStop_Click(Game& game)
+{
+    game.bStop = true;
+    EnableButton(game.view);
+}
+
+}  // namespace velmar

@@ -1,0 +1,80 @@
+#include "qt/frm_info.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QStringList>
+#include <QStyle>
+
+#include "qt/units.h"
+#include "window/info_dialog.h"
+
+namespace velmar::qt {
+namespace {
+
+// "MS Sans Serif" where it exists, the closest sans-serif elsewhere.
+QFont DialogFont()
+{
+    QFont font(QStringLiteral("MS Sans Serif"), info_layout::kFontPoints);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+QString InfoText()
+{
+    QStringList lines;
+    for (const std::string_view line : info_layout::kInfoLines) {
+        lines << QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+FrmInfo::FrmInfo(QWidget* owner, const InfoDialogHandlers& handlers)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowCloseButtonHint),
+      image1_(new QLabel(this)),
+      label1_(new DoubleClickLabel(this)),
+      command1_(new QPushButton(QStringLiteral("OK"), this))
+{
+    setWindowTitle(QString::fromUtf8(info_layout::kCaption.data(), static_cast<qsizetype>(info_layout::kCaption.size())));
+    const QSize inner(Px(info_layout::kInnerWidth), Px(info_layout::kInnerHeight));
+    setFixedSize(inner);
+    const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, inner, screen->geometry()));
+
+    image1_->setGeometry(PxRect(info_layout::kImage1));
+    image1_->setPixmap(QPixmap(QStringLiteral(":/velmar/info.png")));
+    image1_->setScaledContents(true);
+    // A disabled QLabel would grey its picture; the picture only has to ignore the mouse.
+    image1_->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    label1_->setGeometry(PxRect(info_layout::kLabel1));
+    label1_->setTextFormat(Qt::PlainText);
+    label1_->setWordWrap(true);
+    label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label1_->setFont(DialogFont());
+    QPalette palette = label1_->palette();
+    palette.setColor(QPalette::WindowText, ToQColor(info_layout::kTextColour));
+    label1_->setPalette(palette);
+    label1_->setText(InfoText());
+    label1_->onDoubleClick = handlers.label1DblClick;
+
+    command1_->setGeometry(PxRect(info_layout::kCommand1));
+    command1_->setFont(DialogFont());
+    command1_->setDefault(true);
+    command1_->setFocus();
+    connect(command1_, &QPushButton::clicked, this, [click = handlers.command1Click] { click(); });
+}
+
+void FrmInfo::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();  // the dialog has no cancel button
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+}  // namespace velmar::qt

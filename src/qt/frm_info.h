@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+
+#include "qt/qt_board_view.h"
+#include "qt/widgets.h"
+
+namespace velmar::qt {
+
+// The info dialog: picture, text and "OK". Enter closes it, Escape does not.
+class FrmInfo final : public QDialog {
+public:
+    FrmInfo(QWidget* owner, const InfoDialogHandlers& handlers);
+
+    QLabel* image1() const { return image1_; }
+    DoubleClickLabel* label1() const { return label1_; }
+    QPushButton* command1() const { return command1_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QLabel* image1_;
+    DoubleClickLabel* label1_;
+    QPushButton* command1_;
+};
+
+}  // namespace velmar::qt

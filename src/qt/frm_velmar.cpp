@@ -1,0 +1,145 @@
+#include "qt/frm_velmar.h"
+
+#include <utility>
+
+#include <QCloseEvent>
+#include <QPushButton>
+
+#include "play/placement.h"
+#include "play/solver.h"
+#include "qt/units.h"
+#include "window/free_squares.h"
+#include "window/info_dialog.h"
+#include "window/main_window.h"
+
+namespace velmar::qt {
+namespace {
+
+using Handler = void (*)(Game&);
+
+constexpr std::pair<Control, Handler> kClickHandlers[] = {
+    {Control::cmdInfo, cmdInfo_Click},
+    {Control::cmdClear, cmdClear_Click},
+    {Control::cmdSetzen, cmdSetzen_Click},
+    {Control::cmdStart, [](Game& game) { cmdStart_Click(game); }},
+    {Control::cmdStop, cmdStop_Click},
+    {Control::cmdExit, cmdExit_Click},
+    {Control::cmdCheck, cmdCheck_Click},
+    {Control::chkColor, chkColor_Click},
+};
+
+QString FromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Default fonts off Windows run wider than the one the layout was made for;
+// a smaller caption reads better than a cut one.
+void FitCaption(QWidget* widget)
+{
+    constexpr qreal kSmallestPoints = 6.0;
+    QFont font = widget->font();
+    while (widget->sizeHint().width() > widget->width() && font.pointSizeF() > kSmallestPoints) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+        widget->setFont(font);
+    }
+}
+
+QWidget* CreateControl(const layout::ControlLayout& control, QWidget* parent)
+{
+    switch (control.kind) {
+    case layout::Kind::CommandButton:
+        return new QPushButton(FromUtf8(control.caption), parent);
+    case layout::Kind::CheckBox:
+        return new QCheckBox(FromUtf8(control.caption), parent);
+    case layout::Kind::StatusLabel:
+        break;
+    }
+    auto* label = new QLabel(FromUtf8(control.caption), parent);
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setAlignment(Qt::AlignCenter);
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, ToQColor(kLightSquareColour));
+    label->setPalette(palette);
+    return label;
+}
+
+}  // namespace
+
+FrmVelmar::FrmVelmar()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowCloseButtonHint),
+      view_(*this, controls_,
+            {.command1Click = [this] { Command1_Click(game_); }, .label1DblClick = [this] { Label1_DblClick(game_); }}),
+      game_(view_)
+{
+    setWindowTitle(FromUtf8(layout::kCaption));
+    setFixedSize(Px(layout::kInnerWidth), Px(layout::kInnerHeight));
+    setGeometry(Px(layout::kScreenLeft), Px(layout::kScreenTop), width(), height());
+    BuildBoard();
+    BuildControls();
+    SetFocusOrder();
+    ConnectHandlers();
+    Form_Load(game_);
+}
+
+void FrmVelmar::closeEvent(QCloseEvent* event)
+{
+    Form_Unload(game_);
+    event->accept();
+}
+
+// Markers are created after the squares, so they start above them.
+void FrmVelmar::BuildBoard()
+{
+    for (std::int16_t i = 0; i < kSquares; ++i) {
+        auto* feld = new FeldLabel(this);
+        feld->setGeometry(PxRect(layout::FeldRect(i)));
+        controls_.felder.at(static_cast<std::size_t>(i)) = feld;
+    }
+    for (std::int16_t i = 0; i < kQueens; ++i) {
+        controls_.damen.at(static_cast<std::size_t>(i)) =
+            new DameShape(this, ToQColor(layout::kDameFill.at(static_cast<std::size_t>(i))));
+    }
+}
+
+void FrmVelmar::BuildControls()
+{
+    for (const layout::ControlLayout& control : layout::kControls) {
+        QWidget* widget = CreateControl(control, this);
+        widget->setGeometry(PxRect(control.rect));
+        widget->setEnabled(control.enabled);
+        widget->setHidden(!control.visible);
+        if (control.kind == layout::Kind::CheckBox) {
+            FitCaption(widget);
+        }
+        if (control.control == Control::lblStatus) {
+            controls_.lblStatus = static_cast<QLabel*>(widget);
+        } else {
+            controls_.buttons.at(static_cast<std::size_t>(control.control)) = static_cast<QAbstractButton*>(widget);
+        }
+    }
+}
+
+void FrmVelmar::SetFocusOrder()
+{
+    for (std::size_t i = 1; i < layout::kFocusOrder.size(); ++i) {
+        setTabOrder(controls_.button(layout::kFocusOrder[i - 1]), controls_.button(layout::kFocusOrder[i]));
+    }
+    controls_.button(layout::kFocusOrder.front())->setFocus();
+}
+
+void FrmVelmar::ConnectHandlers()
+{
+    for (const auto& [control, handler] : kClickHandlers) {
+        connect(controls_.button(control), &QAbstractButton::clicked, this, [this, handler] { handler(game_); });
+    }
+    for (std::int16_t i = 0; i < kSquares; ++i) {
+        FeldLabel* feld = controls_.felder.at(static_cast<std::size_t>(i));
+        feld->onClick = [this, i] { Feld_Click(game_, i); };
+        feld->onMouseMove = [this, i] { Feld_MouseMove(game_, i); };
+    }
+}
+
+}  // namespace velmar::qt

@@ -1,0 +1,122 @@
+#include "qt/qt_board_view.h"
+
+#include <QCoreApplication>
+
+#include "qt/frm_info.h"
+#include "qt/units.h"
+
+namespace velmar::qt {
+namespace {
+
+// No screen shows more frames than this, and painting is the whole cost of
+// the animation: the search handles input and paints at most once a frame.
+constexpr auto kFrame = std::chrono::milliseconds(16);
+
+QString FromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+QtBoardView::QtBoardView(QWidget& window, const MainWindowControls& controls, InfoDialogHandlers infoHandlers)
+    : window_(window), controls_(controls), infoHandlers_(std::move(infoHandlers))
+{
+}
+
+void QtBoardView::SetSquareColour(std::int16_t iField, Colour colour)
+{
+    FeldLabel* feld = controls_.felder.at(static_cast<std::size_t>(iField));
+    const QColor qcolour = ToQColor(colour);
+    if (feld->palette().color(QPalette::Window) != qcolour) {
+        QPalette palette = feld->palette();
+        palette.setColor(QPalette::Window, qcolour);
+        feld->setPalette(palette);
+    }
+}
+
+void QtBoardView::MoveMarker(std::int16_t iDame, std::int16_t top, std::int16_t left)
+{
+    controls_.damen.at(static_cast<std::size_t>(iDame))->move(Px(left), Px(top));
+}
+
+void QtBoardView::MarkerToFront(std::int16_t iDame)
+{
+    controls_.damen.at(static_cast<std::size_t>(iDame))->raise();
+}
+
+void QtBoardView::SetStatusText(std::string_view text)
+{
+    controls_.lblStatus->setText(FromUtf8(text));
+}
+
+void QtBoardView::SetButtonEnabled(Control button, bool enabled)
+{
+    controls_.button(button)->setEnabled(enabled);
+}
+
+void QtBoardView::SetStartCaption(std::string_view caption)
+{
+    controls_.button(Control::cmdStart)->setText(FromUtf8(caption));
+}
+
+bool QtBoardView::IsCheckButtonVisible() const
+{
+    return !controls_.button(Control::cmdCheck)->isHidden();
+}
+
+void QtBoardView::SetCheckButtonVisible(bool visible)
+{
+    controls_.button(Control::cmdCheck)->setVisible(visible);
+}
+
+std::int16_t QtBoardView::CheckBoxValue() const
+{
+    switch (controls_.chkColor()->checkState()) {
+    case Qt::Checked:
+        return 1;
+    case Qt::PartiallyChecked:
+        return 2;
+    default:
+        return 0;
+    }
+}
+
+void QtBoardView::ProcessPendingEvents()
+{
+    if (std::chrono::steady_clock::now() - lastProcessing_ < kFrame) {
+        return;
+    }
+    QCoreApplication::processEvents();
+    lastProcessing_ = std::chrono::steady_clock::now();  // a dialog may have been open meanwhile
+}
+
+void QtBoardView::ShowInfoDialog()
+{
+    FrmInfo dialog(&window_, infoHandlers_);
+    openDialog_ = &dialog;
+    dialog.exec();
+    openDialog_ = nullptr;
+}
+
+void QtBoardView::CloseWindow(Window window)
+{
+    if (window == Window::frmVelmar) {
+        window_.close();
+    } else if (openDialog_ != nullptr) {
+        openDialog_->accept();
+    }
+}
+
+void QtBoardView::SeedRandom()
+{
+    random_.seed(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+}
+
+double QtBoardView::NextRandom()
+{
+    // 53 random bits make a double in [0, 1) that can never round up to 1.
+    return static_cast<double>(random_() >> 11) * 0x1.0p-53;
+}
+
+}  // namespace velmar::qt

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QColor>
+#include <QRect>
+
+#include "window/board_view.h"
+#include "window/main_window.h"
+
+// The core speaks twips and &H00BBGGRR& colours; Qt speaks logical pixels and QColor.
+namespace velmar::qt {
+
+inline constexpr int kTwipsPerPixel = 15;
+
+constexpr int Px(int twips)
+{
+    const int half = kTwipsPerPixel / 2;
+    return twips >= 0 ? (twips + half) / kTwipsPerPixel : -((-twips + half) / kTwipsPerPixel);
+}
+
+inline QRect PxRect(const layout::Rect& rect)
+{
+    return {Px(rect.left), Px(rect.top), Px(rect.width), Px(rect.height)};
+}
+
+// Off Windows the two system colours have no fixed meaning; these are their
+// shades in the classic Windows scheme.
+inline QColor ToQColor(Colour colour)
+{
+    constexpr Colour kSystem = 0x80000000;
+    if (colour == kLightSquareColour) {
+        return {0xFF, 0xFF, 0xFF};
+    }
+    if (colour == kDarkSquareColour) {
+        return {0xC0, 0xC0, 0xC0};
+    }
+    Q_ASSERT((colour & kSystem) == 0);
+    return {static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+            static_cast<int>((colour >> 16) & 0xFF)};
+}
+
+}  // namespace velmar::qt

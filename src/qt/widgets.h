@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+
+#include <QLabel>
+#include <QWidget>
+
+// The few controls Qt has no ready widget for.
+namespace velmar::qt {
+
+// A board square: reports clicks and every mouse move over it.
+class FeldLabel final : public QLabel {
+public:
+    explicit FeldLabel(QWidget* parent);
+
+    std::function<void()> onClick;
+    std::function<void()> onMouseMove;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+};
+
+// A queen marker: a filled disc centred in its box; clicks pass through to the square.
+class DameShape final : public QWidget {
+public:
+    DameShape(QWidget* parent, const QColor& fill);
+
+    QColor fill() const { return fill_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor fill_;
+};
+
+// A label that reports double-clicks.
+class DoubleClickLabel final : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    std::function<void()> onDoubleClick;
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+};
+
+}  // namespace velmar::qt

@@ -1,0 +1,36 @@
+# Helpers for driving the real game under an X server (xvfb-run provides DISPLAY).
+set -euo pipefail
+
+export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
+chmod 0700 "$XDG_RUNTIME_DIR"
+WORK=$(mktemp -d)
+trap 'kill "${GAME_PID:-}" 2>/dev/null || true; rm -rf "$WORK"' EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# start_game BINARY: runs the game in the background and waits for its window.
+start_game() {
+  "$1" &
+  GAME_PID=$!
+  WINDOW=""
+  for _ in $(seq 1 100); do
+    WINDOW=$(xdotool search --onlyvisible --name '^Velmar - Problem$' 2>/dev/null | head -n 1 || true)
+    [ -n "$WINDOW" ] && return 0
+    sleep 0.05
+  done
+  fail "the window 'Velmar - Problem' did not appear"
+}
+
+# shot FILE: the game window's pixels.
+shot() { import -window "$WINDOW" "$1"; }
+
+# pixel FILE X Y: the colour at (X, Y) as "r,g,b".
+pixel() {
+  convert "$1" -format '%[fx:int(255*p{'"$2,$3"'}.r)],%[fx:int(255*p{'"$2,$3"'}.g)],%[fx:int(255*p{'"$2,$3"'}.b)]' info:
+}
+
+expect_pixel() {  # FILE X Y RGB WHAT
+  local got
+  got=$(pixel "$1" "$2" "$3")
+  [ "$got" = "$4" ] || fail "$5 at ($2,$3): expected $4, got $got"
+}

@@ -1,0 +1,118 @@
+#include "qt/frm_velmar.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include "qt/units.h"
+#include "window/main_window.h"
+
+namespace velmar::qt {
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    QWidget* Widget(Control control) const
+    {
+        return control == Control::lblStatus ? static_cast<QWidget*>(window.controls().lblStatus)
+                                             : window.controls().button(control);
+    }
+    QColor PixelAt(QPoint point) { return window.grab().toImage().pixelColor(point); }
+    static QPoint Centre(const QWidget* widget) { return widget->geometry().center(); }
+
+    FrmVelmar window;
+};
+
+TEST(Units, TwipsBecomeLogicalPixelsRoundedToTheNearest)
+{
+    EXPECT_EQ(Px(1260), 84);
+    EXPECT_EQ(Px(495), 33);
+    EXPECT_EQ(Px(340), 23);
+    EXPECT_EQ(Px(7), 0);
+    EXPECT_EQ(Px(8), 1);
+    EXPECT_EQ(Px(-30), -2);
+    EXPECT_EQ(ToQColor(0x000080FF), QColor(0xFF, 0x80, 0x00)) << "&H00BBGGRR& order";
+    EXPECT_EQ(ToQColor(kLightSquareColour), QColor(Qt::white));
+    EXPECT_EQ(ToQColor(kDarkSquareColour), QColor(0xC0, 0xC0, 0xC0));
+}
+
+TEST_F(MainWindowTest, IsAFixedWindowAtItsPlaceWithoutMinimizeOrMaximize)
+{
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Velmar - Problem"));
+    EXPECT_EQ(window.geometry(), QRect(147, 142, 458, 314));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(window.windowFlags() & Qt::WindowCloseButtonHint);
+}
+
+TEST_F(MainWindowTest, EveryControlStandsWhereTheLayoutPutsIt)
+{
+    for (const layout::ControlLayout& control : layout::kControls) {
+        EXPECT_EQ(Widget(control.control)->geometry(), PxRect(control.rect)) << control.caption;
+    }
+    EXPECT_EQ(Widget(Control::cmdInfo)->geometry(), QRect(372, 18, 58, 31));
+    EXPECT_EQ(Widget(Control::cmdCheck)->geometry(), QRect(372, 282, 58, 31));
+    EXPECT_EQ(Widget(Control::lblStatus)->geometry(), QRect(231, 291, 118, 19));
+    EXPECT_EQ(window.controls().felder[0]->geometry(), QRect(84, 15, 34, 34));
+    EXPECT_EQ(window.controls().felder[9]->geometry(), QRect(117, 48, 34, 34));
+    EXPECT_EQ(window.controls().felder[63]->geometry(), QRect(315, 246, 34, 34));
+}
+
+TEST_F(MainWindowTest, StartsWithStopDisabledCheckHiddenAndTheCaptionsOfTheLayout)
+{
+    const auto& controls = window.controls();
+    EXPECT_FALSE(controls.button(Control::cmdStop)->isEnabled());
+    EXPECT_TRUE(controls.button(Control::cmdCheck)->isHidden());
+    EXPECT_FALSE(controls.chkColor()->isChecked());
+    EXPECT_EQ(controls.button(Control::cmdStart)->text(), QStringLiteral("Lösung"));
+    EXPECT_EQ(controls.chkColor()->text(), QStringLiteral("Besetzte Felder anzeigen"));
+    EXPECT_GE(controls.chkColor()->width(), controls.chkColor()->sizeHint().width()) << "the caption is not cut";
+    EXPECT_EQ(controls.lblStatus->text(), QString());
+    for (const Control button : {Control::cmdInfo, Control::cmdClear, Control::cmdSetzen, Control::cmdStart,
+                                 Control::cmdExit}) {
+        EXPECT_TRUE(controls.button(button)->isEnabled());
+    }
+}
+
+TEST_F(MainWindowTest, SquaresShowTheCheckerboardAndMarkersWaitInTheParkingColumn)
+{
+    const QImage image = window.grab().toImage();
+    for (int i = 0; i < 64; ++i) {
+        const bool light = (i / 8 + i % 8) % 2 == 0;
+        EXPECT_EQ(image.pixelColor(Centre(window.controls().felder.at(i))), light ? QColor(Qt::white) : QColor(0xC0, 0xC0, 0xC0))
+            << "square " << i;
+    }
+    for (int i = 0; i < 8; ++i) {
+        const DameShape* dame = window.controls().damen.at(i);
+        EXPECT_EQ(dame->geometry(), QRect(23, Px(375 + 500 * i), 22, 16)) << "marker " << i;
+        EXPECT_EQ(image.pixelColor(Centre(dame)), ToQColor(layout::kDameFill.at(i))) << "marker " << i;
+    }
+}
+
+TEST_F(MainWindowTest, FocusRunsFromLoesungThroughTheButtonsToTheCheckBox)
+{
+    window.controls().button(Control::cmdCheck)->show();  // hidden controls take no focus
+    std::vector<QWidget*> chain;
+    QWidget* widget = Widget(layout::kFocusOrder.front());
+    do {
+        if (widget->focusPolicy() & Qt::TabFocus) {
+            chain.push_back(widget);
+        }
+        widget = widget->nextInFocusChain();
+    } while (widget != Widget(layout::kFocusOrder.front()));
+    std::vector<QWidget*> expected;
+    for (const Control control : layout::kFocusOrder) {
+        expected.push_back(Widget(control));
+    }
+    EXPECT_EQ(chain, expected);
+
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_EQ(QApplication::focusWidget(), Widget(Control::cmdStart));
+}
+
+}  // namespace
+}  // namespace velmar::qt

@@ -1,0 +1,70 @@
+#include "game_fixture.h"
+
+#include "play/placement.h"
+#include "window/free_squares.h"
+#include "window/main_window.h"
+
+namespace velmar::testing {
+
+MarkerPlace MarkerOn(Square square)
+{
+    return {static_cast<std::int16_t>(layout::DameTop(square.first)),
+            static_cast<std::int16_t>(layout::DameLeft(square.second))};
+}
+
+MarkerPlace Parked(int iDame)
+{
+    return MarkerOn({iDame, kParkingColumn});
+}
+
+GameTest::GameTest()
+{
+    view.onMainWindowClosed = [this] { Form_Unload(game); };
+    Form_Load(game);
+    view.log.clear();
+}
+
+void GameTest::PlaceByHand(std::initializer_list<Square> squares)
+{
+    cmdSetzen_Click(game);
+    for (const Square& square : squares) {
+        Feld_Click(game, FeldAt(square));
+    }
+}
+
+void GameTest::SetQueens(std::initializer_list<Square> squares)
+{
+    int slot = 0;
+    for (const Square& square : squares) {
+        SetSlot(slot++, square);
+    }
+    game.iAnzahl = static_cast<std::int16_t>(squares.size());
+}
+
+void GameTest::SetSlot(int slot, Square square)
+{
+    game.DameZeile.at(static_cast<std::size_t>(slot)) = static_cast<std::int16_t>(square.first);
+    game.DameSpalte.at(static_cast<std::size_t>(slot)) = static_cast<std::int16_t>(square.second);
+}
+
+Square GameTest::Slot(int slot) const
+{
+    return {game.DameZeile.at(static_cast<std::size_t>(slot)), game.DameSpalte.at(static_cast<std::size_t>(slot))};
+}
+
+std::vector<Square> GameTest::Slots(int count) const
+{
+    std::vector<Square> slots;
+    for (int i = 0; i < count; ++i) {
+        slots.push_back(Slot(i));
+    }
+    return slots;
+}
+
+void GameTest::TickCheckBox(bool ticked)
+{
+    view.checkBox = ticked ? 1 : 0;
+    chkColor_Click(game);
+}
+
+}  // namespace velmar::testing

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+#include "model/board_state.h"
+#include "recording_view.h"
+
+namespace velmar::testing {
+
+using Square = std::pair<int, int>;  // row, column
+
+inline std::int16_t FeldAt(Square square)
+{
+    return FeldOf(static_cast<std::int16_t>(square.first), static_cast<std::int16_t>(square.second));
+}
+
+// Where SetDame puts marker i for a queen on `square`, and where it parks it.
+MarkerPlace MarkerOn(Square square);
+MarkerPlace Parked(int iDame);
+
+// A freshly loaded game in a recording window, the log emptied.
+class GameTest : public ::testing::Test {
+protected:
+    GameTest();
+
+    // "Setzen", then a click on each square.
+    void PlaceByHand(std::initializer_list<Square> squares);
+    // Writes queens straight into the table, for states only a search reaches.
+    void SetQueens(std::initializer_list<Square> squares);
+    void SetSlot(int slot, Square square);
+    Square Slot(int slot) const;
+    std::vector<Square> Slots(int count = 8) const;
+    // The player ticks or unticks "Besetzte Felder anzeigen".
+    void TickCheckBox(bool ticked);
+
+    RecordingView view;
+    Game game{view};
+};
+
+}  // namespace velmar::testing

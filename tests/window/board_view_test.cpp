@@ -1,0 +1,67 @@
+#include "window/board_view.h"
+
+#include <gtest/gtest.h>
+
+#include "game_fixture.h"
+#include "window/main_window.h"
+
+namespace velmar::testing {
+namespace {
+
+using BoardViewTest = GameTest;
+
+struct DameCase {
+    Square slot;
+    MarkerPlace place;
+};
+
+TEST_F(BoardViewTest, SetDameMovesTopThenLeftAndBringsTheMarkerToTheFront)
+{
+    const DameCase cases[] = {
+        {{0, 0}, {375, 1340}}, {{7, 7}, {3875, 4840}}, {{3, 5}, {1875, 3840}}, {{0, -2}, {375, 340}}, {{7, -2}, {3875, 340}},
+    };
+    for (const DameCase& c : cases) {
+        view.log.clear();
+        SetSlot(7, c.slot);
+        SetDame(game, 7);
+        EXPECT_EQ(view.log, (std::vector<std::string>{"marker 7 " + std::to_string(c.place.top) + " " +
+                                                          std::to_string(c.place.left),
+                                                      "front 7"}));
+        EXPECT_EQ(view.markersBackToFront.back(), 7);
+    }
+}
+
+TEST_F(BoardViewTest, EveryMarkerBoxLiesInsideItsSquare)
+{
+    for (std::int16_t i = 0; i < kSquares; ++i) {
+        const layout::Rect feld = layout::FeldRect(i);
+        const int top = layout::DameTop(ZeileOf(i));
+        const int left = layout::DameLeft(SpalteOf(i));
+        EXPECT_GE(left, feld.left) << i;
+        EXPECT_GE(top, feld.top) << i;
+        EXPECT_LE(left + layout::kDameWidth, feld.left + feld.width) << i;
+        EXPECT_LE(top + layout::kDameHeight, feld.top + feld.height) << i;
+    }
+}
+
+TEST_F(BoardViewTest, ClearColorRestoresTheCheckerboardOverAnyColours)
+{
+    view.squareColour.fill(kOccupiedSquareColour);
+    ClearColor(view);
+    for (int i = 0; i < kSquares; ++i) {
+        const bool light = (i / 8 + i % 8) % 2 == 0;
+        EXPECT_EQ(view.squareColour.at(i), light ? kLightSquareColour : kDarkSquareColour) << "square " << i;
+    }
+}
+
+TEST_F(BoardViewTest, EnableButtonRestoresTheIdleButtonsAndNothingElse)
+{
+    view.startCaption = "Weiter";
+    EnableButton(view);
+    EXPECT_EQ(view.log, (std::vector<std::string>{"enable cmdClear", "enable cmdSetzen", "enable cmdStart",
+                                                  "enable cmdExit", "disable cmdStop"}));
+    EXPECT_EQ(view.startCaption, "Weiter");
+}
+
+}  // namespace
+}  // namespace velmar::testing
