@@ -114,5 +114,56 @@ TEST_F(MainWindowTest, FocusRunsFromLoesungThroughTheButtonsToTheCheckBox)
     EXPECT_EQ(QApplication::focusWidget(), Widget(Control::cmdStart));
 }
 
+TEST_F(MainWindowTest, ClickingSquaresAfterSetzenPutsTheMarkersOnThem)
+{
+    const auto& controls = window.controls();
+    QTest::mouseClick(controls.button(Control::cmdSetzen), Qt::LeftButton);
+    QTest::mouseClick(controls.felder[0], Qt::LeftButton);
+    QTest::mouseClick(controls.felder[63], Qt::LeftButton);  // on the diagonal: refused
+    QTest::mouseClick(controls.felder[FeldOf(1, 2)], Qt::LeftButton);
+
+    EXPECT_EQ(controls.damen[0]->geometry(), QRect(89, 25, 22, 16));
+    EXPECT_EQ(controls.damen[1]->pos(), QPoint(Px(1340 + 1000), Px(375 + 500)));
+    EXPECT_EQ(controls.damen[2]->pos(), QPoint(23, Px(1375))) << "still parked";
+    EXPECT_EQ(controls.lblStatus->text(), QStringLiteral(" Damen : 2"));
+    const QImage image = window.grab().toImage();
+    EXPECT_EQ(image.pixelColor(Centre(controls.damen[1])), QColor(0xFF, 0xFF, 0x00)) << "the marker is drawn above its square";
+}
+
+TEST_F(MainWindowTest, MovingTheMouseOverASquareGivesTheHint)
+{
+    const auto& controls = window.controls();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseClick(controls.button(Control::cmdSetzen), Qt::LeftButton);
+    QTest::mouseClick(controls.felder[0], Qt::LeftButton);
+
+    QTest::mouseMove(controls.felder[FeldOf(2, 1)]);
+    EXPECT_EQ(controls.lblStatus->text(), QStringLiteral("... freies Feld ..."));
+    QTest::mouseMove(controls.felder[FeldOf(5, 5)]);
+    EXPECT_EQ(controls.lblStatus->text(), QStringLiteral("... besetztes Feld  ..."));
+}
+
+TEST_F(MainWindowTest, TickingTheBoxPaintsTheTakenSquaresAboveTheMarkerLine)
+{
+    const auto& controls = window.controls();
+    QTest::mouseClick(controls.button(Control::cmdSetzen), Qt::LeftButton);
+    QTest::mouseClick(controls.felder[0], Qt::LeftButton);
+    QTest::mouseClick(controls.chkColor(), Qt::LeftButton);
+
+    EXPECT_TRUE(controls.chkColor()->isChecked());
+    EXPECT_EQ(controls.lblStatus->text(), QStringLiteral("Frei :42"));
+    const QImage image = window.grab().toImage();
+    const QColor occupied(0xFF, 0xFF, 0xC0);
+    EXPECT_EQ(image.pixelColor(Centre(controls.felder[FeldOf(7, 7)])), occupied);
+    EXPECT_EQ(image.pixelColor(Centre(controls.felder[FeldOf(0, 5)])), occupied);
+    EXPECT_EQ(image.pixelColor(Centre(controls.felder[FeldOf(2, 1)])), QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(image.pixelColor(Centre(controls.damen[0])), QColor(Qt::white)) << "the marker stays above its painted square";
+    EXPECT_EQ(image.pixelColor(controls.felder[0]->geometry().topLeft() + QPoint(3, 3)), occupied);
+
+    QTest::mouseClick(controls.chkColor(), Qt::LeftButton);
+    EXPECT_EQ(window.grab().toImage().pixelColor(Centre(controls.felder[FeldOf(7, 7)])), QColor(Qt::white));
+}
+
 }  // namespace
 }  // namespace velmar::qt
