@@ -1,6 +1,8 @@
 #include "model/rules.h"
 
+#include <array>
 #include <cassert>
+#include <cstring>
 
 #include "model/board_state.h"
 #include "window/board_view.h"
@@ -8,29 +10,43 @@
 namespace velmar {
 namespace {
 
-constexpr bool OnBoard(int zeile, int spalte)
+// All bits set when the condition holds, none otherwise.
+constexpr std::int16_t AllBitsIf(bool condition)
 {
-    return zeile >= 0 && zeile < 8 && spalte >= 0 && spalte < 8;
+    return static_cast<std::int16_t>(-static_cast<int>(condition));
 }
 
 }  // namespace
 
+// The search asks this for every square it tries. Each queen slot gives a
+// lane of bits without a branch, so the compiler compares the eight side by
+// side; lanes from iDame on stay clear.
 bool CheckDame(const Game& game, std::int16_t iDame, std::int16_t iZeile, std::int16_t iSpalte)
 {
     assert(iDame >= 0 && iDame <= kQueens + 1);
-    assert(OnBoard(iZeile, iSpalte));
-    for (int i = 0; i < iDame; ++i) {
-        const int zeile = game.DameZeile[i];
-        const int spalte = game.DameSpalte[i];
-        if (spalte == iSpalte) {
-            return false;
-        }
-        // An empty slot (-1, -1) must not count as a diagonal beyond the corner.
-        if (OnBoard(zeile, spalte) && (zeile - spalte == iZeile - iSpalte || zeile + spalte == iZeile + iSpalte)) {
-            return false;
-        }
+    assert(iZeile >= 0 && iZeile < 8 && iSpalte >= 0 && iSpalte < 8);
+    const auto falling = static_cast<std::int16_t>(iZeile - iSpalte);
+    const auto rising = static_cast<std::int16_t>(iZeile + iSpalte);
+    const auto attacks = [&](int slot) {
+        const std::int16_t zeile = game.DameZeile[slot];
+        const std::int16_t spalte = game.DameSpalte[slot];
+        // An empty slot (-1, -1) must not count as a diagonal through the corner.
+        const std::int16_t onBoard = AllBitsIf(static_cast<std::int16_t>((zeile | spalte) & ~7) == 0);
+        const std::int16_t diagonal = AllBitsIf(static_cast<std::int16_t>(zeile - spalte) == falling) |
+                                      AllBitsIf(static_cast<std::int16_t>(zeile + spalte) == rising);
+        return static_cast<std::int16_t>(AllBitsIf(spalte == iSpalte) | (onBoard & diagonal));
+    };
+    std::array<std::int16_t, kQueens> lanes{};
+    for (std::int16_t slot = 0; slot < kQueens; ++slot) {
+        lanes[slot] = static_cast<std::int16_t>(attacks(slot) & AllBitsIf(slot < iDame));
     }
-    return true;
+    std::array<std::uint64_t, 2> words{};
+    std::memcpy(words.data(), lanes.data(), sizeof lanes);
+    bool attacked = (words[0] | words[1]) != 0;
+    if (iDame > kQueens) {
+        attacked = attacked || attacks(kQueens) != 0;
+    }
+    return !attacked;
 }
 
 bool CheckFeld(Game& game, std::int16_t iField, bool vLast, std::optional<bool> vStore)

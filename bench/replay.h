@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "play/solver.h"
+
+// Runs the real game on a view that draws nothing, for every start the
+// search can be given, and reports what each run did.
+namespace velmar::replay {
+
+struct RunReport {
+    std::int16_t first = 0;   // square of queen 0
+    std::int16_t second = 0;  // square of queen 1
+    SearchRun run;
+    long eventProcessings = 0;
+    std::array<std::pair<std::int16_t, std::int16_t>, 8> table{};
+};
+
+// Every random start: queen 0 drawn on 0..62, queen 1 on any square 0..62 the square test accepts.
+std::vector<RunReport> ReplayRandomStarts(unsigned threads);
+// Every placement of two queens by hand: queen 0 on 0..63, queen 1 on any square the square test accepts.
+std::vector<RunReport> ReplayHandPairs(unsigned threads);
+
+// first, second, solution|limit, steps, processings, attack tests, eight slots as row,col; tab-separated.
+std::string FormatLine(const RunReport& report);
+
+}  // namespace velmar::replay

@@ -1,0 +1,59 @@
+// Speed of the search: the whole random-start enumeration on the silent
+// view, and the worst search through the real Qt window.
+#include <benchmark/benchmark.h>
+
+#include <thread>
+
+#include <QApplication>
+
+#include "play/placement.h"
+#include "play/solver.h"
+#include "qt/frm_velmar.h"
+#include "replay.h"
+#include "window/info_dialog.h"
+
+namespace {
+
+void RandomStartEnumeration(benchmark::State& state)
+{
+    const unsigned threads = std::thread::hardware_concurrency();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(velmar::replay::ReplayRandomStarts(threads));
+    }
+    state.counters["threads"] = threads;
+}
+BENCHMARK(RandomStartEnumeration)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+// Queens by hand on (5,2) and (1,3): 69,046 event processings, the most of any start.
+void WorstSearchInTheWindow(benchmark::State& state)
+{
+    velmar::qt::FrmVelmar window;
+    window.show();
+    QApplication::processEvents();
+    velmar::Game& game = window.game();
+    for (auto _ : state) {
+        velmar::cmdClear_Click(game);
+        velmar::cmdSetzen_Click(game);
+        velmar::Feld_Click(game, 42);
+        velmar::Feld_Click(game, 11);
+        const velmar::SearchRun run = velmar::cmdStart_Click(game);
+        if (run.end != velmar::SearchEnd::Solved || run.backtrackingSteps != 67356) {
+            state.SkipWithError("the worst search did not run as it should");
+        }
+    }
+}
+BENCHMARK(WorstSearchInTheWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
