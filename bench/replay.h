@@ -17,7 +17,7 @@ struct RunReport {
     std::int16_t second = 0;  // square of queen 1
     SearchRun run;
     long eventProcessings = 0;
-    std::array<std::pair<std::int16_t, std::int16_t>, 8> table{};
+    std::array<std::pair<int, int>, 8> table{};  // row, column of each slot
 };
 
 // Every random start: queen 0 drawn on 0..62, queen 1 on any square 0..62 the square test accepts.

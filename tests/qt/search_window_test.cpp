@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+#include "qt/frm_info.h"
+#include "qt/frm_velmar.h"
+#include "qt/units.h"
+#include "window/main_window.h"
+
+namespace velmar::qt {
+namespace {
+
+class SearchWindowTest : public ::testing::Test {
+protected:
+    SearchWindowTest()
+    {
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    QAbstractButton* Button(Control control) const { return window.controls().button(control); }
+    void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+    void ClickSquare(int row, int column) { Click(window.controls().felder.at(static_cast<std::size_t>(row * 8 + column))); }
+
+    // Queens by hand on (5,2) and (1,3) give the longest search there is.
+    void PlaceTheLongestStart()
+    {
+        Click(Button(Control::cmdSetzen));
+        ClickSquare(5, 2);
+        ClickSquare(1, 3);
+    }
+
+    // The window shows a solution: eight markers on eight squares that share no line.
+    void ExpectASolutionOnScreen()
+    {
+        std::set<int> rows;
+        std::set<int> columns;
+        std::set<int> falling;
+        std::set<int> rising;
+        for (const DameShape* dame : window.controls().damen) {
+            int row = -1;
+            int column = -1;
+            for (int i = 0; i < 64; ++i) {
+                if (window.controls().felder.at(i)->geometry().contains(dame->geometry())) {
+                    row = i / 8;
+                    column = i % 8;
+                }
+            }
+            ASSERT_GE(row, 0) << "a marker stands off the board";
+            rows.insert(row);
+            columns.insert(column);
+            falling.insert(row - column);
+            rising.insert(row + column);
+        }
+        EXPECT_EQ(rows.size() + columns.size() + falling.size() + rising.size(), 32u);
+    }
+
+    FrmVelmar window;
+};
+
+TEST_F(SearchWindowTest, LoesungOnAnEmptyBoardEndsWithASolutionOrSaysThereIsNone)
+{
+    Click(Button(Control::cmdStart));
+    const QString status = window.controls().lblStatus->text();
+    ASSERT_TRUE(status == QStringLiteral("... Velmar !! ...") || status == QStringLiteral("... keine Lösung ..."))
+        << status.toStdString();
+    if (window.game().iAnzahl == 8) {
+        ExpectASolutionOnScreen();
+    }
+    EXPECT_EQ(Button(Control::cmdStart)->text(), QStringLiteral("Lösung"));
+    EXPECT_FALSE(Button(Control::cmdStop)->isEnabled());
+}
+
+TEST_F(SearchWindowTest, StopInterruptsAndWeiterFinishesTheSearch)
+{
+    PlaceTheLongestStart();
+    QTimer::singleShot(0, &window, [this] { Click(Button(Control::cmdStop)); });
+    Click(Button(Control::cmdStart));
+
+    EXPECT_EQ(window.controls().lblStatus->text(), QStringLiteral("... Unterbrechung ..."));
+    EXPECT_EQ(Button(Control::cmdStart)->text(), QStringLiteral("Weiter"));
+    EXPECT_TRUE(Button(Control::cmdStart)->isEnabled());
+    EXPECT_FALSE(Button(Control::cmdStop)->isEnabled());
+
+    Click(Button(Control::cmdStart));
+    EXPECT_EQ(window.controls().lblStatus->text(), QStringLiteral("... Velmar !! ..."));
+    ExpectASolutionOnScreen();
+}
+
+TEST_F(SearchWindowTest, ClosingTheWindowDuringASearchEndsItWithoutHarm)
+{
+    PlaceTheLongestStart();
+    QTimer::singleShot(0, &window, [this] { window.close(); });
+    Click(Button(Control::cmdStart));
+
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(window.game().bBusy);
+    EXPECT_TRUE(window.game().bUnloaded);
+}
+
+TEST_F(SearchWindowTest, InfoDuringASearchHoldsTheSearchUntilOkIsPressed)
+{
+    PlaceTheLongestStart();
+    bool dialogSeen = false;
+    QTimer::singleShot(0, &window, [this, &dialogSeen] {
+        QTimer::singleShot(0, &window, [this, &dialogSeen] {
+            auto* dialog = dynamic_cast<FrmInfo*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialogSeen = true;
+            EXPECT_TRUE(window.game().bBusy) << "the search waits behind the dialog";
+            QTest::mouseClick(dialog->command1(), Qt::LeftButton);
+        });
+        Click(Button(Control::cmdInfo));
+    });
+    Click(Button(Control::cmdStart));
+
+    EXPECT_TRUE(dialogSeen);
+    EXPECT_EQ(window.controls().lblStatus->text(), QStringLiteral("... Velmar !! ..."));
+}
+
+}  // namespace
+}  // namespace velmar::qt
