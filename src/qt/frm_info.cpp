@@ -39,6 +39,7 @@ FrmInfo::FrmInfo(QWidget* owner, const InfoDialogHandlers& handlers)
       command1_(new QPushButton(QStringLiteral("OK"), this))
 {
     setWindowTitle(QString::fromUtf8(info_layout::kCaption.data(), static_cast<qsizetype>(info_layout::kCaption.size())));
+    setWindowIcon(WindowIcon());
     const QSize inner(Px(info_layout::kInnerWidth), Px(info_layout::kInnerHeight));
     setFixedSize(inner);
     const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();

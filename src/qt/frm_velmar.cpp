@@ -33,18 +33,6 @@ QString FromUtf8(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Default fonts off Windows run wider than the one the layout was made for;
-// a smaller caption reads better than a cut one.
-void FitCaption(QWidget* widget)
-{
-    constexpr qreal kSmallestPoints = 6.0;
-    QFont font = widget->font();
-    while (widget->sizeHint().width() > widget->width() && font.pointSizeF() > kSmallestPoints) {
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-        widget->setFont(font);
-    }
-}
-
 QWidget* CreateControl(const layout::ControlLayout& control, QWidget* parent)
 {
     switch (control.kind) {
@@ -75,6 +63,7 @@ FrmVelmar::FrmVelmar()
       game_(view_)
 {
     setWindowTitle(FromUtf8(layout::kCaption));
+    setWindowIcon(WindowIcon());
     setFixedSize(Px(layout::kInnerWidth), Px(layout::kInnerHeight));
     setGeometry(Px(layout::kScreenLeft), Px(layout::kScreenTop), width(), height());
     BuildBoard();
@@ -112,7 +101,7 @@ void FrmVelmar::BuildControls()
         widget->setEnabled(control.enabled);
         widget->setHidden(!control.visible);
         if (control.kind == layout::Kind::CheckBox) {
-            FitCaption(widget);
+            ShrinkToFit(widget);
         }
         if (control.control == Control::lblStatus) {
             controls_.lblStatus = static_cast<QLabel*>(widget);

@@ -48,6 +48,7 @@ void QtBoardView::MarkerToFront(std::int16_t iDame)
 void QtBoardView::SetStatusText(std::string_view text)
 {
     controls_.lblStatus->setText(FromUtf8(text));
+    ShrinkToFit(controls_.lblStatus);
 }
 
 void QtBoardView::SetButtonEnabled(Control button, bool enabled)

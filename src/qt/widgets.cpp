@@ -7,6 +7,22 @@
 
 namespace velmar::qt {
 
+QIcon WindowIcon()
+{
+    return QIcon(QStringLiteral(":/velmar/velmar.png"));
+}
+
+void ShrinkToFit(QWidget* widget)
+{
+    constexpr qreal kSmallestPoints = 6.0;
+    widget->setFont(QFont());  // start again from the window's font
+    QFont font = widget->font();
+    while (widget->sizeHint().width() > widget->width() && font.pointSizeF() > kSmallestPoints) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+        widget->setFont(font);
+    }
+}
+
 FeldLabel::FeldLabel(QWidget* parent) : QLabel(parent)
 {
     setFrameStyle(QFrame::Box | QFrame::Plain);

@@ -2,11 +2,19 @@
 
 #include <functional>
 
+#include <QIcon>
 #include <QLabel>
 #include <QWidget>
 
 // The few controls Qt has no ready widget for.
 namespace velmar::qt {
+
+// Both windows carry it: a small 4 x 4 board.
+QIcon WindowIcon();
+
+// Default fonts off Windows run wider than the one the layout was made for;
+// a smaller text reads better than a cut one.
+void ShrinkToFit(QWidget* widget);
 
 // A board square: reports clicks and every mouse move over it.
 class FeldLabel final : public QLabel {

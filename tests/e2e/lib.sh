@@ -34,3 +34,21 @@ expect_pixel() {  # FILE X Y RGB WHAT
   got=$(pixel "$1" "$2" "$3")
   [ "$got" = "$4" ] || fail "$5 at ($2,$3): expected $4, got $got"
 }
+
+# click X Y: a left click at window coordinates.
+click() { xdotool mousemove --window "$WINDOW" "$1" "$2" click 1; sleep 0.05; }
+
+# Centres of the controls, in window pixels.
+square_x() { echo $((84 + 17 + 33 * $1)); }   # column
+square_y() { echo $((15 + 17 + 33 * $1)); }   # row
+click_square() { click "$(square_x "$2")" "$(square_y "$1")"; }   # ROW COLUMN
+click_button() {  # Info Neu Setzen Loesung Stop Ende Check
+  local index
+  case "$1" in
+    Info) index=0 ;; Neu) index=1 ;; Setzen) index=2 ;; Loesung) index=3 ;;
+    Stop) index=4 ;; Ende) index=5 ;; Check) index=6 ;;
+    *) fail "no button $1" ;;
+  esac
+  click 401 $((18 + 44 * index + 15))
+}
+click_check_box() { click 92 299; }

@@ -120,6 +120,8 @@ TEST_F(MainWindowTest, ClickingSquaresAfterSetzenPutsTheMarkersOnThem)
     QTest::mouseClick(controls.button(Control::cmdSetzen), Qt::LeftButton);
     QTest::mouseClick(controls.felder[0], Qt::LeftButton);
     QTest::mouseClick(controls.felder[63], Qt::LeftButton);  // on the diagonal: refused
+    EXPECT_EQ(controls.lblStatus->text(), QStringLiteral("... besetztes Feld  ..."));
+    EXPECT_LE(controls.lblStatus->sizeHint().width(), controls.lblStatus->width()) << "the text is not cut";
     QTest::mouseClick(controls.felder[FeldOf(1, 2)], Qt::LeftButton);
 
     EXPECT_EQ(controls.damen[0]->geometry(), QRect(89, 25, 22, 16));
