@@ -79,7 +79,7 @@ void FrmVelmar::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-// Markers are created after the squares, so they start above them.
+// Markers are created after the squares, so they start above them, parked.
 void FrmVelmar::BuildBoard()
 {
     for (std::int16_t i = 0; i < kSquares; ++i) {
@@ -88,8 +88,9 @@ void FrmVelmar::BuildBoard()
         controls_.felder.at(static_cast<std::size_t>(i)) = feld;
     }
     for (std::int16_t i = 0; i < kQueens; ++i) {
-        controls_.damen.at(static_cast<std::size_t>(i)) =
-            new DameShape(this, ToQColor(layout::kDameFill.at(static_cast<std::size_t>(i))));
+        auto* dame = new DameShape(this, ToQColor(layout::kDameFill.at(static_cast<std::size_t>(i))));
+        dame->move(Px(layout::DameLeft(kParkingColumn)), Px(layout::DameTop(i)));
+        controls_.damen.at(static_cast<std::size_t>(i)) = dame;
     }
 }
 

@@ -37,12 +37,40 @@ void QtBoardView::SetSquareColour(std::int16_t iField, Colour colour)
 
 void QtBoardView::MoveMarker(std::int16_t iDame, std::int16_t top, std::int16_t left)
 {
-    controls_.damen.at(static_cast<std::size_t>(iDame))->move(Px(left), Px(top));
+    const auto marker = static_cast<std::size_t>(iDame);
+    markerPlace_.at(marker) = QPoint(Px(left), Px(top));
+    markerMoved_.at(marker) = true;
+    ScheduleMarkers();
 }
 
 void QtBoardView::MarkerToFront(std::int16_t iDame)
 {
-    controls_.damen.at(static_cast<std::size_t>(iDame))->raise();
+    std::erase(markersToFront_, iDame);
+    markersToFront_.push_back(iDame);
+    ScheduleMarkers();
+}
+
+void QtBoardView::ScheduleMarkers()
+{
+    if (!markersScheduled_) {
+        markersScheduled_ = true;
+        QMetaObject::invokeMethod(&window_, [this] { ShowMarkers(); }, Qt::QueuedConnection);
+    }
+}
+
+void QtBoardView::ShowMarkers()
+{
+    for (std::size_t i = 0; i < markerMoved_.size(); ++i) {
+        if (markerMoved_[i]) {
+            controls_.damen.at(i)->move(markerPlace_[i]);
+            markerMoved_[i] = false;
+        }
+    }
+    for (const std::int16_t iDame : markersToFront_) {
+        controls_.damen.at(static_cast<std::size_t>(iDame))->raise();
+    }
+    markersToFront_.clear();
+    markersScheduled_ = false;
 }
 
 void QtBoardView::SetStatusText(std::string_view text)
@@ -88,6 +116,7 @@ void QtBoardView::ProcessPendingEvents()
     if (std::chrono::steady_clock::now() - lastProcessing_ < kFrame) {
         return;
     }
+    ShowMarkers();
     QCoreApplication::processEvents();
     lastProcessing_ = std::chrono::steady_clock::now();  // a dialog may have been open meanwhile
 }

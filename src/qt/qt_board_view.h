@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <random>
+#include <vector>
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -54,11 +55,20 @@ public:
     double NextRandom() override;
 
 private:
+    void ScheduleMarkers();
+    void ShowMarkers();
+
     QWidget& window_;
     const MainWindowControls& controls_;
     InfoDialogHandlers infoHandlers_;
     QDialog* openDialog_ = nullptr;
     std::chrono::steady_clock::time_point lastProcessing_{};
+    // A search moves markers far more often than a screen can show them:
+    // the widgets follow once a frame, or when the running handler returns.
+    std::array<QPoint, 8> markerPlace_{};
+    std::array<bool, 8> markerMoved_{};
+    std::vector<std::int16_t> markersToFront_;
+    bool markersScheduled_ = false;
     std::mt19937_64 random_;
 };
 

@@ -18,7 +18,8 @@ protected:
         return control == Control::lblStatus ? static_cast<QWidget*>(window.controls().lblStatus)
                                              : window.controls().button(control);
     }
-    QColor PixelAt(QPoint point) { return window.grab().toImage().pixelColor(point); }
+    // Marker moves reach the widgets when the window next processes events.
+    static void Settle() { QCoreApplication::processEvents(); }
     static QPoint Centre(const QWidget* widget) { return widget->geometry().center(); }
 
     FrmVelmar window;
@@ -123,6 +124,7 @@ TEST_F(MainWindowTest, ClickingSquaresAfterSetzenPutsTheMarkersOnThem)
     EXPECT_EQ(controls.lblStatus->text(), QStringLiteral("... besetztes Feld  ..."));
     EXPECT_LE(controls.lblStatus->sizeHint().width(), controls.lblStatus->width()) << "the text is not cut";
     QTest::mouseClick(controls.felder[FeldOf(1, 2)], Qt::LeftButton);
+    Settle();
 
     EXPECT_EQ(controls.damen[0]->geometry(), QRect(89, 25, 22, 16));
     EXPECT_EQ(controls.damen[1]->pos(), QPoint(Px(1340 + 1000), Px(375 + 500)));
@@ -152,6 +154,7 @@ TEST_F(MainWindowTest, TickingTheBoxPaintsTheTakenSquaresAboveTheMarkerLine)
     QTest::mouseClick(controls.button(Control::cmdSetzen), Qt::LeftButton);
     QTest::mouseClick(controls.felder[0], Qt::LeftButton);
     QTest::mouseClick(controls.chkColor(), Qt::LeftButton);
+    Settle();
 
     EXPECT_TRUE(controls.chkColor()->isChecked());
     EXPECT_EQ(controls.lblStatus->text(), QStringLiteral("Frei :42"));

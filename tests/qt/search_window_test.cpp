@@ -37,6 +37,7 @@ protected:
     // The window shows a solution: eight markers on eight squares that share no line.
     void ExpectASolutionOnScreen()
     {
+        QCoreApplication::processEvents();  // marker moves reach the widgets with the next event processing
         std::set<int> rows;
         std::set<int> columns;
         std::set<int> falling;

@@ -28,13 +28,6 @@ RecordingView::RecordingView()
     }
 }
 
-void RecordingView::Record(std::string line)
-{
-    if (recording) {
-        log.push_back(std::move(line));
-    }
-}
-
 std::vector<std::string> RecordingView::Ops(std::string_view prefix) const
 {
     std::vector<std::string> lines;
@@ -46,40 +39,42 @@ std::vector<std::string> RecordingView::Ops(std::string_view prefix) const
 void RecordingView::SetSquareColour(std::int16_t iField, Colour colour)
 {
     squareColour.at(static_cast<std::size_t>(iField)) = colour;
-    char line[32];
-    std::snprintf(line, sizeof line, "colour %d %08X", iField, colour);
-    Record(line);
+    Record([&] {
+        char line[32];
+        std::snprintf(line, sizeof line, "colour %d %08X", iField, colour);
+        return std::string(line);
+    });
 }
 
 void RecordingView::MoveMarker(std::int16_t iDame, std::int16_t top, std::int16_t left)
 {
     marker.at(static_cast<std::size_t>(iDame)) = {top, left};
-    Record("marker " + std::to_string(iDame) + " " + std::to_string(top) + " " + std::to_string(left));
+    Record([&] { return "marker " + std::to_string(iDame) + " " + std::to_string(top) + " " + std::to_string(left); });
 }
 
 void RecordingView::MarkerToFront(std::int16_t iDame)
 {
     std::erase(markersBackToFront, iDame);
     markersBackToFront.push_back(iDame);
-    Record("front " + std::to_string(iDame));
+    Record([&] { return "front " + std::to_string(iDame); });
 }
 
 void RecordingView::SetStatusText(std::string_view text)
 {
     status = text;
-    Record("status " + status);
+    Record([&] { return "status " + status; });
 }
 
 void RecordingView::SetButtonEnabled(Control button, bool isEnabled)
 {
     enabled[button] = isEnabled;
-    Record(std::string(isEnabled ? "enable " : "disable ") + ControlName(button));
+    Record([&] { return std::string(isEnabled ? "enable " : "disable ") + ControlName(button); });
 }
 
 void RecordingView::SetStartCaption(std::string_view caption)
 {
     startCaption = caption;
-    Record("caption " + startCaption);
+    Record([&] { return "caption " + startCaption; });
 }
 
 bool RecordingView::IsCheckButtonVisible() const
@@ -90,7 +85,7 @@ bool RecordingView::IsCheckButtonVisible() const
 void RecordingView::SetCheckButtonVisible(bool visible)
 {
     checkButtonVisible = visible;
-    Record(visible ? "show cmdCheck" : "hide cmdCheck");
+    Record([&] { return std::string(visible ? "show cmdCheck" : "hide cmdCheck"); });
 }
 
 std::int16_t RecordingView::CheckBoxValue() const
@@ -101,7 +96,7 @@ std::int16_t RecordingView::CheckBoxValue() const
 void RecordingView::ProcessPendingEvents()
 {
     ++eventProcessings;
-    Record("events");
+    Record([] { return std::string("events"); });
     const auto [first, last] = scheduled_.equal_range(eventProcessings);
     std::vector<std::function<void()>> due;
     for (auto it = first; it != last; ++it) {
@@ -123,7 +118,7 @@ void RecordingView::AtProcessing(long n, std::function<void()> input)
 
 void RecordingView::ShowInfoDialog()
 {
-    Record("info");
+    Record([] { return std::string("info"); });
     infoOpen = true;
     if (whileInfoOpen) {
         whileInfoOpen();
@@ -136,11 +131,11 @@ void RecordingView::ShowInfoDialog()
 void RecordingView::CloseWindow(Window window)
 {
     if (window == Window::frmInfo) {
-        Record("close frmInfo");
+        Record([] { return std::string("close frmInfo"); });
         infoOpen = false;
         return;
     }
-    Record("close frmVelmar");
+    Record([] { return std::string("close frmVelmar"); });
     mainWindowOpen = false;
     if (onMainWindowClosed) {
         onMainWindowClosed();
@@ -150,11 +145,14 @@ void RecordingView::CloseWindow(Window window)
 void RecordingView::SeedRandom()
 {
     ++seeds;
-    Record("seed");
+    Record([] { return std::string("seed"); });
 }
 
 double RecordingView::NextRandom()
 {
+    if (randomNumbers.empty() && randomSource) {
+        return randomSource();
+    }
     if (randomNumbers.empty()) {
         throw std::logic_error("the game drew more random numbers than the test queued");
     }

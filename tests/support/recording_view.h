@@ -69,10 +69,18 @@ public:
     // Queues random numbers that draw exactly these squares.
     void DrawSquares(std::initializer_list<std::int16_t> squares);
     std::deque<double> randomNumbers;
+    std::function<double()> randomSource;  // asked when the queue is empty
     int seeds = 0;
 
 private:
-    void Record(std::string line);
+    // Builds the line only while recording: long searches run without a log.
+    template <typename Line>
+    void Record(Line line)
+    {
+        if (recording) {
+            log.push_back(line());
+        }
+    }
     std::multimap<long, std::function<void()>> scheduled_;
 };
 

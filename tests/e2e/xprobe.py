@@ -1,0 +1,113 @@
+#!/usr/bin/python3
+"""What the end-to-end tests need from X beyond xdotool: a polite close, a
+click whose moment is known, and the board read from the window's pixels.
+
+  xprobe.py close WINDOW
+      sends WM_DELETE_WINDOW, as a window manager's close box does
+  xprobe.py clicks WINDOW X Y [X Y ...] [close]
+      clicks at each point in turn and closes the window after them, all in
+      one burst, so that the game meets the later ones inside the first click's handler
+  xprobe.py markers WINDOW
+      prints the square of each marker 0..7 as row,col, or - when it is not on the board
+  xprobe.py solve WINDOW TIMEOUT X Y
+      clicks at (X, Y) in the window, waits until markers 1..7 all stand on
+      the board, prints the seconds that took and the markers' squares
+"""
+import sys
+import time
+
+from Xlib import X, display, protocol
+from Xlib.ext import xtest
+
+# Marker fills, marker 0 first; squares' centres are 101 + 33 * column, 32 + 33 * row.
+MARKER_FILLS = [(255, 255, 255), (255, 255, 0), (255, 128, 0), (255, 0, 0),
+                (0, 255, 0), (0, 255, 255), (0, 0, 192), (0, 0, 0)]
+LIGHT = (255, 255, 255)
+
+
+def centre(row, column):
+    return 101 + 33 * column, 32 + 33 * row
+
+
+def board_pixels(window):
+    """The colour at each square's centre, keyed by (row, column)."""
+    image = window.get_image(0, 0, 350, 280, X.ZPixmap, 0xFFFFFFFF)
+    data = image.data
+    colours = {}
+    for row in range(8):
+        for column in range(8):
+            x, y = centre(row, column)
+            offset = (y * 350 + x) * 4
+            blue, green, red = data[offset], data[offset + 1], data[offset + 2]
+            colours[(row, column)] = (red, green, blue)
+    return colours
+
+
+def markers(window):
+    """Marker i's square, or None. White on a light square could be either: marker 0 is taken only elsewhere."""
+    squares = [None] * 8
+    for square, colour in board_pixels(window).items():
+        if colour in MARKER_FILLS:
+            marker = MARKER_FILLS.index(colour)
+            if marker == 0 and sum(square) % 2 == 0 and colour == LIGHT:
+                continue
+            squares[marker] = square
+    return squares
+
+
+def click(x, window, click_x, click_y):
+    origin = window.translate_coords(x.screen().root, 0, 0)  # the screen's corner, seen from the window
+    xtest.fake_input(x, X.MotionNotify, x=click_x - origin.x, y=click_y - origin.y)
+    xtest.fake_input(x, X.ButtonPress, 1)
+    xtest.fake_input(x, X.ButtonRelease, 1)
+
+
+def close(x, window):
+    protocols = x.intern_atom("WM_PROTOCOLS")
+    delete = x.intern_atom("WM_DELETE_WINDOW")
+    event = protocol.event.ClientMessage(window=window, client_type=protocols,
+                                         data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+    window.send_event(event, event_mask=X.NoEventMask)
+
+
+def describe(squares):
+    return " ".join("-" if s is None else "%d,%d" % s for s in squares)
+
+
+def main():
+    command, window_id = sys.argv[1], int(sys.argv[2], 0)
+    x = display.Display()
+    window = x.create_resource_object("window", window_id)
+    if command == "close":
+        close(x, window)
+        x.flush()
+    elif command == "clicks":
+        points = [int(value) for value in sys.argv[3:] if value != "close"]
+        for i in range(0, len(points), 2):
+            click(x, window, points[i], points[i + 1])
+        if sys.argv[-1] == "close":
+            close(x, window)
+        x.flush()
+    elif command == "markers":
+        print(describe(markers(window)))
+    elif command == "solve":
+        timeout, click_x, click_y = float(sys.argv[3]), int(sys.argv[4]), int(sys.argv[5])
+        click(x, window, click_x, click_y)
+        x.sync()
+        clicked = time.monotonic()
+        while time.monotonic() - clicked < timeout:
+            squares = markers(window)
+            if all(square is not None for square in squares[1:]):
+                print("%.3f %s" % (time.monotonic() - clicked, describe(squares)))
+                return 0
+            time.sleep(0.002)
+        print("timeout %s" % describe(markers(window)))
+        return 1
+    else:
+        print(__doc__, file=sys.stderr)
+        return 2
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
