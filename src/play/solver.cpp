@@ -79,6 +79,7 @@ void RandomStart(Game& game)
     game.view.SeedRandom();
     Feld_Click(game, DrawSquare(game.view));
     while (!CheckFeld(game, DrawSquare(game.view), false, true)) {
+        // a refused square is drawn again; the accepted one is stored in slot 1
     }
     SetDame(game, 1);
     ClearColor(game.view);

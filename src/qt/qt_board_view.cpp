@@ -75,8 +75,11 @@ void QtBoardView::ShowMarkers()
 
 void QtBoardView::SetStatusText(std::string_view text)
 {
-    controls_.lblStatus->setText(FromUtf8(text));
-    ShrinkToFit(controls_.lblStatus);
+    const QString caption = FromUtf8(text);
+    if (controls_.lblStatus->text() != caption) {  // the hover hint repeats itself at every mouse move
+        controls_.lblStatus->setText(caption);
+        ShrinkToFit(controls_.lblStatus);
+    }
 }
 
 void QtBoardView::SetButtonEnabled(Control button, bool enabled)

@@ -4,10 +4,7 @@
 . "$(dirname "$0")/lib.sh"
 
 start_game "$1"
-click_button Setzen
-click_square 5 2
-click_square 1 3
-sleep 0.2
+place_longest_start
 "$(dirname "$0")/xprobe.py" clicks "$WINDOW" 401 165 close
 for _ in $(seq 1 20); do
   kill -0 "$GAME_PID" 2>/dev/null || break

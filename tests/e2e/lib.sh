@@ -52,3 +52,11 @@ click_button() {  # Info Neu Setzen Loesung Stop Ende Check
   click 401 $((18 + 44 * index + 15))
 }
 click_check_box() { click 92 299; }
+
+# Queens by hand on (5,2) then (1,3): the longest search there is.
+place_longest_start() {
+  click_button Setzen
+  click_square 5 2
+  click_square 1 3
+  sleep 0.2
+}

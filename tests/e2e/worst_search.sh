@@ -5,10 +5,7 @@
 . "$(dirname "$0")/lib.sh"
 
 start_game "$1"
-click_button Setzen
-click_square 5 2
-click_square 1 3
-sleep 0.2
+place_longest_start
 read -r seconds squares < <("$(dirname "$0")/xprobe.py" solve "$WINDOW" 10 401 165)
 [ "$squares" = "5,2 2,3 0,4 1,1 3,5 4,7 6,0 7,6" ] || fail "the search ended on '$squares' ($seconds)"
 echo "worst search in the real window: $seconds s from the click to eight markers on screen"

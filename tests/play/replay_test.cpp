@@ -5,24 +5,10 @@
 #include <set>
 #include <thread>
 
+#include "queens_oracle.h"
+
 namespace velmar::replay {
 namespace {
-
-bool IsSolution(const RunReport& report)
-{
-    std::set<int> columns;
-    std::set<int> falling;
-    std::set<int> rising;
-    std::set<int> rows;
-    for (const auto& [row, column] : report.table) {
-        rows.insert(row);
-        columns.insert(column);
-        falling.insert(row - column);
-        rising.insert(row + column);
-    }
-    return rows == std::set<int>{0, 1, 2, 3, 4, 5, 6, 7} && columns == rows && falling.size() == 8 &&
-           rising.size() == 8;
-}
 
 // Every start ends with a solution that keeps queen 0, or at the limit with
 // the two starting queens back on an otherwise empty board.
@@ -33,7 +19,7 @@ void ExpectSoundEnds(const std::vector<RunReport>& reports, std::set<std::pair<i
         const std::pair<int, int> second{report.second / 8, report.second % 8};
         EXPECT_EQ(report.table[0], first) << FormatLine(report);
         if (report.run.end == SearchEnd::Solved) {
-            EXPECT_TRUE(IsSolution(report)) << FormatLine(report);
+            EXPECT_TRUE(testing::IsSolution({report.table.begin(), report.table.end()})) << FormatLine(report);
             continue;
         }
         ASSERT_EQ(report.run.end, SearchEnd::Limit) << FormatLine(report);

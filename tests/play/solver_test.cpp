@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
 
 #include "game_fixture.h"
 #include "play/placement.h"
@@ -14,24 +13,6 @@ namespace velmar::testing {
 namespace {
 
 using Slots8 = std::vector<Square>;
-
-bool IsSolution(const Slots8& squares)
-{
-    std::set<int> rows;
-    std::set<int> columns;
-    std::set<int> falling;
-    std::set<int> rising;
-    for (const auto& [row, column] : squares) {
-        if (row < 0 || row > 7 || column < 0 || column > 7) {
-            return false;
-        }
-        rows.insert(row);
-        columns.insert(column);
-        falling.insert(row - column);
-        rising.insert(row + column);
-    }
-    return rows.size() == 8 && columns.size() == 8 && falling.size() == 8 && rising.size() == 8;
-}
 
 class SolverTest : public GameTest {
 protected:

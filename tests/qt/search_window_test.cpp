@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
@@ -9,6 +7,7 @@
 #include "qt/frm_info.h"
 #include "qt/frm_velmar.h"
 #include "qt/units.h"
+#include "queens_oracle.h"
 #include "window/main_window.h"
 
 namespace velmar::qt {
@@ -38,26 +37,15 @@ protected:
     void ExpectASolutionOnScreen()
     {
         QCoreApplication::processEvents();  // marker moves reach the widgets with the next event processing
-        std::set<int> rows;
-        std::set<int> columns;
-        std::set<int> falling;
-        std::set<int> rising;
+        std::vector<testing::Square> squares;
         for (const DameShape* dame : window.controls().damen) {
-            int row = -1;
-            int column = -1;
             for (int i = 0; i < 64; ++i) {
                 if (window.controls().felder.at(i)->geometry().contains(dame->geometry())) {
-                    row = i / 8;
-                    column = i % 8;
+                    squares.emplace_back(i / 8, i % 8);
                 }
             }
-            ASSERT_GE(row, 0) << "a marker stands off the board";
-            rows.insert(row);
-            columns.insert(column);
-            falling.insert(row - column);
-            rising.insert(row + column);
         }
-        EXPECT_EQ(rows.size() + columns.size() + falling.size() + rising.size(), 32u);
+        EXPECT_TRUE(testing::IsSolution(squares));
     }
 
     FrmVelmar window;

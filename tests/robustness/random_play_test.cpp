@@ -23,35 +23,6 @@ namespace {
 
 constexpr Square kEmpty{-1, -1};
 
-bool OnBoard(Square square)
-{
-    return square.first >= 0 && square.first < 8 && square.second >= 0 && square.second < 8;
-}
-
-// The rules, written apart from the game's: one queen attacks a square, or stands on it.
-bool Attacks(Square queen, Square square)
-{
-    return queen.first == square.first || queen.second == square.second ||
-           std::abs(queen.first - square.first) == std::abs(queen.second - square.second);
-}
-
-bool Attacked(const std::vector<Square>& queens, Square square)
-{
-    return std::any_of(queens.begin(), queens.end(), [square](Square queen) { return Attacks(queen, square); });
-}
-
-bool Peaceful(const std::vector<Square>& queens)
-{
-    for (std::size_t i = 0; i < queens.size(); ++i) {
-        for (std::size_t j = i + 1; j < queens.size(); ++j) {
-            if (Attacks(queens[i], queens[j])) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
 Square SquareAfter(Square square)
 {
     const int next = square.first * 8 + square.second + 1;

@@ -7,11 +7,10 @@
 #include <vector>
 
 #include "model/board_state.h"
+#include "queens_oracle.h"
 #include "recording_view.h"
 
 namespace velmar::testing {
-
-using Square = std::pair<int, int>;  // row, column
 
 inline std::int16_t FeldAt(Square square)
 {

@@ -2,25 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <vector>
 
 #include "game_fixture.h"
 
 namespace velmar::testing {
 namespace {
-
-// Written apart from the game's rules: does any of `queens` attack `square`, or stand on it?
-bool Attacked(const std::vector<Square>& queens, Square square)
-{
-    for (const Square& queen : queens) {
-        if (queen.first == square.first || queen.second == square.second ||
-            std::abs(queen.first - square.first) == std::abs(queen.second - square.second)) {
-            return true;
-        }
-    }
-    return false;
-}
 
 Colour Checkerboard(int i)
 {
