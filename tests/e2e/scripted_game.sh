@@ -24,13 +24,20 @@ shot "$WORK/taken.png"
 expect_pixel "$WORK/taken.png" "$(square_x 7)" "$(square_y 5)" 255,255,192 "taken square (5,7)"
 expect_pixel "$WORK/taken.png" "$(square_x 0)" "$(square_y 0)" 255,255,255 "free square (0,0)"
 
-# "Stop" right behind "Loesung": the search meets it at its first backtracking step.
-"$XPROBE" clicks "$WINDOW" 401 165 401 209
-sleep 0.3
-stopped=$(markers)
+# "Stop" right behind "Loesung": the search meets it at its first backtracking
+# step, unless a busy machine holds the X server back until the search, a few
+# hundredths of a second long, is over. Then the board is full: start again.
+for attempt in 1 2 3 4 5; do
+  "$XPROBE" clicks "$WINDOW" 401 165 401 209
+  sleep 0.3
+  stopped=$(markers)
+  case "$stopped" in *-*) break ;; esac
+  click_button Neu
+  place_longest_start
+done
+case "$stopped" in *-*) ;; *) fail "Stop never reached the search in five attempts" ;; esac
 sleep 0.3
 [ "$(markers)" = "$stopped" ] || fail "the board still changes after Stop"
-case "$stopped" in *-*) ;; *) fail "Stop came too late: the board is full ($stopped)" ;; esac
 
 click_button Loesung   # now "Weiter"
 for _ in $(seq 1 50); do
