@@ -46,8 +46,9 @@ FrmInfo::FrmInfo(QWidget* owner, const InfoDialogHandlers& handlers)
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, inner, screen->geometry()));
 
     image1_->setGeometry(PxRect(info_layout::kImage1));
-    image1_->setPixmap(QPixmap(QStringLiteral(":/velmar/info.png")));
-    image1_->setScaledContents(true);
+    // Stretched pixel by pixel: the picture is a small 16-colour drawing.
+    image1_->setPixmap(QPixmap(QStringLiteral(":/velmar/info.png"))
+                           .scaled(image1_->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
     // A disabled QLabel would grey its picture; the picture only has to ignore the mouse.
     image1_->setAttribute(Qt::WA_TransparentForMouseEvents);
 

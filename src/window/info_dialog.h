@@ -41,7 +41,7 @@ inline constexpr std::string_view kOkCaption = "OK";
 // Each part starts a new line of the wrapped label; the title sits slightly in.
 inline constexpr std::array<std::string_view, 4> kInfoLines = {
     "  Velmar - Problem",
-    "ein Denkspiel vom Velmar-Team",
+    "vom Velmar-Team",
     "Anregungen an :",
     "velmar@example.org",
 };

@@ -25,7 +25,7 @@ TEST(InfoDialog, IsLaidOutAsAFixedDialogInTheMiddleOfTheScreen)
 
     EXPECT_EQ(dialog.image1()->geometry(), QRect(15, 15, 112, 100));
     EXPECT_FALSE(dialog.image1()->pixmap().isNull()) << "the picture is built in";
-    EXPECT_TRUE(dialog.image1()->hasScaledContents());
+    EXPECT_EQ(dialog.image1()->pixmap().size(), dialog.image1()->size()) << "stretched to fill its place";
     EXPECT_TRUE(dialog.image1()->testAttribute(Qt::WA_TransparentForMouseEvents));
 
     EXPECT_EQ(dialog.label1()->geometry(), QRect(141, 15, 249, 106));
