@@ -24,7 +24,7 @@ QString InfoText()
 {
     QStringList lines;
     for (const std::string_view line : info_layout::kInfoLines) {
-        lines << QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+        lines << FromUtf8(line);
     }
     return lines.join(QLatin1Char('\n'));
 }
@@ -36,9 +36,9 @@ FrmInfo::FrmInfo(QWidget* owner, const InfoDialogHandlers& handlers)
                          Qt::WindowCloseButtonHint),
       image1_(new QLabel(this)),
       label1_(new DoubleClickLabel(this)),
-      command1_(new QPushButton(QStringLiteral("OK"), this))
+      command1_(new QPushButton(FromUtf8(info_layout::kOkCaption), this))
 {
-    setWindowTitle(QString::fromUtf8(info_layout::kCaption.data(), static_cast<qsizetype>(info_layout::kCaption.size())));
+    setWindowTitle(FromUtf8(info_layout::kCaption));
     setWindowIcon(WindowIcon());
     const QSize inner(Px(info_layout::kInnerWidth), Px(info_layout::kInnerHeight));
     setFixedSize(inner);

@@ -28,11 +28,6 @@ constexpr std::pair<Control, Handler> kClickHandlers[] = {
     {Control::chkColor, chkColor_Click},
 };
 
-QString FromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QWidget* CreateControl(const layout::ControlLayout& control, QWidget* parent)
 {
     switch (control.kind) {

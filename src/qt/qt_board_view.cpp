@@ -12,11 +12,6 @@ namespace {
 // the animation: the search handles input and paints at most once a frame.
 constexpr auto kFrame = std::chrono::milliseconds(16);
 
-QString FromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 }  // namespace
 
 QtBoardView::QtBoardView(QWidget& window, const MainWindowControls& controls, InfoDialogHandlers infoHandlers)

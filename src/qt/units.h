@@ -1,7 +1,10 @@
 #pragma once
 
+#include <string_view>
+
 #include <QColor>
 #include <QRect>
+#include <QString>
 
 #include "window/board_view.h"
 #include "window/main_window.h"
@@ -20,6 +23,11 @@ constexpr int Px(int twips)
 inline QRect PxRect(const layout::Rect& rect)
 {
     return {Px(rect.left), Px(rect.top), Px(rect.width), Px(rect.height)};
+}
+
+inline QString FromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // Off Windows the two system colours have no fixed meaning; these are their
