@@ -241,9 +241,7 @@ TEST_F(SolverTest, StopAndWeiterAtAnyStepEndLikeTheUninterruptedSearch)
 
         EXPECT_EQ(second.end, SearchEnd::Solved) << "stop at " << stopAt;
         EXPECT_EQ(first.backtrackingSteps + second.backtrackingSteps, 67356) << "stop at " << stopAt;
-        for (int i = 0; i < kQueens; ++i) {
-            EXPECT_EQ(Square(stepped.DameZeile.at(i), stepped.DameSpalte.at(i)), result.at(i)) << "stop at " << stopAt;
-        }
+        EXPECT_EQ(SlotsOf(stepped, kQueens), result) << "stop at " << stopAt;
     }
 }
 

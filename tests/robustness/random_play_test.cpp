@@ -105,17 +105,9 @@ private:
 
     bool Enabled(Control button) { return view_.enabled[button]; }
 
-    Square Slot(int slot) const { return {game_.DameZeile.at(slot), game_.DameSpalte.at(slot)}; }
+    Square Slot(int slot) const { return SlotOf(game_, slot); }
+    std::vector<Square> Slots(int count) const { return SlotsOf(game_, count); }
     Square Pending() const { return {game_.iLastZeile, game_.iLastSpalte}; }
-
-    std::vector<Square> Slots(int count) const
-    {
-        std::vector<Square> slots;
-        for (int i = 0; i < count; ++i) {
-            slots.push_back(Slot(i));
-        }
-        return slots;
-    }
 
     // The queens the next queen is judged against: the counted ones and the
     // pending one. A search in progress may have emptied some counted slots.

@@ -6,6 +6,20 @@
 
 namespace velmar::testing {
 
+Square SlotOf(const Game& game, int slot)
+{
+    return {game.DameZeile.at(static_cast<std::size_t>(slot)), game.DameSpalte.at(static_cast<std::size_t>(slot))};
+}
+
+std::vector<Square> SlotsOf(const Game& game, int count)
+{
+    std::vector<Square> slots;
+    for (int i = 0; i < count; ++i) {
+        slots.push_back(SlotOf(game, i));
+    }
+    return slots;
+}
+
 MarkerPlace MarkerOn(Square square)
 {
     return {static_cast<std::int16_t>(layout::DameTop(square.first)),
@@ -49,16 +63,12 @@ void GameTest::SetSlot(int slot, Square square)
 
 Square GameTest::Slot(int slot) const
 {
-    return {game.DameZeile.at(static_cast<std::size_t>(slot)), game.DameSpalte.at(static_cast<std::size_t>(slot))};
+    return SlotOf(game, slot);
 }
 
 std::vector<Square> GameTest::Slots(int count) const
 {
-    std::vector<Square> slots;
-    for (int i = 0; i < count; ++i) {
-        slots.push_back(Slot(i));
-    }
-    return slots;
+    return SlotsOf(game, count);
 }
 
 void GameTest::TickCheckBox(bool ticked)

@@ -17,6 +17,10 @@ inline std::int16_t FeldAt(Square square)
     return FeldOf(static_cast<std::int16_t>(square.first), static_cast<std::int16_t>(square.second));
 }
 
+// The squares in a game's queen table: one slot, or slots 0..count-1.
+Square SlotOf(const Game& game, int slot);
+std::vector<Square> SlotsOf(const Game& game, int count);
+
 // Where SetDame puts marker i for a queen on `square`, and where it parks it.
 MarkerPlace MarkerOn(Square square);
 MarkerPlace Parked(int iDame);
