@@ -6,11 +6,11 @@
 
 #include <QApplication>
 
-#include "play/placement.h"
-#include "play/solver.h"
-#include "qt/frm_velmar.h"
+#include "commands.h"
+#include "frm_velmar.h"
+#include "placement.h"
 #include "replay.h"
-#include "window/info_dialog.h"
+#include "solver.h"
 
 namespace {
 

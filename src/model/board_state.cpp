@@ -1,16 +1,35 @@
-#include "model/board_state.h"
+#include "board_state.h"
 
-#include "window/board_view.h"
+#include <cassert>
+
+#include "board_procedures.h"
 
 namespace velmar {
 
-void ParkDame(Game& game, std::int16_t iDame)
+PendingInSlot::PendingInSlot(Game& game, std::int16_t slot)
+    : game_(game), slot_(slot), savedZeile_(game.DameZeile[slot]), savedSpalte_(game.DameSpalte[slot])
 {
-    game.DameZeile[iDame] = iDame;
-    game.DameSpalte[iDame] = kParkingColumn;
-    SetDame(game, iDame);
+    assert(slot >= 0 && slot <= kQueens);
+    game_.DameZeile[slot_] = game_.iLastZeile;
+    game_.DameSpalte[slot_] = game_.iLastSpalte;
+}
+
+PendingInSlot::~PendingInSlot()
+{
+    game_.DameZeile[slot_] = savedZeile_;
+    game_.DameSpalte[slot_] = savedSpalte_;
+}
+
+void EmptySlot(Game& game, std::int16_t iDame)
+{
     game.DameZeile[iDame] = kNone;
     game.DameSpalte[iDame] = kNone;
+}
+
+void ParkDame(Game& game, std::int16_t iDame)
+{
+    SetDame(game.view, iDame, iDame, kParkingColumn);
+    EmptySlot(game, iDame);
 }
 
 void ClearBoard(Game& game)

@@ -3,47 +3,84 @@
 #include <array>
 #include <cstdint>
 
+#include "board.h"
+
 namespace velmar {
 
 class BoardView;
 
-inline constexpr std::int16_t kQueens = 8;
-inline constexpr std::int16_t kSquares = 64;
-inline constexpr std::int16_t kNone = -1;
-inline constexpr std::int16_t kParkingColumn = -2;
-
-constexpr std::int16_t ZeileOf(std::int16_t iField) { return static_cast<std::int16_t>(iField / 8); }
-constexpr std::int16_t SpalteOf(std::int16_t iField) { return static_cast<std::int16_t>(iField % 8); }
-constexpr std::int16_t FeldOf(std::int16_t iZeile, std::int16_t iSpalte)
-{
-    return static_cast<std::int16_t>(iZeile * 8 + iSpalte);
-}
-
 // The one game of the main window: its state and the window it is shown in.
 // Everything is zero at creation; the Load handler then resets it.
+//
+// The board words are German: Dame queen, Feld square, Zeile row, Spalte
+// column, Anzahl count, Setzen place.
 struct Game {
     explicit Game(BoardView& boardView) : view(boardView) {}
 
     BoardView& view;
 
-    // Slot i (0..7) holds queen i. Slot 8 takes the pending position while a
-    // test runs one slot past a full board.
+    // Slot i (0..7) holds queen i, or (-1, -1) when it is not on the board.
+    // Slot 8 takes the pending position while a test runs one slot past a full board.
     std::array<std::int16_t, kQueens + 1> DameZeile{};
     std::array<std::int16_t, kQueens + 1> DameSpalte{};
     std::int16_t iAnzahl = 0;  // fixed queens, and the slot of the next one
-    bool bSetzen = false;      // a click on a square places the next queen
-    bool bStop = false;        // a stopped search waits to be resumed
+    bool bSetzen = false;      // placing mode: a click on a square places the next queen
+    bool bStop = false;        // resume mode: a stopped search waits to be resumed
     bool bBusy = false;        // a search runs
-    std::int16_t iLastZeile = 0;  // pending position: where the pending queen's marker stands
+    // The pending position: where the pending queen's marker stands, (-1, -1) when there is none.
+    std::int16_t iLastZeile = 0;
     std::int16_t iLastSpalte = 0;
     bool bUnloaded = false;  // the window is closing; a running search ends at its next step
+};
+
+// A Stop click enables "Neu", "Setzen" and "Weiter" before the search has left
+// its loop; until it has, they must do nothing.
+constexpr bool SearchStillRunning(const Game& game) { return game.bBusy; }
+
+// Raises iAnzahl by one for a test one slot past the counted queens, and
+// lowers it again when it goes out of scope, unless the raise is kept.
+class RaisedAnzahl {
+public:
+    explicit RaisedAnzahl(Game& game) : game_(game) { ++game_.iAnzahl; }
+    ~RaisedAnzahl()
+    {
+        if (!kept_) {
+            --game_.iAnzahl;
+        }
+    }
+    RaisedAnzahl(const RaisedAnzahl&) = delete;
+    RaisedAnzahl& operator=(const RaisedAnzahl&) = delete;
+
+    void Keep() { kept_ = true; }
+
+private:
+    Game& game_;
+    bool kept_ = false;
+};
+
+// Puts the pending position into a slot for the span of a test, and the
+// slot's own entry back when it goes out of scope.
+class PendingInSlot {
+public:
+    PendingInSlot(Game& game, std::int16_t slot);
+    ~PendingInSlot();
+    PendingInSlot(const PendingInSlot&) = delete;
+    PendingInSlot& operator=(const PendingInSlot&) = delete;
+
+private:
+    Game& game_;
+    std::int16_t slot_;
+    std::int16_t savedZeile_;
+    std::int16_t savedSpalte_;
 };
 
 // Empty board, markers parked, status cleared, placing and resume mode off.
 void ClearBoard(Game& game);
 
-// Writes the parking values into slot iDame, moves its marker there and empties the slot.
+// Moves marker iDame to its parking place and empties its slot.
 void ParkDame(Game& game, std::int16_t iDame);
+// Empties slot iDame without touching its marker.
+void EmptySlot(Game& game, std::int16_t iDame);
 
 void Form_Load(Game& game);
 // The window is closing, by "Ende" or its close box.

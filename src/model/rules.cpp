@@ -1,89 +1,56 @@
-#include "model/rules.h"
+#include "rules.h"
 
-#include <array>
 #include <cassert>
-#include <cstring>
+#include <cstdlib>
+#include <optional>
 
-#include "model/board_state.h"
-#include "window/board_view.h"
+#include "board_state.h"
+#include "board_view.h"
 
 namespace velmar {
-namespace {
 
-// All bits set when the condition holds, none otherwise.
-constexpr std::int16_t AllBitsIf(bool condition)
-{
-    return static_cast<std::int16_t>(-static_cast<int>(condition));
-}
-
-}  // namespace
-
-// The search asks this for every square it tries. Each queen slot gives a
-// lane of bits without a branch, so the compiler compares the eight side by
-// side; lanes from iDame on stay clear.
 bool CheckDame(const Game& game, std::int16_t iDame, std::int16_t iZeile, std::int16_t iSpalte)
 {
     assert(iDame >= 0 && iDame <= kQueens + 1);
-    assert(iZeile >= 0 && iZeile < 8 && iSpalte >= 0 && iSpalte < 8);
-    const auto falling = static_cast<std::int16_t>(iZeile - iSpalte);
-    const auto rising = static_cast<std::int16_t>(iZeile + iSpalte);
-    const auto attacks = [&](int slot) {
-        const std::int16_t zeile = game.DameZeile[slot];
-        const std::int16_t spalte = game.DameSpalte[slot];
-        // An empty slot (-1, -1) must not count as a diagonal through the corner.
-        const std::int16_t onBoard = AllBitsIf(static_cast<std::int16_t>((zeile | spalte) & ~7) == 0);
-        const std::int16_t diagonal = AllBitsIf(static_cast<std::int16_t>(zeile - spalte) == falling) |
-                                      AllBitsIf(static_cast<std::int16_t>(zeile + spalte) == rising);
-        return static_cast<std::int16_t>(AllBitsIf(spalte == iSpalte) | (onBoard & diagonal));
-    };
-    std::array<std::int16_t, kQueens> lanes{};
-    for (std::int16_t slot = 0; slot < kQueens; ++slot) {
-        lanes[slot] = static_cast<std::int16_t>(attacks(slot) & AllBitsIf(slot < iDame));
+    assert(OnBoard(iZeile, iSpalte));
+    for (std::int16_t i = 0; i < iDame; ++i) {
+        const std::int16_t zeile = game.DameZeile[i];
+        const std::int16_t spalte = game.DameSpalte[i];
+        if (spalte == iSpalte) {
+            return false;
+        }
+        // An empty slot (-1, -1) lies on no diagonal of the board.
+        if (zeile != kNone && std::abs(zeile - iZeile) == std::abs(spalte - iSpalte)) {
+            return false;
+        }
     }
-    std::array<std::uint64_t, 2> words{};
-    std::memcpy(words.data(), lanes.data(), sizeof lanes);
-    bool attacked = (words[0] | words[1]) != 0;
-    if (iDame > kQueens) {
-        attacked = attacked || attacks(kQueens) != 0;
-    }
-    return !attacked;
+    return true;
 }
 
-bool CheckFeld(Game& game, std::int16_t iField, bool vLast, std::optional<bool> vStore)
+bool CheckFeld(Game& game, std::int16_t iField, LastSlot vLast, Store vStore)
 {
     assert(iField >= 0 && iField < kSquares);
-    assert(game.iAnzahl >= (vLast ? 1 : 0) && game.iAnzahl <= (vStore ? kQueens : kQueens + 1));
+    assert(game.iAnzahl >= (vLast == LastSlot::AtPendingPosition ? 1 : 0));
+    assert(game.iAnzahl <= (vStore == Store::IntoNextSlot ? kQueens : kQueens + 1));
     const std::int16_t zeile = ZeileOf(iField);
     const std::int16_t spalte = SpalteOf(iField);
     bool taken = false;
 
-    const int k = game.iAnzahl - 1;
-    std::int16_t savedZeile = 0;
-    std::int16_t savedSpalte = 0;
-    if (vLast) {
-        savedZeile = game.DameZeile[k];
-        savedSpalte = game.DameSpalte[k];
-        game.DameZeile[k] = game.iLastZeile;
-        game.DameSpalte[k] = game.iLastSpalte;
+    std::optional<PendingInSlot> pending;
+    if (vLast == LastSlot::AtPendingPosition) {
+        pending.emplace(game, static_cast<std::int16_t>(game.iAnzahl - 1));
         taken = game.iLastZeile == zeile || game.iLastSpalte == spalte;
     }
-    for (int i = 0; i < game.iAnzahl && !taken; ++i) {
+    for (std::int16_t i = 0; i < game.iAnzahl && !taken; ++i) {
         taken = game.DameZeile[i] == zeile;
     }
 
-    const bool free = !taken && CheckDame(game, game.iAnzahl, zeile, spalte);
-    if (free) {
-        if (vStore) {
-            game.DameZeile[game.iAnzahl] = zeile;
-            game.DameSpalte[game.iAnzahl] = spalte;
-        }
-    } else {
+    const bool free = CheckDame(game, game.iAnzahl, zeile, spalte) && !taken;
+    if (!free) {
         game.view.SetStatusText("... besetztes Feld  ...");
-    }
-
-    if (vLast) {
-        game.DameZeile[k] = savedZeile;
-        game.DameSpalte[k] = savedSpalte;
+    } else if (vStore == Store::IntoNextSlot) {
+        game.DameZeile[game.iAnzahl] = zeile;
+        game.DameSpalte[game.iAnzahl] = spalte;
     }
     return free;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
 namespace velmar {
 
@@ -11,10 +10,17 @@ struct Game;
 // diagonal. Rows are the callers' business.
 bool CheckDame(const Game& game, std::int16_t iDame, std::int16_t iZeile, std::int16_t iSpalte);
 
+// Where the last counted slot, iAnzahl-1, counts during a square test.
+enum class LastSlot {
+    AsStored,
+    AtPendingPosition,  // the pending queen counts where its marker stands, not at its resume square
+};
+
+// Whether a free square becomes the next queen's entry, slot iAnzahl.
+enum class Store { No, IntoNextSlot };
+
 // May the next queen (slot iAnzahl) stand on square iField? Refusals write
 // "... besetztes Feld  ..." to the status line.
-// vLast: slot iAnzahl-1 counts at the pending position for the span of the test.
-// vStore: when given at all, whatever its value, a free square becomes slot iAnzahl.
-bool CheckFeld(Game& game, std::int16_t iField, bool vLast = false, std::optional<bool> vStore = std::nullopt);
+bool CheckFeld(Game& game, std::int16_t iField, LastSlot vLast = LastSlot::AsStored, Store vStore = Store::No);
 
 }  // namespace velmar

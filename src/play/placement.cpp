@@ -1,18 +1,47 @@
-#include "play/placement.h"
+#include "placement.h"
 
 #include <string>
 
-#include "model/board_state.h"
-#include "model/rules.h"
-#include "window/board_view.h"
-#include "window/free_squares.h"
+#include "board_procedures.h"
+#include "board_state.h"
+#include "free_squares.h"
+#include "rules.h"
 
 namespace velmar {
+namespace {
+
+// The free-square display is refreshed, then the placement writes its own text over it.
+void ShowPlacement(Game& game)
+{
+    chkColor_Click(game);
+    game.view.SetStatusText(game.iAnzahl == kQueens ? " Sehr gut !" : " Damen : " + std::to_string(game.iAnzahl));
+}
+
+void PlaceInResumeMode(Game& game, std::int16_t iField)
+{
+    // The pending queen's slot joins the test, the new queen takes the slot after it.
+    RaisedAnzahl raised(game);
+    const std::int16_t neu = game.iAnzahl;
+    if (!CheckFeld(game, iField, LastSlot::AtPendingPosition, Store::IntoNextSlot)) {
+        EmptySlot(game, neu);
+        return;
+    }
+    raised.Keep();
+    SetDame(game.view, neu, ZeileOf(iField), SpalteOf(iField));
+    // The pending queen stays where its marker stands; the new one becomes pending.
+    game.DameZeile[neu - 1] = game.iLastZeile;
+    game.DameSpalte[neu - 1] = game.iLastSpalte;
+    game.iLastZeile = game.DameZeile[neu];
+    game.iLastSpalte = game.DameSpalte[neu];
+    ShowPlacement(game);
+}
+
+}  // namespace
 
 void cmdSetzen_Click(Game& game)
 {
-    if (game.bBusy) {
-        return;  // enabled again by a Stop click before the search has left its loop
+    if (SearchStillRunning(game)) {
+        return;
     }
     if (game.iAnzahl == kQueens) {
         ClearBoard(game);
@@ -26,31 +55,18 @@ void Feld_Click(Game& game, std::int16_t iField)
     if (game.iAnzahl == kQueens || !game.bSetzen) {
         return;
     }
-    const bool resume = game.bStop;
-    if (resume) {
-        ++game.iAnzahl;
-    }
-    const std::int16_t neu = game.iAnzahl;
-    if (!CheckFeld(game, iField, resume, true)) {
-        game.DameZeile[neu] = kNone;
-        game.DameSpalte[neu] = kNone;
-        if (resume) {
-            --game.iAnzahl;
-        }
+    if (game.bStop) {
+        PlaceInResumeMode(game, iField);
         return;
     }
-
-    SetDame(game, neu);
-    if (resume) {
-        game.DameZeile[neu - 1] = game.iLastZeile;
-        game.DameSpalte[neu - 1] = game.iLastSpalte;
-        game.iLastZeile = game.DameZeile[neu];
-        game.iLastSpalte = game.DameSpalte[neu];
-    } else {
-        ++game.iAnzahl;
+    const std::int16_t neu = game.iAnzahl;
+    if (!CheckFeld(game, iField, LastSlot::AsStored, Store::IntoNextSlot)) {
+        EmptySlot(game, neu);
+        return;
     }
-    chkColor_Click(game);
-    game.view.SetStatusText(game.iAnzahl == kQueens ? " Sehr gut !" : " Damen : " + std::to_string(game.iAnzahl));
+    SetDame(game.view, neu, ZeileOf(iField), SpalteOf(iField));
+    ++game.iAnzahl;
+    ShowPlacement(game);
 }
 
 void Feld_MouseMove(Game& game, std::int16_t iField)
@@ -59,18 +75,11 @@ void Feld_MouseMove(Game& game, std::int16_t iField)
         return;
     }
     // Test as a click would: the pending queen counts where its marker stands.
-    const std::int16_t slot = game.iAnzahl;
-    const std::int16_t savedZeile = game.DameZeile[slot];
-    const std::int16_t savedSpalte = game.DameSpalte[slot];
-    game.DameZeile[slot] = game.iLastZeile;
-    game.DameSpalte[slot] = game.iLastSpalte;
-    ++game.iAnzahl;
-    if (CheckFeld(game, iField, true)) {
+    const PendingInSlot pending(game, game.iAnzahl);
+    const RaisedAnzahl raised(game);
+    if (CheckFeld(game, iField, LastSlot::AtPendingPosition)) {
         game.view.SetStatusText("... freies Feld ...");
     }
-    --game.iAnzahl;
-    game.DameZeile[slot] = savedZeile;
-    game.DameSpalte[slot] = savedSpalte;
 }
 
 }  // namespace velmar

@@ -1,21 +1,20 @@
-#include "play/solver.h"
+#include "solver.h"
 
 #include <array>
 #include <cassert>
 #include <cmath>
 
-#include "model/board_state.h"
-#include "model/rules.h"
-#include "play/placement.h"
-#include "window/board_view.h"
-#include "window/free_squares.h"
+#include "board_procedures.h"
+#include "board_state.h"
+#include "free_squares.h"
+#include "placement.h"
+#include "rules.h"
 
 namespace velmar {
 namespace {
 
 // GetLast's answer when it would have to move queen 0, the anchor of every search.
 constexpr std::int16_t kSearchLimit = -1;
-constexpr std::int16_t kDrawableSquares = 63;  // a random square is never 63
 
 struct Square {
     std::int16_t zeile;
@@ -54,7 +53,7 @@ void RestoreLineup(Game& game, const Lineup& lineup)
         if (i < lineup.count) {
             game.DameZeile[i] = lineup.squares[i].zeile;
             game.DameSpalte[i] = lineup.squares[i].spalte;
-            SetDame(game, i);
+            SetDame(game.view, i, game.DameZeile[i], game.DameSpalte[i]);
         } else {
             ParkDame(game, i);
         }
@@ -78,26 +77,18 @@ void RandomStart(Game& game)
     game.bSetzen = true;
     game.view.SeedRandom();
     Feld_Click(game, DrawSquare(game.view));
-    while (!CheckFeld(game, DrawSquare(game.view), false, true)) {
+    while (!CheckFeld(game, DrawSquare(game.view), LastSlot::AsStored, Store::IntoNextSlot)) {
         // a refused square is drawn again; the accepted one is stored in slot 1
     }
-    SetDame(game, 1);
+    SetDame(game.view, 1, game.DameZeile[1], game.DameSpalte[1]);
     ClearColor(game.view);
-}
-
-void SetButtonsForSearch(BoardView& view)
-{
-    for (const Control button : {Control::cmdClear, Control::cmdSetzen, Control::cmdStart, Control::cmdExit}) {
-        view.SetButtonEnabled(button, false);
-    }
-    view.SetButtonEnabled(Control::cmdStop, true);
 }
 
 void Place(Game& game, std::int16_t iDame, std::int16_t iZeile, std::int16_t iSpalte)
 {
     game.DameZeile[iDame] = iZeile;
     game.DameSpalte[iDame] = iSpalte;
-    SetDame(game, iDame);
+    SetDame(game.view, iDame, iZeile, iSpalte);
     game.iLastZeile = iZeile;
     game.iLastSpalte = iSpalte;
 }
@@ -123,7 +114,7 @@ std::int16_t GetLast(Game& game, std::int16_t iAktDame)
     const std::int16_t p = iAktDame - 1;
     ParkDame(game, iAktDame);
     std::int16_t result = p;
-    if (game.DameZeile[p] == 7 && game.DameSpalte[p] == 7) {
+    if (game.DameZeile[p] == kLastRow && game.DameSpalte[p] == kLastColumn) {
         result = GetLast(game, p);
         if (result == kSearchLimit) {
             return result;
@@ -131,7 +122,7 @@ std::int16_t GetLast(Game& game, std::int16_t iAktDame)
     } else {
         game.iLastZeile = game.DameZeile[p];
         game.iLastSpalte = game.DameSpalte[p];
-        if (++game.DameSpalte[p] == 8) {
+        if (++game.DameSpalte[p] == kBoardSize) {
             game.DameSpalte[p] = 0;
             ++game.DameZeile[p];
         }
@@ -149,7 +140,7 @@ std::int16_t SearchLoop(Game& game, std::int16_t dame, std::int16_t zeile, std::
     for (;;) {
         bool placed = false;
         if (!RowTaken(game, dame, zeile)) {
-            for (; spalte < 8; ++spalte) {
+            for (; spalte < kBoardSize; ++spalte) {
                 ++run.attackTests;
                 if (CheckDame(game, dame, zeile, spalte)) {
                     Place(game, dame, zeile, spalte);
@@ -159,7 +150,7 @@ std::int16_t SearchLoop(Game& game, std::int16_t dame, std::int16_t zeile, std::
             }
             spalte = 0;
         }
-        if (!placed && ++zeile < 8) {
+        if (!placed && ++zeile < kBoardSize) {
             continue;
         }
         zeile = 0;
@@ -198,14 +189,14 @@ void EndRun(Game& game, SearchEnd end)
 SearchRun cmdStart_Click(Game& game)
 {
     SearchRun run;
-    if (game.bBusy) {
-        return run;  // enabled again by a Stop click before the search has left its loop
+    if (SearchStillRunning(game)) {
+        return run;
     }
     game.bBusy = true;
     if (game.iAnzahl == kQueens) {
         ClearBoard(game);
     }
-    SetButtonsForSearch(game.view);
+    LockButtonsForSearch(game.view);
     game.view.SetStartCaption("Weiter");
 
     Lineup start = QueensOnBoard(game);

@@ -1,4 +1,4 @@
-#include "qt/frm_info.h"
+#include "frm_info.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -6,8 +6,8 @@
 #include <QStringList>
 #include <QStyle>
 
-#include "qt/units.h"
-#include "window/info_dialog.h"
+#include "info_layout.h"
+#include "units.h"
 
 namespace velmar::qt {
 namespace {
@@ -31,7 +31,7 @@ QString InfoText()
 
 }  // namespace
 
-FrmInfo::FrmInfo(QWidget* owner, const InfoDialogHandlers& handlers)
+FrmInfo::FrmInfo(QWidget* owner, const InfoDialogHandlers& handlers, const Pictures& pictures)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint),
       image1_(new QLabel(this)),
@@ -39,16 +39,14 @@ FrmInfo::FrmInfo(QWidget* owner, const InfoDialogHandlers& handlers)
       command1_(new QPushButton(FromUtf8(info_layout::kOkCaption), this))
 {
     setWindowTitle(FromUtf8(info_layout::kCaption));
-    setWindowIcon(WindowIcon());
+    setWindowIcon(pictures.windowIcon);
     const QSize inner(Px(info_layout::kInnerWidth), Px(info_layout::kInnerHeight));
     setFixedSize(inner);
     const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, inner, screen->geometry()));
 
     image1_->setGeometry(PxRect(info_layout::kImage1));
-    // Stretched pixel by pixel: the picture is a small 16-colour drawing.
-    image1_->setPixmap(QPixmap(QStringLiteral(":/velmar/info.png"))
-                           .scaled(image1_->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    image1_->setPixmap(pictures.infoPicture);
     // A disabled QLabel would grey its picture; the picture only has to ignore the mouse.
     image1_->setAttribute(Qt::WA_TransparentForMouseEvents);
 

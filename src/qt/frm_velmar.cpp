@@ -1,16 +1,16 @@
-#include "qt/frm_velmar.h"
+#include "frm_velmar.h"
 
 #include <utility>
 
 #include <QCloseEvent>
 #include <QPushButton>
 
-#include "play/placement.h"
-#include "play/solver.h"
-#include "qt/units.h"
-#include "window/free_squares.h"
-#include "window/info_dialog.h"
-#include "window/main_window.h"
+#include "commands.h"
+#include "free_squares.h"
+#include "layout.h"
+#include "placement.h"
+#include "solver.h"
+#include "units.h"
 
 namespace velmar::qt {
 namespace {
@@ -54,11 +54,12 @@ FrmVelmar::FrmVelmar()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint),
       view_(*this, controls_,
-            {.command1Click = [this] { Command1_Click(game_); }, .label1DblClick = [this] { Label1_DblClick(game_); }}),
+            {.command1Click = [this] { Command1_Click(game_); }, .label1DblClick = [this] { Label1_DblClick(game_); }},
+            pictures_),
       game_(view_)
 {
     setWindowTitle(FromUtf8(layout::kCaption));
-    setWindowIcon(WindowIcon());
+    setWindowIcon(pictures_.windowIcon);
     setFixedSize(Px(layout::kInnerWidth), Px(layout::kInnerHeight));
     setGeometry(Px(layout::kScreenLeft), Px(layout::kScreenTop), width(), height());
     BuildBoard();

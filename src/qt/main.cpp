@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "qt/frm_velmar.h"
+#include "frm_velmar.h"
 #include "velmar_identity.h"
 
 int main(int argc, char* argv[])

@@ -1,9 +1,10 @@
-#include "qt/qt_board_view.h"
+#include "qt_board_view.h"
 
 #include <QCoreApplication>
 
-#include "qt/frm_info.h"
-#include "qt/units.h"
+#include "frm_info.h"
+#include "frm_velmar.h"
+#include "units.h"
 
 namespace velmar::qt {
 namespace {
@@ -14,8 +15,9 @@ constexpr auto kFrame = std::chrono::milliseconds(16);
 
 }  // namespace
 
-QtBoardView::QtBoardView(QWidget& window, const MainWindowControls& controls, InfoDialogHandlers infoHandlers)
-    : window_(window), controls_(controls), infoHandlers_(std::move(infoHandlers))
+QtBoardView::QtBoardView(QWidget& window, const MainWindowControls& controls, InfoDialogHandlers infoHandlers,
+                         const Pictures& pictures)
+    : window_(window), controls_(controls), infoHandlers_(std::move(infoHandlers)), pictures_(pictures)
 {
 }
 
@@ -97,16 +99,17 @@ void QtBoardView::SetCheckButtonVisible(bool visible)
     controls_.button(Control::cmdCheck)->setVisible(visible);
 }
 
-std::int16_t QtBoardView::CheckBoxValue() const
+CheckBoxValue QtBoardView::ReadCheckBox() const
 {
     switch (controls_.chkColor()->checkState()) {
     case Qt::Checked:
-        return 1;
+        return CheckBoxValue::Checked;
     case Qt::PartiallyChecked:
-        return 2;
-    default:
-        return 0;
+        return CheckBoxValue::Grayed;
+    case Qt::Unchecked:
+        break;
     }
+    return CheckBoxValue::Unchecked;
 }
 
 void QtBoardView::ProcessPendingEvents()
@@ -121,7 +124,7 @@ void QtBoardView::ProcessPendingEvents()
 
 void QtBoardView::ShowInfoDialog()
 {
-    FrmInfo dialog(&window_, infoHandlers_);
+    FrmInfo dialog(&window_, infoHandlers_, pictures_);
     openDialog_ = &dialog;
     dialog.exec();
     openDialog_ = nullptr;

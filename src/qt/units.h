@@ -6,8 +6,8 @@
 #include <QRect>
 #include <QString>
 
-#include "window/board_view.h"
-#include "window/main_window.h"
+#include "board_view.h"
+#include "layout.h"
 
 // The core speaks twips and &H00BBGGRR& colours; Qt speaks logical pixels and QColor.
 namespace velmar::qt {

@@ -1,15 +1,19 @@
-#include "qt/widgets.h"
+#include "widgets.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "qt/units.h"
+#include "info_layout.h"
+#include "units.h"
 
 namespace velmar::qt {
 
-QIcon WindowIcon()
+// The picture is a small 16-colour drawing: it is stretched pixel by pixel.
+Pictures::Pictures()
+    : windowIcon(QStringLiteral(":/velmar/velmar.png")),
+      infoPicture(QPixmap(QStringLiteral(":/velmar/info.png"))
+                      .scaled(PxRect(info_layout::kImage1).size(), Qt::IgnoreAspectRatio, Qt::FastTransformation))
 {
-    return QIcon(QStringLiteral(":/velmar/velmar.png"));
 }
 
 void ShrinkToFit(QWidget* widget)

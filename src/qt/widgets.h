@@ -4,13 +4,20 @@
 
 #include <QIcon>
 #include <QLabel>
+#include <QPixmap>
 #include <QWidget>
 
-// The few controls Qt has no ready widget for.
+// The few controls Qt has no ready widget for, and the pictures.
 namespace velmar::qt {
 
-// Both windows carry it: a small 4 x 4 board.
-QIcon WindowIcon();
+// The window icon of both windows, a small 4 x 4 board, and the info
+// dialog's picture at its size. Made once and shared.
+struct Pictures {
+    Pictures();
+
+    QIcon windowIcon;
+    QPixmap infoPicture;
+};
 
 // Default fonts off Windows run wider than the one the layout was made for;
 // a smaller text reads better than a cut one.
@@ -33,8 +40,6 @@ protected:
 class DameShape final : public QWidget {
 public:
     DameShape(QWidget* parent, const QColor& fill);
-
-    QColor fill() const { return fill_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

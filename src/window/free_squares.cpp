@@ -1,21 +1,16 @@
-#include "window/free_squares.h"
+#include "free_squares.h"
 
 #include <string>
 
-#include "model/board_state.h"
-#include "model/rules.h"
-#include "window/board_view.h"
+#include "board_procedures.h"
+#include "board_state.h"
+#include "rules.h"
 
 namespace velmar {
-namespace {
-
-constexpr std::int16_t kChecked = 1;
-
-}  // namespace
 
 void chkColor_Click(Game& game)
 {
-    if (game.view.CheckBoxValue() == kChecked) {
+    if (game.view.ReadCheckBox() == CheckBoxValue::Checked) {
         cmdCheck_Click(game);
     } else {
         ClearColor(game.view);
@@ -25,17 +20,16 @@ void chkColor_Click(Game& game)
 void cmdCheck_Click(Game& game)
 {
     // One slot past the counted queens takes the pending position for the span of the count.
-    ++game.iAnzahl;
+    const RaisedAnzahl raised(game);
     std::int16_t free = 0;
     for (std::int16_t i = 0; i < kSquares; ++i) {
-        if (CheckFeld(game, i, true)) {
+        if (CheckFeld(game, i, LastSlot::AtPendingPosition)) {
             ++free;
             SetColor(game.view, i);
-        } else if (game.view.CheckBoxValue() == kChecked) {
+        } else if (game.view.ReadCheckBox() == CheckBoxValue::Checked) {
             game.view.SetSquareColour(i, kOccupiedSquareColour);
         }
     }
-    --game.iAnzahl;
     game.view.SetStatusText(free > 0 ? "Frei :" + std::to_string(free) : "Alles besetzt");
 }
 

@@ -5,7 +5,7 @@
 
 start_game "$1"
 place_longest_start
-"$(dirname "$0")/xprobe.py" clicks "$WINDOW" 401 165 close
+"$(dirname "$0")/xprobe.py" clicks "$WINDOW" $(button Loesung) close
 for _ in $(seq 1 20); do
   kill -0 "$GAME_PID" 2>/dev/null || break
   sleep 0.05

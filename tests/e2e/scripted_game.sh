@@ -28,7 +28,7 @@ expect_pixel "$WORK/taken.png" "$(square_x 0)" "$(square_y 0)" 255,255,255 "free
 # step, unless a busy machine holds the X server back until the search, a few
 # hundredths of a second long, is over. Then the board is full: start again.
 for attempt in 1 2 3 4 5; do
-  "$XPROBE" clicks "$WINDOW" 401 165 401 209
+  "$XPROBE" clicks "$WINDOW" $(button Loesung) $(button Stop)
   sleep 0.3
   stopped=$(markers)
   case "$stopped" in *-*) break ;; esac

@@ -6,7 +6,7 @@
 
 start_game "$1"
 place_longest_start
-read -r seconds squares < <("$(dirname "$0")/xprobe.py" solve "$WINDOW" 10 401 165)
+read -r seconds squares < <("$(dirname "$0")/xprobe.py" solve "$WINDOW" 10 $(button Loesung))
 [ "$squares" = "5,2 2,3 0,4 1,1 3,5 4,7 6,0 7,6" ] || fail "the search ended on '$squares' ($seconds)"
 echo "worst search in the real window: $seconds s from the click to eight markers on screen"
 click_button Ende

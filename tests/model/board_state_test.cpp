@@ -1,9 +1,8 @@
-#include "model/board_state.h"
+#include "board_state.h"
 
 #include <gtest/gtest.h>
 
 #include "game_fixture.h"
-#include "window/main_window.h"
 
 namespace velmar::testing {
 namespace {
@@ -79,11 +78,10 @@ TEST_F(ResetTest, EndsResumeModeAndForgetsTheSearch)
     EXPECT_EQ(view.startCaption, "Lösung");
 }
 
-TEST_F(ResetTest, LeavesBusyFlagSlotEightButtonsCheckBoxAndCheckButtonAlone)
+TEST_F(ResetTest, LeavesBusyFlagSlotEightButtonsAndCheckButtonAlone)
 {
     game.bBusy = true;
     SetSlot(8, {4, 4});
-    view.checkBox = 1;
     view.checkButtonVisible = true;
 
     ClearBoard(game);
@@ -94,7 +92,6 @@ TEST_F(ResetTest, LeavesBusyFlagSlotEightButtonsCheckBoxAndCheckButtonAlone)
     EXPECT_TRUE(view.Ops("disable").empty());
     EXPECT_TRUE(view.Ops("show").empty());
     EXPECT_TRUE(view.Ops("hide").empty());
-    EXPECT_EQ(view.checkBox, 1);
 }
 
 }  // namespace

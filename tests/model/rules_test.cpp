@@ -1,4 +1,4 @@
-#include "model/rules.h"
+#include "rules.h"
 
 #include <gtest/gtest.h>
 
@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "game_fixture.h"
+#include "known_results.h"
 
 namespace velmar::testing {
 namespace {
 
 class RulesTest : public GameTest {
 protected:
-    int FreeSquares(bool vLast = false)
+    int FreeSquares(LastSlot vLast = LastSlot::AsStored)
     {
         int free = 0;
         for (std::int16_t i = 0; i < kSquares; ++i) {
@@ -150,7 +151,7 @@ TEST_P(FreeSquareCount, CountsSquaresOutsideEveryRowColumnAndDiagonal)
 INSTANTIATE_TEST_SUITE_P(Cases, FreeSquareCount,
                          ::testing::Values(CountCase{{}, 64}, CountCase{{{0, 0}}, 42}, CountCase{{{3, 3}}, 36},
                                            CountCase{{{2, 5}}, 38}, CountCase{{{0, 0}, {1, 2}}, 25},
-                                           CountCase{{{0, 0}, {1, 4}, {2, 7}, {3, 5}, {4, 2}, {5, 6}, {6, 1}, {7, 3}}, 0}));
+                                           CountCase{kFirstSolution, 0}));
 
 TEST_F(RulesTest, SquareTestRefusesByRowColumnAndDiagonalAndSaysSo)
 {
@@ -166,18 +167,18 @@ TEST_F(RulesTest, SquareTestRefusesByRowColumnAndDiagonalAndSaysSo)
     }
 }
 
-TEST_F(RulesTest, StoreWritesAFreeSquareIntoTheNextSlotWhateverItsValue)
+TEST_F(RulesTest, StoreWritesAFreeSquareIntoTheNextSlotAndARefusalNothing)
 {
     SetQueens({{2, 5}});
     SetSlot(1, {-1, -1});
     ASSERT_TRUE(CheckFeld(game, 32));
     EXPECT_EQ(Slot(1), Square(-1, -1)) << "without vStore nothing is stored";
 
-    ASSERT_TRUE(CheckFeld(game, 32, false, false));
-    EXPECT_EQ(Slot(1), Square(4, 0)) << "a given vStore stores, even when false";
+    ASSERT_TRUE(CheckFeld(game, 32, LastSlot::AsStored, Store::IntoNextSlot));
+    EXPECT_EQ(Slot(1), Square(4, 0));
 
     SetSlot(1, {6, 6});
-    ASSERT_FALSE(CheckFeld(game, 16, false, true));
+    ASSERT_FALSE(CheckFeld(game, 16, LastSlot::AsStored, Store::IntoNextSlot));
     EXPECT_EQ(Slot(1), Square(6, 6)) << "a refusal stores nothing";
     EXPECT_EQ(game.iAnzahl, 1);
 }
@@ -185,7 +186,7 @@ TEST_F(RulesTest, StoreWritesAFreeSquareIntoTheNextSlotWhateverItsValue)
 TEST_F(RulesTest, EmptyBoardStoresAnySquareAsQueenZero)
 {
     for (std::int16_t i = 0; i < kSquares; ++i) {
-        ASSERT_TRUE(CheckFeld(game, i, false, true));
+        ASSERT_TRUE(CheckFeld(game, i, LastSlot::AsStored, Store::IntoNextSlot));
         EXPECT_EQ(Slot(0), Square(ZeileOf(i), SpalteOf(i)));
     }
 }
@@ -203,10 +204,10 @@ TEST_F(RulesTest, PendingQueenCountsWhereItsMarkerStandsNotAtItsResumeSquare)
         bool free;
     } const cases[] = {{17, false}, {26, false}, {11, true}, {18, false}};
     for (const auto& c : cases) {
-        EXPECT_EQ(CheckFeld(game, c.feld, true), c.free) << "square " << c.feld;
+        EXPECT_EQ(CheckFeld(game, c.feld, LastSlot::AtPendingPosition), c.free) << "square " << c.feld;
         EXPECT_EQ(Slot(1), Square(2, 2)) << "the resume square is back after the test";
     }
-    EXPECT_EQ(FreeSquares(true), 25);
+    EXPECT_EQ(FreeSquares(LastSlot::AtPendingPosition), 25);
     EXPECT_EQ(game.iAnzahl, 2);
 }
 
@@ -215,19 +216,19 @@ TEST_F(RulesTest, NoPendingPositionChangesNothing)
     SetQueens({{0, 0}, {1, 2}, {-1, -1}});
     game.iAnzahl = 3;  // a caller raised it past the two queens
     for (std::int16_t i = 0; i < kSquares; ++i) {
-        EXPECT_EQ(CheckFeld(game, i, true), CheckFeld(game, i)) << "square " << i;
+        EXPECT_EQ(CheckFeld(game, i, LastSlot::AtPendingPosition), CheckFeld(game, i)) << "square " << i;
     }
     EXPECT_EQ(Slot(2), Square(-1, -1));
 }
 
 TEST_F(RulesTest, FullBoardWithSlotEightInUseRefusesEverySquare)
 {
-    SetQueens({{0, 0}, {1, 4}, {2, 7}, {3, 5}, {4, 2}, {5, 6}, {6, 1}, {7, 3}});
+    SetQueens(kFirstSolution);
     SetSlot(8, {5, 5});
     game.iLastZeile = 7;
     game.iLastSpalte = 3;
     game.iAnzahl = 9;
-    EXPECT_EQ(FreeSquares(true), 0);
+    EXPECT_EQ(FreeSquares(LastSlot::AtPendingPosition), 0);
     EXPECT_EQ(Slot(8), Square(5, 5));
 }
 

@@ -1,13 +1,12 @@
-#include "play/placement.h"
+#include "placement.h"
 
 #include <gtest/gtest.h>
 
 #include "game_fixture.h"
+#include "known_results.h"
 
 namespace velmar::testing {
 namespace {
-
-const std::vector<Square> kSolution = {{0, 0}, {1, 4}, {2, 7}, {3, 5}, {4, 2}, {5, 6}, {6, 1}, {7, 3}};
 
 class PlacementTest : public GameTest {
 protected:
@@ -36,20 +35,20 @@ TEST_F(PlacementTest, EightClicksPlaceTheQueensOneByOneAndPraiseTheLast)
 {
     cmdSetzen_Click(game);
     EXPECT_EQ(view.status, " ... Feld anklicken ...");
-    for (std::size_t i = 0; i < kSolution.size(); ++i) {
-        Feld_Click(game, FeldAt(kSolution[i]));
+    for (std::size_t i = 0; i < kFirstSolution.size(); ++i) {
+        Feld_Click(game, FeldAt(kFirstSolution[i]));
         EXPECT_EQ(game.iAnzahl, i + 1);
-        EXPECT_EQ(Slot(static_cast<int>(i)), kSolution[i]);
-        EXPECT_EQ(view.marker.at(i), MarkerOn(kSolution[i])) << "marker " << i;
+        EXPECT_EQ(Slot(static_cast<int>(i)), kFirstSolution[i]);
+        EXPECT_EQ(view.marker.at(i), MarkerOn(kFirstSolution[i])) << "marker " << i;
         EXPECT_EQ(view.markersBackToFront.back(), static_cast<std::int16_t>(i));
-        EXPECT_EQ(view.status, i + 1 < kSolution.size() ? " Damen : " + std::to_string(i + 1) : " Sehr gut !");
+        EXPECT_EQ(view.status, i + 1 < kFirstSolution.size() ? " Damen : " + std::to_string(i + 1) : " Sehr gut !");
     }
 }
 
 TEST_F(PlacementTest, AFullBoardIgnoresClicksAndHoversUntilSetzenClearsIt)
 {
     cmdSetzen_Click(game);
-    for (const Square& square : kSolution) {
+    for (const Square& square : kFirstSolution) {
         Feld_Click(game, FeldAt(square));
     }
     view.log.clear();
@@ -90,7 +89,7 @@ TEST_F(PlacementTest, SetzenWithQueensOnTheBoardKeepsThem)
 
 TEST_F(PlacementTest, WithTheBoxTickedThePlacementWritesItsTextAfterTheCount)
 {
-    view.checkBox = 1;
+    view.checkBox = CheckBoxValue::Checked;
     PlaceByHand({{0, 0}});
 
     EXPECT_EQ(view.squareColour.at(FeldAt({7, 7})), kOccupiedSquareColour);

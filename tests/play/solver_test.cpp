@@ -1,13 +1,14 @@
-#include "play/solver.h"
+#include "solver.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "game_fixture.h"
-#include "play/placement.h"
-#include "window/free_squares.h"
-#include "window/info_dialog.h"
+#include "known_results.h"
+#include "placement.h"
+#include "free_squares.h"
+#include "commands.h"
 
 namespace velmar::testing {
 namespace {
@@ -157,9 +158,9 @@ TEST_P(SearchFromHandPlacedQueens, CompletesTheBoardWithoutMovingQueenZero)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SearchFromHandPlacedQueens,
-    ::testing::Values(HandCase{{{0, 0}}, 25935, {{0, 0}, {1, 4}, {2, 7}, {3, 5}, {4, 2}, {5, 6}, {6, 1}, {7, 3}}},
+    ::testing::Values(HandCase{{{0, 0}}, 25935, kFirstSolution},
                       HandCase{{{3, 3}}, 59, {{3, 3}, {0, 1}, {1, 4}, {2, 6}, {4, 0}, {5, 7}, {6, 5}, {7, 2}}},
-                      HandCase{{{0, 0}, {1, 4}}, 1342, {{0, 0}, {1, 4}, {2, 7}, {3, 5}, {4, 2}, {5, 6}, {6, 1}, {7, 3}}}));
+                      HandCase{{{0, 0}, {1, 4}}, 1342, kFirstSolution}));
 
 struct LimitCase {
     std::int16_t first;
@@ -175,7 +176,7 @@ TEST_P(SearchLimit, EndsTheRunWithTheStartingQueensBackAndTheButtonsIdle)
 {
     const LimitCase& c = GetParam();
     view.recording = false;
-    view.checkBox = 1;
+    view.checkBox = CheckBoxValue::Checked;
 
     const SearchRun run = RandomStart(c.first, c.second);
 
@@ -318,9 +319,8 @@ TEST_F(SolverTest, HandPlacedQueensInResumeModeAreTakenOverByWeiter)
 
 TEST_F(SolverTest, WeiterPlacesAQueenSevenSetByHandAtOnce)
 {
-    const Slots8 solution{{0, 0}, {1, 4}, {2, 7}, {3, 5}, {4, 2}, {5, 6}, {6, 1}, {7, 3}};
     for (int i = 0; i < 7; ++i) {
-        SetSlot(i, solution.at(i));
+        SetSlot(i, kFirstSolution.at(i));
     }
     game.iAnzahl = 6;
     game.bStop = true;
@@ -336,7 +336,7 @@ TEST_F(SolverTest, WeiterPlacesAQueenSevenSetByHandAtOnce)
     EXPECT_EQ(run.end, SearchEnd::Solved);
     EXPECT_EQ(run.backtrackingSteps, 0);
     EXPECT_EQ(run.attackTests, 1);
-    EXPECT_EQ(Slots(), solution);
+    EXPECT_EQ(Slots(), kFirstSolution);
 }
 
 TEST_F(SolverTest, EveryRunThatEndsWithEightQueensIsASolutionAroundQueenZero)
@@ -357,7 +357,8 @@ TEST_F(SolverTest, LoesungOnAFullBoardStartsAfreshFromTwoRandomQueens)
     RandomStart(9, 30);
     EXPECT_EQ(view.seeds, 2);
     EXPECT_EQ(Slots(), (Slots8{{1, 1}, {3, 6}, {0, 4}, {2, 3}, {4, 2}, {5, 7}, {6, 5}, {7, 0}}));
-    EXPECT_EQ(view.log.at(64 + 16), "status ") << "the reset ran first";
+    const auto reset = std::find(view.log.begin(), view.log.end(), "caption Lösung");
+    EXPECT_LT(reset, std::find(view.log.begin(), view.log.end(), "seed")) << "the reset ran before the random start";
 }
 
 TEST_F(SolverTest, RandomSquaresAreNeverSixtyThreeAndRefusedOnesAreDrawnAgain)

@@ -1,20 +1,27 @@
-#include "qt/frm_info.h"
+#include "frm_info.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
 
 #include <QApplication>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 
-#include "qt/frm_velmar.h"
+#include "commands.h"
+#include "frm_velmar.h"
+#include "while_modal.h"
 
 namespace velmar::qt {
 namespace {
 
 TEST(InfoDialog, IsLaidOutAsAFixedDialogInTheMiddleOfTheScreen)
 {
-    FrmInfo dialog(nullptr, {});
+    const Pictures pictures;
+    FrmInfo dialog(nullptr, {}, pictures);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Info über Velmar - Problem"));
     EXPECT_EQ(dialog.size(), QSize(428, 162));
     EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
@@ -55,18 +62,13 @@ protected:
     // Clicks "Info" and runs `inDialog` once the dialog is up.
     void WithInfoDialog(const std::function<void(FrmInfo&)>& inDialog)
     {
-        bool ran = false;
-        QTimer::singleShot(0, &window, [&] {
-            auto* dialog = dynamic_cast<FrmInfo*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            ran = true;
-            inDialog(*dialog);
-            if (dialog->isVisible()) {
-                dialog->command1()->click();
-            }
+        const WhileModal modal([&](QDialog& dialog) {
+            auto* info = dynamic_cast<FrmInfo*>(&dialog);
+            ASSERT_NE(info, nullptr);
+            inDialog(*info);
         });
         QTest::mouseClick(window.controls().button(Control::cmdInfo), Qt::LeftButton);
-        EXPECT_TRUE(ran);
+        EXPECT_TRUE(modal.ran());
     }
 
     FrmVelmar window;
@@ -102,6 +104,49 @@ TEST_F(InfoFromTheWindow, EndeClosesTheWindow)
     QTest::mouseClick(window.controls().button(Control::cmdExit), Qt::LeftButton);
     EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(window.game().bUnloaded);
+}
+
+// The resident memory of this process in kB, or -1 where the system does not tell.
+long ResidentKilobytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string field;
+    while (status >> field) {
+        if (field == "VmRSS:") {
+            long kilobytes = -1;
+            status >> kilobytes;
+            return kilobytes;
+        }
+    }
+    return -1;
+}
+
+TEST(InfoDialogMemory, ThousandShowingsLeaveTheResidentMemoryWhereItWas)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer holds freed memory back on purpose";
+#endif
+    if (ResidentKilobytes() < 0) {
+        GTEST_SKIP() << "no /proc/self/status on this system";
+    }
+    if (QGuiApplication::platformName() != QStringLiteral("xcb")) {
+        GTEST_SKIP() << "the growth shows under X11 only: real_window_info_memory runs this there";
+    }
+    FrmVelmar window;
+    const auto showAndClose = [&window] {
+        QTimer::singleShot(0, &window, [&window] { Command1_Click(window.game()); });
+        cmdInfo_Click(window.game());
+    };
+    for (int i = 0; i < 100; ++i) {
+        showAndClose();  // the first showings fill the caches of fonts and styles
+    }
+    const long before = ResidentKilobytes();
+    for (int i = 0; i < 1000; ++i) {
+        showAndClose();
+    }
+    const long grown = ResidentKilobytes() - before;
+    std::printf("resident memory after 1,000 more showings: %+ld kB\n", grown);
+    EXPECT_LT(grown, 1024);
 }
 
 }  // namespace

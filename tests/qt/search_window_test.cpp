@@ -4,11 +4,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include "qt/frm_info.h"
-#include "qt/frm_velmar.h"
-#include "qt/units.h"
+#include "frm_info.h"
+#include "frm_velmar.h"
 #include "queens_oracle.h"
-#include "window/main_window.h"
+#include "while_modal.h"
 
 namespace velmar::qt {
 namespace {
@@ -94,20 +93,16 @@ TEST_F(SearchWindowTest, ClosingTheWindowDuringASearchEndsItWithoutHarm)
 TEST_F(SearchWindowTest, InfoDuringASearchHoldsTheSearchUntilOkIsPressed)
 {
     PlaceTheLongestStart();
-    bool dialogSeen = false;
-    QTimer::singleShot(0, &window, [this, &dialogSeen] {
-        QTimer::singleShot(0, &window, [this, &dialogSeen] {
-            auto* dialog = dynamic_cast<FrmInfo*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            dialogSeen = true;
-            EXPECT_TRUE(window.game().bBusy) << "the search waits behind the dialog";
-            QTest::mouseClick(dialog->command1(), Qt::LeftButton);
-        });
-        Click(Button(Control::cmdInfo));
+    const WhileModal modal([this](QDialog& dialog) {
+        auto* info = dynamic_cast<FrmInfo*>(&dialog);
+        ASSERT_NE(info, nullptr);
+        EXPECT_TRUE(window.game().bBusy) << "the search waits behind the dialog";
+        QTest::mouseClick(info->command1(), Qt::LeftButton);
     });
+    QTimer::singleShot(0, &window, [this] { Click(Button(Control::cmdInfo)); });
     Click(Button(Control::cmdStart));
 
-    EXPECT_TRUE(dialogSeen);
+    EXPECT_TRUE(modal.ran());
     EXPECT_EQ(window.controls().lblStatus->text(), QStringLiteral("... Velmar !! ..."));
 }
 

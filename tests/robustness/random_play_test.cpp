@@ -12,11 +12,12 @@
 #include <random>
 #include <string>
 
+#include "commands.h"
+#include "free_squares.h"
 #include "game_fixture.h"
-#include "play/placement.h"
-#include "play/solver.h"
-#include "window/free_squares.h"
-#include "window/info_dialog.h"
+#include "known_results.h"
+#include "placement.h"
+#include "solver.h"
 
 namespace velmar::testing {
 namespace {
@@ -44,10 +45,6 @@ constexpr std::array<std::pair<Input, int>, 11> kDuringSearch = {{{Input::Setzen
                                                                   {Input::Check, 2}, {Input::CheckBox, 3},
                                                                   {Input::FeldClick, 3}, {Input::FeldMove, 3},
                                                                   {Input::CloseBox, 1}}};
-
-// Random starts that end at the search limit, rare among random draws.
-constexpr std::array<std::pair<int, int>, 11> kLimitStarts = {
-    {{0, 61}, {0, 62}, {1, 61}, {1, 62}, {2, 62}, {7, 62}, {12, 62}, {18, 62}, {21, 62}, {27, 62}, {56, 55}}};
 
 class RandomPlayer {
 public:
@@ -94,7 +91,7 @@ private:
     {
         double number = std::uniform_real_distribution<double>(0.0, 1.0)(random_);
         if (!plannedDraws_.empty()) {
-            number = (plannedDraws_.front() + 0.5) / 63.0;
+            number = NumberDrawing(static_cast<std::int16_t>(plannedDraws_.front()));
             plannedDraws_.pop_front();
         }
         draws_.push_back(number);
@@ -169,9 +166,9 @@ private:
             }
             break;
         case Input::CheckBox:
-            view_.checkBox ^= 1;
+            view_.checkBox = view_.checkBox == CheckBoxValue::Checked ? CheckBoxValue::Unchecked : CheckBoxValue::Checked;
             chkColor_Click(game_);
-            if (view_.checkBox == 1) {
+            if (view_.checkBox == CheckBoxValue::Checked) {
                 ExpectCount();
             }
             break;
@@ -235,7 +232,7 @@ private:
             const Colour checkerboard = (i / 8 + i % 8) % 2 == 0 ? kLightSquareColour : kDarkSquareColour;
             if (!taken) {
                 EXPECT_EQ(view_.squareColour.at(i), checkerboard) << "square " << i;
-            } else if (view_.checkBox == 1) {
+            } else if (view_.checkBox == CheckBoxValue::Checked) {
                 EXPECT_EQ(view_.squareColour.at(i), kOccupiedSquareColour) << "square " << i;
             }
         }
@@ -271,7 +268,7 @@ private:
     {
         std::vector<Square> queens;
         for (const double draw : draws_) {
-            const int feld = static_cast<int>(std::floor(draw * 63));
+            const int feld = static_cast<int>(std::floor(draw * kDrawableSquares));
             const Square square{feld / 8, feld % 8};
             if (queens.empty() || !Attacks(queens.front(), square)) {
                 queens.push_back(square);
@@ -295,7 +292,7 @@ private:
         stopClicked_ = false;
         draws_.clear();
         if (randomStart && std::uniform_int_distribution<int>(0, 11)(random_) == 0) {
-            const auto [first, second] = kLimitStarts.at(std::uniform_int_distribution<std::size_t>(0, 10)(random_));
+            const auto [first, second] = kLimitStarts.at(std::uniform_int_distribution<std::size_t>(0, kLimitStarts.size() - 1)(random_));
             plannedDraws_ = {first, second};
         }
 

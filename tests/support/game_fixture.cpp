@@ -1,8 +1,8 @@
 #include "game_fixture.h"
 
-#include "play/placement.h"
-#include "window/free_squares.h"
-#include "window/main_window.h"
+#include "free_squares.h"
+#include "layout.h"
+#include "placement.h"
 
 namespace velmar::testing {
 
@@ -46,7 +46,7 @@ void GameTest::PlaceByHand(std::initializer_list<Square> squares)
     }
 }
 
-void GameTest::SetQueens(std::initializer_list<Square> squares)
+void GameTest::SetQueens(const std::vector<Square>& squares)
 {
     int slot = 0;
     for (const Square& square : squares) {
@@ -73,7 +73,7 @@ std::vector<Square> GameTest::Slots(int count) const
 
 void GameTest::TickCheckBox(bool ticked)
 {
-    view.checkBox = ticked ? 1 : 0;
+    view.checkBox = ticked ? CheckBoxValue::Checked : CheckBoxValue::Unchecked;
     chkColor_Click(game);
 }
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/board_state.h"
+#include "board_state.h"
 #include "queens_oracle.h"
 #include "recording_view.h"
 
@@ -33,7 +33,7 @@ protected:
     // "Setzen", then a click on each square.
     void PlaceByHand(std::initializer_list<Square> squares);
     // Writes queens straight into the table, for states only a search reaches.
-    void SetQueens(std::initializer_list<Square> squares);
+    void SetQueens(const std::vector<Square>& squares);
     void SetSlot(int slot, Square square);
     Square Slot(int slot) const;
     std::vector<Square> Slots(int count = 8) const;

@@ -4,7 +4,8 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "window/main_window.h"
+#include "layout.h"
+#include "solver.h"
 
 namespace velmar::testing {
 
@@ -23,7 +24,7 @@ RecordingView::RecordingView()
             startCaption = control.caption;
         }
     }
-    for (std::int16_t i = 0; i < 8; ++i) {
+    for (std::int16_t i = 0; i < kQueens; ++i) {
         markersBackToFront.push_back(i);
     }
 }
@@ -88,7 +89,7 @@ void RecordingView::SetCheckButtonVisible(bool visible)
     Record([&] { return std::string(visible ? "show cmdCheck" : "hide cmdCheck"); });
 }
 
-std::int16_t RecordingView::CheckBoxValue() const
+CheckBoxValue RecordingView::ReadCheckBox() const
 {
     return checkBox;
 }
@@ -164,7 +165,7 @@ double RecordingView::NextRandom()
 void RecordingView::DrawSquares(std::initializer_list<std::int16_t> squares)
 {
     for (const std::int16_t square : squares) {
-        randomNumbers.push_back((square + 0.5) / 63.0);
+        randomNumbers.push_back(NumberDrawing(square));
     }
 }
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "window/board_view.h"
+#include "board_view.h"
 
 namespace velmar::testing {
 
@@ -34,7 +34,7 @@ public:
     void SetStartCaption(std::string_view caption) override;
     bool IsCheckButtonVisible() const override;
     void SetCheckButtonVisible(bool visible) override;
-    std::int16_t CheckBoxValue() const override;
+    CheckBoxValue ReadCheckBox() const override;
     void ProcessPendingEvents() override;
     void ShowInfoDialog() override;
     void CloseWindow(Window window) override;
@@ -42,14 +42,14 @@ public:
     double NextRandom() override;
 
     // The window as the game left it.
-    std::array<Colour, 64> squareColour{};
-    std::array<MarkerPlace, 8> marker{};
+    std::array<Colour, kSquares> squareColour{};
+    std::array<MarkerPlace, kQueens> marker{};
     std::vector<std::int16_t> markersBackToFront;
     std::string status;
     std::string startCaption;
     std::map<Control, bool> enabled;
     bool checkButtonVisible = false;
-    std::int16_t checkBox = 0;
+    CheckBoxValue checkBox = CheckBoxValue::Unchecked;
     bool infoOpen = false;
     bool mainWindowOpen = true;
 

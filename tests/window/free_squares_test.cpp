@@ -1,10 +1,11 @@
-#include "window/free_squares.h"
+#include "free_squares.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "game_fixture.h"
+#include "known_results.h"
 
 namespace velmar::testing {
 namespace {
@@ -23,16 +24,13 @@ struct DisplayCase {
 };
 
 class FreeSquareDisplay : public GameTest, public ::testing::WithParamInterface<DisplayCase> {};
+using FreeSquaresTest = GameTest;
 
 TEST_P(FreeSquareDisplay, TickingTheBoxMarksEveryTakenSquareAndCountsTheRest)
 {
     const DisplayCase& c = GetParam();
-    int slot = 0;
-    for (const Square& queen : c.queens) {
-        SetSlot(slot++, queen);
-    }
-    game.iAnzahl = static_cast<std::int16_t>(slot);
-    if (slot == kQueens) {
+    SetQueens(c.queens);
+    if (game.iAnzahl == kQueens) {
         game.iLastZeile = static_cast<std::int16_t>(c.queens.back().first);  // as a search leaves it
         game.iLastSpalte = static_cast<std::int16_t>(c.queens.back().second);
     }
@@ -57,9 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, FreeSquareDisplay,
     ::testing::Values(DisplayCase{{}, 64, "Frei :64"}, DisplayCase{{{0, 0}}, 42, "Frei :42"},
                       DisplayCase{{{3, 3}}, 36, "Frei :36"}, DisplayCase{{{0, 0}, {1, 2}}, 25, "Frei :25"},
-                      DisplayCase{{{0, 0}, {1, 4}, {2, 7}, {3, 5}, {4, 2}, {5, 6}, {6, 1}, {7, 3}}, 0, "Alles besetzt"}));
+                      DisplayCase{kFirstSolution, 0, "Alles besetzt"}));
 
-TEST_F(GameTest, UntickingRestoresTheCheckerboardAndKeepsTheStatusText)
+TEST_F(FreeSquaresTest, UntickingRestoresTheCheckerboardAndKeepsTheStatusText)
 {
     SetQueens({{0, 0}});
     TickCheckBox(true);
@@ -73,7 +71,7 @@ TEST_F(GameTest, UntickingRestoresTheCheckerboardAndKeepsTheStatusText)
     EXPECT_EQ(view.status, " Damen : 1");
 }
 
-TEST_F(GameTest, CheckWithTheBoxUntickedCountsButPaintsNoTakenSquare)
+TEST_F(FreeSquaresTest, CheckWithTheBoxUntickedCountsButPaintsNoTakenSquare)
 {
     SetQueens({{0, 0}});
     view.squareColour.fill(kOccupiedSquareColour);  // left from an earlier count
@@ -89,7 +87,7 @@ TEST_F(GameTest, CheckWithTheBoxUntickedCountsButPaintsNoTakenSquare)
 
 // Queen 0 at (0,0) is counted; the pending queen 1 stands at (1,2) while its
 // slot holds the resume square (1,3).
-TEST_F(GameTest, PendingQueenIsCountedWhereItsMarkerStands)
+TEST_F(FreeSquaresTest, PendingQueenIsCountedWhereItsMarkerStands)
 {
     SetQueens({{0, 0}, {1, 3}});
     game.iAnzahl = 1;
@@ -107,7 +105,7 @@ TEST_F(GameTest, PendingQueenIsCountedWhereItsMarkerStands)
     EXPECT_EQ(game.iAnzahl, 1);
 }
 
-TEST_F(GameTest, CountWritesItsTextAfterEveryRefusalAndNothingInBetween)
+TEST_F(FreeSquaresTest, CountWritesItsTextAfterEveryRefusalAndNothingInBetween)
 {
     SetQueens({{0, 0}});
     TickCheckBox(true);

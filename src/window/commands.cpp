@@ -1,13 +1,14 @@
-#include "window/info_dialog.h"
+#include "commands.h"
 
-#include "model/board_state.h"
+#include "board_state.h"
+#include "board_view.h"
 
 namespace velmar {
 
 void cmdClear_Click(Game& game)
 {
-    if (game.bBusy) {
-        return;  // enabled again by a Stop click before the search has left its loop
+    if (SearchStillRunning(game)) {
+        return;
     }
     const bool setzen = game.bSetzen;
     ClearBoard(game);

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string_view>
 
-namespace velmar {
+#include "board.h"
 
-struct Game;
+namespace velmar {
 
 // &H00BBGGRR& values; 0x80000000 + n names system colour n of the desktop.
 using Colour = std::uint32_t;
@@ -18,6 +18,9 @@ inline constexpr Colour kOccupiedSquareColour = 0x00C0FFFF;
 enum class Control { cmdInfo, cmdClear, cmdSetzen, cmdStart, cmdStop, cmdExit, cmdCheck, chkColor, lblStatus };
 
 enum class Window { frmVelmar, frmInfo };
+
+// The value of a check box. The player's clicks toggle between the first two.
+enum class CheckBoxValue : std::int16_t { Unchecked = 0, Checked = 1, Grayed = 2 };
 
 // Everything the game asks of the window platform. Positions are twips, texts UTF-8.
 class BoardView {
@@ -33,8 +36,7 @@ public:
     virtual void SetStartCaption(std::string_view caption) = 0;
     virtual bool IsCheckButtonVisible() const = 0;
     virtual void SetCheckButtonVisible(bool visible) = 0;
-    // 0 unchecked, 1 checked, 2 grayed.
-    virtual std::int16_t CheckBoxValue() const = 0;
+    virtual CheckBoxValue ReadCheckBox() const = 0;
     // Runs queued input and paints; other handlers may run inside.
     virtual void ProcessPendingEvents() = 0;
     // Returns when the info dialog has been closed.
@@ -44,11 +46,5 @@ public:
     // Uniform in [0, 1).
     virtual double NextRandom() = 0;
 };
-
-// The procedures that put the game state onto the window.
-void SetDame(const Game& game, std::int16_t iDame);
-void SetColor(BoardView& view, std::int16_t iField);
-void ClearColor(BoardView& view);
-void EnableButton(BoardView& view);
 
 }  // namespace velmar

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "play/solver.h"
+#include "solver.h"
 
 // Runs the real game on a view that draws nothing, for every start the
 // search can be given, and reports what each run did.

@@ -1,12 +1,12 @@
 #include "replay.h"
 
-#include <cmath>
+#include <algorithm>
 #include <thread>
 
-#include "model/board_state.h"
-#include "model/rules.h"
-#include "play/placement.h"
-#include "window/board_view.h"
+#include "board_state.h"
+#include "board_view.h"
+#include "placement.h"
+#include "rules.h"
 
 namespace velmar::replay {
 namespace {
@@ -22,7 +22,7 @@ public:
     void SetStartCaption(std::string_view) override {}
     bool IsCheckButtonVisible() const override { return false; }
     void SetCheckButtonVisible(bool) override {}
-    std::int16_t CheckBoxValue() const override { return 0; }
+    CheckBoxValue ReadCheckBox() const override { return CheckBoxValue::Unchecked; }
     void ProcessPendingEvents() override { ++eventProcessings; }
     void ShowInfoDialog() override {}
     void CloseWindow(Window) override {}
@@ -33,11 +33,6 @@ public:
     std::array<double, 2> draws{};
     std::size_t nextDraw = 0;
 };
-
-double DrawOf(std::int16_t square)
-{
-    return (square + 0.5) / 63.0;
-}
 
 enum class Start { Random, ByHand };
 
@@ -58,7 +53,7 @@ RunReport Run(Start start, std::int16_t first, std::int16_t second)
     Game game(view);
     Form_Load(game);
     if (start == Start::Random) {
-        view.draws = {DrawOf(first), DrawOf(second)};
+        view.draws = {NumberDrawing(first), NumberDrawing(second)};
     } else {
         cmdSetzen_Click(game);
         Feld_Click(game, first);
@@ -99,12 +94,12 @@ std::vector<RunReport> ReplayAll(Start start, std::int16_t firstSquares, unsigne
 
 std::vector<RunReport> ReplayRandomStarts(unsigned threads)
 {
-    return ReplayAll(Start::Random, 63, std::max(threads, 1u));
+    return ReplayAll(Start::Random, kDrawableSquares, std::max(threads, 1u));
 }
 
 std::vector<RunReport> ReplayHandPairs(unsigned threads)
 {
-    return ReplayAll(Start::ByHand, 64, std::max(threads, 1u));
+    return ReplayAll(Start::ByHand, kSquares, std::max(threads, 1u));
 }
 
 std::string FormatLine(const RunReport& report)

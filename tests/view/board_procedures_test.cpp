@@ -1,29 +1,32 @@
-#include "window/board_view.h"
+#include "board_procedures.h"
 
 #include <gtest/gtest.h>
 
-#include "game_fixture.h"
-#include "window/main_window.h"
+#include "layout.h"
+#include "recording_view.h"
 
 namespace velmar::testing {
 namespace {
 
-using BoardViewTest = GameTest;
+class BoardProceduresTest : public ::testing::Test {
+protected:
+    RecordingView view;
+};
 
 struct DameCase {
-    Square slot;
+    std::int16_t zeile;
+    std::int16_t spalte;
     MarkerPlace place;
 };
 
-TEST_F(BoardViewTest, SetDameMovesTopThenLeftAndBringsTheMarkerToTheFront)
+TEST_F(BoardProceduresTest, SetDameMovesTopThenLeftAndBringsTheMarkerToTheFront)
 {
     const DameCase cases[] = {
-        {{0, 0}, {375, 1340}}, {{7, 7}, {3875, 4840}}, {{3, 5}, {1875, 3840}}, {{0, -2}, {375, 340}}, {{7, -2}, {3875, 340}},
+        {0, 0, {375, 1340}}, {7, 7, {3875, 4840}}, {3, 5, {1875, 3840}}, {0, -2, {375, 340}}, {7, -2, {3875, 340}},
     };
     for (const DameCase& c : cases) {
         view.log.clear();
-        SetSlot(7, c.slot);
-        SetDame(game, 7);
+        SetDame(view, 7, c.zeile, c.spalte);
         EXPECT_EQ(view.log, (std::vector<std::string>{"marker 7 " + std::to_string(c.place.top) + " " +
                                                           std::to_string(c.place.left),
                                                       "front 7"}));
@@ -31,7 +34,7 @@ TEST_F(BoardViewTest, SetDameMovesTopThenLeftAndBringsTheMarkerToTheFront)
     }
 }
 
-TEST_F(BoardViewTest, EveryMarkerBoxLiesInsideItsSquare)
+TEST_F(BoardProceduresTest, EveryMarkerBoxLiesInsideItsSquare)
 {
     for (std::int16_t i = 0; i < kSquares; ++i) {
         const layout::Rect feld = layout::FeldRect(i);
@@ -44,7 +47,7 @@ TEST_F(BoardViewTest, EveryMarkerBoxLiesInsideItsSquare)
     }
 }
 
-TEST_F(BoardViewTest, ClearColorRestoresTheCheckerboardOverAnyColours)
+TEST_F(BoardProceduresTest, ClearColorRestoresTheCheckerboardOverAnyColours)
 {
     view.squareColour.fill(kOccupiedSquareColour);
     ClearColor(view);
@@ -54,13 +57,20 @@ TEST_F(BoardViewTest, ClearColorRestoresTheCheckerboardOverAnyColours)
     }
 }
 
-TEST_F(BoardViewTest, EnableButtonRestoresTheIdleButtonsAndNothingElse)
+TEST_F(BoardProceduresTest, EnableButtonRestoresTheIdleButtonsAndNothingElse)
 {
     view.startCaption = "Weiter";
     EnableButton(view);
     EXPECT_EQ(view.log, (std::vector<std::string>{"enable cmdClear", "enable cmdSetzen", "enable cmdStart",
                                                   "enable cmdExit", "disable cmdStop"}));
     EXPECT_EQ(view.startCaption, "Weiter");
+}
+
+TEST_F(BoardProceduresTest, ASearchLocksTheSameButtonsInTheSameOrderAndEnablesStop)
+{
+    LockButtonsForSearch(view);
+    EXPECT_EQ(view.log, (std::vector<std::string>{"disable cmdClear", "disable cmdSetzen", "disable cmdStart",
+                                                  "disable cmdExit", "enable cmdStop"}));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "window/board_view.h"
+#include "board_view.h"
 
 // The main window's layout in twips: one table for the controls, rules for the board.
 namespace velmar::layout {
@@ -58,12 +58,12 @@ inline constexpr int kFeldSize = 510;
 
 constexpr Rect FeldRect(std::int16_t iField)
 {
-    return {kBoardLeft + kFeldStep * (iField % 8), kBoardTop + kFeldStep * (iField / 8), kFeldSize, kFeldSize};
+    return {kBoardLeft + kFeldStep * SpalteOf(iField), kBoardTop + kFeldStep * ZeileOf(iField), kFeldSize, kFeldSize};
 }
 
 constexpr Colour CheckerboardColour(std::int16_t iField)
 {
-    return (iField / 8 + iField % 8) % 2 == 0 ? kLightSquareColour : kDarkSquareColour;
+    return (ZeileOf(iField) + SpalteOf(iField)) % 2 == 0 ? kLightSquareColour : kDarkSquareColour;
 }
 
 // Markers step 500 per row and column, a little more than the squares, so
@@ -75,7 +75,7 @@ inline constexpr int kDameWidth = 330;
 inline constexpr int kDameHeight = 240;
 inline constexpr int kDameDisc = 240;
 
-inline constexpr std::array<Colour, 8> kDameFill = {
+inline constexpr std::array<Colour, kQueens> kDameFill = {
     0x00FFFFFF,  // white
     0x0000FFFF,  // yellow
     0x000080FF,  // orange

@@ -5,6 +5,7 @@
 #include <set>
 #include <thread>
 
+#include "known_results.h"
 #include "queens_oracle.h"
 
 namespace velmar::replay {
@@ -37,8 +38,7 @@ TEST(EveryStart, RandomStartsEndInASolutionOrAtOneOfTheElevenKnownLimits)
     ASSERT_EQ(reports.size(), 2492u);
     std::set<std::pair<int, int>> limits;
     ExpectSoundEnds(reports, limits);
-    EXPECT_EQ(limits, (std::set<std::pair<int, int>>{{0, 61}, {0, 62}, {1, 61}, {1, 62}, {2, 62}, {7, 62}, {12, 62},
-                                                     {18, 62}, {21, 62}, {27, 62}, {56, 55}}));
+    EXPECT_EQ(limits, (std::set<std::pair<int, int>>(testing::kLimitStarts.begin(), testing::kLimitStarts.end())));
 }
 
 TEST(EveryStart, TwoQueensByHandReachTheLimitThirtyThreeTimes)

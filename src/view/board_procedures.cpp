@@ -1,0 +1,46 @@
+#include "board_procedures.h"
+
+#include <cassert>
+
+#include "layout.h"
+
+namespace velmar {
+
+void SetDame(BoardView& view, std::int16_t iDame, std::int16_t iZeile, std::int16_t iSpalte)
+{
+    assert(iDame >= 0 && iDame < kQueens);
+    view.MoveMarker(iDame, static_cast<std::int16_t>(layout::DameTop(iZeile)),
+                    static_cast<std::int16_t>(layout::DameLeft(iSpalte)));
+    view.MarkerToFront(iDame);
+}
+
+void SetColor(BoardView& view, std::int16_t iField)
+{
+    assert(iField >= 0 && iField < kSquares);
+    view.SetSquareColour(iField, layout::CheckerboardColour(iField));
+}
+
+void ClearColor(BoardView& view)
+{
+    for (std::int16_t i = 0; i < kSquares; ++i) {
+        SetColor(view, i);
+    }
+}
+
+void EnableButton(BoardView& view)
+{
+    for (const Control button : kLockedDuringSearch) {
+        view.SetButtonEnabled(button, true);
+    }
+    view.SetButtonEnabled(Control::cmdStop, false);
+}
+
+void LockButtonsForSearch(BoardView& view)
+{
+    for (const Control button : kLockedDuringSearch) {
+        view.SetButtonEnabled(button, false);
+    }
+    view.SetButtonEnabled(Control::cmdStop, true);
+}
+
+}  // namespace velmar

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Runs a command in an X server of its own. Xvfb picks a free display itself
+# (-displayfd) and reports it once it takes connections, so two runs never
+# race for one display and the command never starts before the server; and
+# the server has ended before this script does, so that its display cannot be
+# reused while it shuts down.   Usage: in_xvfb.sh COMMAND [ARGS...]
+set -euo pipefail
+runtime=$(mktemp -d)
+xvfb=""
+stop_server() {
+  if [ -n "$xvfb" ]; then
+    kill "$xvfb" 2>/dev/null || true
+    wait "$xvfb" 2>/dev/null || true
+  fi
+  rm -rf "$runtime"
+}
+trap stop_server EXIT
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$runtime/display" 2>"$runtime/xvfb.log" &
+xvfb=$!
+for _ in $(seq 1 200); do
+  grep -q '^[0-9]*$' "$runtime/display" 2>/dev/null && [ -s "$runtime/display" ] && break
+  kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb did not start:" >&2; cat "$runtime/xvfb.log" >&2; exit 1; }
+  sleep 0.05
+done
+[ -s "$runtime/display" ] || { echo "Xvfb reported no display" >&2; exit 1; }
+DISPLAY=":$(cat "$runtime/display")" "$@"
