@@ -102,6 +102,11 @@ std::vector<RunReport> ReplayHandPairs(unsigned threads)
     return ReplayAll(Start::ByHand, kSquares, std::max(threads, 1u));
 }
 
+RunReport ReplayHandPair(std::int16_t first, std::int16_t second)
+{
+    return Run(Start::ByHand, first, second);
+}
+
 std::string FormatLine(const RunReport& report)
 {
     std::string line = std::to_string(report.first) + '\t' + std::to_string(report.second) + '\t' +

@@ -24,6 +24,8 @@ struct RunReport {
 std::vector<RunReport> ReplayRandomStarts(unsigned threads);
 // Every placement of two queens by hand: queen 0 on 0..63, queen 1 on any square the square test accepts.
 std::vector<RunReport> ReplayHandPairs(unsigned threads);
+// One of them.
+RunReport ReplayHandPair(std::int16_t first, std::int16_t second);
 
 // first, second, solution|limit, steps, processings, attack tests, eight slots as row,col; tab-separated.
 std::string FormatLine(const RunReport& report);

@@ -30,7 +30,8 @@ struct Game {
     // The pending position: where the pending queen's marker stands, (-1, -1) when there is none.
     std::int16_t iLastZeile = 0;
     std::int16_t iLastSpalte = 0;
-    bool bUnloaded = false;  // the window is closing; a running search ends at its next step
+    bool bUnloaded = false;    // the window is closing; a running search ends at its next step
+    bool bSingleStep = false;  // the next event processing of the search brings a Stop with it
 };
 
 // A Stop click enables "Neu", "Setzen" and "Weiter" before the search has left

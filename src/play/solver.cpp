@@ -3,6 +3,7 @@
 #include <array>
 #include <cassert>
 #include <cmath>
+#include <utility>
 
 #include "board_procedures.h"
 #include "board_state.h"
@@ -127,6 +128,9 @@ std::int16_t GetLast(Game& game, std::int16_t iAktDame)
             ++game.DameZeile[p];
         }
     }
+    if (std::exchange(game.bSingleStep, false)) {
+        cmdStop_Click(game);  // "Einzelschritt": the Stop arrives with this processing
+    }
     game.view.ProcessPendingEvents();
     return result;
 }
@@ -240,6 +244,17 @@ void cmdStop_Click(Game& game)
 {
     game.bStop = true;
     EnableButton(game.view);
+}
+
+SearchRun SingleStep(Game& game)
+{
+    if (SearchStillRunning(game)) {
+        return {};
+    }
+    game.bSingleStep = true;
+    const SearchRun run = cmdStart_Click(game);
+    game.bSingleStep = false;  // a run that ended before its first step leaves no Stop behind
+    return run;
 }
 
 }  // namespace velmar

@@ -39,4 +39,8 @@ SearchRun cmdStart_Click(Game& game);
 // Interrupts the running search at its current backtracking step.
 void cmdStop_Click(Game& game);
 
+// "Einzelschritt": "Weiter" followed by a Stop that arrives at the next event
+// processing, so the search goes exactly one backtracking step further.
+SearchRun SingleStep(Game& game);
+
 }  // namespace velmar

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QPushButton>
 
 #include "commands.h"
@@ -50,12 +51,12 @@ QWidget* CreateControl(const layout::ControlLayout& control, QWidget* parent)
 
 }  // namespace
 
-FrmVelmar::FrmVelmar()
+FrmVelmar::FrmVelmar(Tempo tempo, PaceClock* clock)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint),
       view_(*this, controls_,
             {.command1Click = [this] { Command1_Click(game_); }, .label1DblClick = [this] { Label1_DblClick(game_); }},
-            pictures_),
+            pictures_, clock != nullptr ? *clock : eventLoopClock_, [this] { return game_.bStop || game_.bUnloaded; }),
       game_(view_)
 {
     setWindowTitle(FromUtf8(layout::kCaption));
@@ -66,6 +67,7 @@ FrmVelmar::FrmVelmar()
     BuildControls();
     SetFocusOrder();
     ConnectHandlers();
+    extras_.emplace(*this, controls_, view_, game_, tempo);
     Form_Load(game_);
 }
 
@@ -73,6 +75,11 @@ void FrmVelmar::closeEvent(QCloseEvent* event)
 {
     Form_Unload(game_);
     event->accept();
+}
+
+void FrmVelmar::contextMenuEvent(QContextMenuEvent* event)
+{
+    extras_->ShowMenu(event->globalPos());
 }
 
 // Markers are created after the squares, so they start above them, parked.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -8,7 +9,10 @@
 #include <QWidget>
 
 #include "board_state.h"
+#include "event_loop_clock.h"
+#include "extras.h"
 #include "qt_board_view.h"
+#include "tempo.h"
 #include "widgets.h"
 
 namespace velmar::qt {
@@ -27,13 +31,16 @@ struct MainWindowControls {
 // The main window: built from the layout table, it hands every input to the game.
 class FrmVelmar final : public QWidget {
 public:
-    FrmVelmar();
+    // A test may bring a clock of its own, to pace searches without waiting.
+    explicit FrmVelmar(Tempo tempo = kStartTempo, PaceClock* clock = nullptr);
 
     Game& game() { return game_; }
     const MainWindowControls& controls() const { return controls_; }
+    Extras& extras() { return *extras_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void BuildBoard();
@@ -43,8 +50,10 @@ private:
 
     Pictures pictures_;  // made once: a fresh icon for every dialog would grow the memory
     MainWindowControls controls_;
+    EventLoopClock eventLoopClock_;
     QtBoardView view_;
     Game game_;
+    std::optional<Extras> extras_;
 };
 
 }  // namespace velmar::qt

@@ -1,15 +1,29 @@
+#include <cstdio>
+
 #include <QApplication>
 
+#include "command_line.h"
 #include "frm_velmar.h"
 #include "velmar_identity.h"
 
 int main(int argc, char* argv[])
 {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    const velmar::qt::CommandLine commandLine = velmar::qt::ReadCommandLine(arguments);
+    if (!commandLine.startGame) {
+        std::fputs(commandLine.out.toUtf8().constData(), stdout);
+        std::fputs(commandLine.err.toUtf8().constData(), stderr);
+        return commandLine.exitStatus;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(velmar::identity::kProductName));
     QApplication::setApplicationVersion(QString::fromUtf8(velmar::identity::kVersion));
     QApplication::setDesktopFileName(QString::fromUtf8(velmar::identity::kAppId));
-    velmar::qt::FrmVelmar window;
+    velmar::qt::FrmVelmar window(commandLine.tempo);
     window.show();
     return QApplication::exec();
 }

@@ -1,5 +1,7 @@
 #include "qt_board_view.h"
 
+#include <chrono>
+
 #include <QCoreApplication>
 
 #include "frm_info.h"
@@ -7,17 +9,15 @@
 #include "units.h"
 
 namespace velmar::qt {
-namespace {
-
-// No screen shows more frames than this, and painting is the whole cost of
-// the animation: the search handles input and paints at most once a frame.
-constexpr auto kFrame = std::chrono::milliseconds(16);
-
-}  // namespace
 
 QtBoardView::QtBoardView(QWidget& window, const MainWindowControls& controls, InfoDialogHandlers infoHandlers,
-                         const Pictures& pictures)
-    : window_(window), controls_(controls), infoHandlers_(std::move(infoHandlers)), pictures_(pictures)
+                         const Pictures& pictures, PaceClock& clock, std::function<bool()> searchInterrupted)
+    : window_(window),
+      controls_(controls),
+      infoHandlers_(std::move(infoHandlers)),
+      pictures_(pictures),
+      searchInterrupted_(std::move(searchInterrupted)),
+      pacer_(clock, *this)
 {
 }
 
@@ -51,11 +51,11 @@ void QtBoardView::ScheduleMarkers()
 {
     if (!markersScheduled_) {
         markersScheduled_ = true;
-        QMetaObject::invokeMethod(&window_, [this] { ShowMarkers(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(&window_, [this] { ShowBoard(); }, Qt::QueuedConnection);
     }
 }
 
-void QtBoardView::ShowMarkers()
+void QtBoardView::ShowBoard()
 {
     for (std::size_t i = 0; i < markerMoved_.size(); ++i) {
         if (markerMoved_[i]) {
@@ -114,12 +114,17 @@ CheckBoxValue QtBoardView::ReadCheckBox() const
 
 void QtBoardView::ProcessPendingEvents()
 {
-    if (std::chrono::steady_clock::now() - lastProcessing_ < kFrame) {
-        return;
-    }
-    ShowMarkers();
+    pacer_.Step();
+}
+
+void QtBoardView::HandleEvents()
+{
     QCoreApplication::processEvents();
-    lastProcessing_ = std::chrono::steady_clock::now();  // a dialog may have been open meanwhile
+}
+
+bool QtBoardView::SearchInterrupted() const
+{
+    return searchInterrupted_();
 }
 
 void QtBoardView::ShowInfoDialog()

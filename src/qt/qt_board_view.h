@@ -1,8 +1,8 @@
 #pragma once
 
 #include <array>
-#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -10,6 +10,7 @@
 
 #include "board_view.h"
 #include "frm_info.h"
+#include "pacer.h"
 
 class QDialog;
 class QWidget;
@@ -18,11 +19,14 @@ namespace velmar::qt {
 
 struct MainWindowControls;
 
-// The board view operations on the main window's widgets.
-class QtBoardView final : public BoardView {
+// The board view operations on the main window's widgets. Its event
+// processing is where the search's pace is made.
+class QtBoardView final : public BoardView, private PacedWindow {
 public:
     QtBoardView(QWidget& window, const MainWindowControls& controls, InfoDialogHandlers infoHandlers,
-                const Pictures& pictures);
+                const Pictures& pictures, PaceClock& clock, std::function<bool()> searchInterrupted);
+
+    Pacer& pacer() { return pacer_; }
 
     void SetSquareColour(std::int16_t iField, Colour colour) override;
     void MoveMarker(std::int16_t iDame, std::int16_t top, std::int16_t left) override;
@@ -40,17 +44,21 @@ public:
     double NextRandom() override;
 
 private:
+    void ShowBoard() override;
+    void HandleEvents() override;
+    bool SearchInterrupted() const override;
+
     void ScheduleMarkers();
-    void ShowMarkers();
 
     QWidget& window_;
     const MainWindowControls& controls_;
     InfoDialogHandlers infoHandlers_;
     const Pictures& pictures_;
+    std::function<bool()> searchInterrupted_;
+    Pacer pacer_;
     QDialog* openDialog_ = nullptr;
-    std::chrono::steady_clock::time_point lastProcessing_{};
     // A search moves markers far more often than a screen can show them:
-    // the widgets follow once a frame, or when the running handler returns.
+    // the widgets follow when the pacer shows the board, or when the running handler returns.
     std::array<QPoint, kQueens> markerPlace_{};
     std::array<bool, kQueens> markerMoved_{};
     std::vector<std::int16_t> markersToFront_;

@@ -24,20 +24,15 @@ shot "$WORK/taken.png"
 expect_pixel "$WORK/taken.png" "$(square_x 7)" "$(square_y 5)" 255,255,192 "taken square (5,7)"
 expect_pixel "$WORK/taken.png" "$(square_x 0)" "$(square_y 0)" 255,255,255 "free square (0,0)"
 
-# "Stop" right behind "Loesung": the search meets it at its first backtracking
-# step, unless a busy machine holds the X server back until the search, a few
-# hundredths of a second long, is over. Then the board is full: start again.
-for attempt in 1 2 3 4 5; do
-  "$XPROBE" clicks "$WINDOW" $(button Loesung) $(button Stop)
-  sleep 0.3
-  stopped=$(markers)
-  case "$stopped" in *-*) break ;; esac
-  click_button Neu
-  place_longest_start
-done
-case "$stopped" in *-*) ;; *) fail "Stop never reached the search in five attempts" ;; esac
+# "Stop" right behind "Loesung": at the starting tempo the search is still at
+# its first steps. Then "+" makes it "Sofort" for the rest.
+"$XPROBE" clicks "$WINDOW" $(button Loesung) $(button Stop)
+sleep 0.3
+stopped=$(markers)
+case "$stopped" in *-*) ;; *) fail "Stop did not reach the search: '$stopped'" ;; esac
 sleep 0.3
 [ "$(markers)" = "$stopped" ] || fail "the board still changes after Stop"
+xdotool windowfocus --sync "$WINDOW" key plus
 
 click_button Loesung   # now "Weiter"
 for _ in $(seq 1 50); do

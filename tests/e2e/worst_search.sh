@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The longest search there is, queens by hand on (5,2) then (1,3), in the real
-# window: prints how long it takes from the click on "Loesung" until the board
-# shows all eight markers, and checks where they stand.
+# window at the tempo "Sofort": prints how long it takes from the click on
+# "Loesung" until the board shows all eight markers, and checks where they stand.
 . "$(dirname "$0")/lib.sh"
 
-start_game "$1"
+start_game "$1" --tempo sofort
 place_longest_start
 read -r seconds squares < <("$(dirname "$0")/xprobe.py" solve "$WINDOW" 10 $(button Loesung))
 [ "$squares" = "5,2 2,3 0,4 1,1 3,5 4,7 6,0 7,6" ] || fail "the search ended on '$squares' ($seconds)"

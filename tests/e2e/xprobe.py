@@ -12,6 +12,9 @@ click whose moment is known, and the board read from the window's pixels.
   xprobe.py solve WINDOW TIMEOUT X Y
       clicks at (X, Y) in the window, waits until markers 1..7 all stand on
       the board, prints the seconds that took and the markers' squares
+  xprobe.py changes WINDOW TIMEOUT X Y LEFT TOP WIDTH HEIGHT
+      clicks at (X, Y) in the window and prints the seconds until the pixels
+      of the rectangle differ from what they were before the click
 """
 import sys
 import time
@@ -29,29 +32,39 @@ def centre(row, column):
     return 101 + 33 * column, 32 + 33 * row
 
 
-def board_pixels(window):
-    """The colour at each square's centre, keyed by (row, column)."""
-    image = window.get_image(0, 0, 350, 280, X.ZPixmap, 0xFFFFFFFF)
-    data = image.data
-    colours = {}
-    for row in range(8):
-        for column in range(8):
-            x, y = centre(row, column)
-            offset = (y * 350 + x) * 4
-            blue, green, red = data[offset], data[offset + 1], data[offset + 2]
-            colours[(row, column)] = (red, green, blue)
-    return colours
+class Picture:
+    """The window's pixels, read once."""
+
+    WIDTH, HEIGHT = 350, 280
+
+    def __init__(self, window):
+        self.data = window.get_image(0, 0, self.WIDTH, self.HEIGHT, X.ZPixmap, 0xFFFFFFFF).data
+
+    def colour(self, x, y):
+        offset = (y * self.WIDTH + x) * 4
+        blue, green, red = self.data[offset], self.data[offset + 1], self.data[offset + 2]
+        return red, green, blue
+
+
+def outlined(picture, x, y):
+    """A dark outline crosses the row left and right of x: a disc is drawn there."""
+    dark = [dx for dx in range(-10, 11) if sum(picture.colour(x + dx, y)) < 300]
+    return bool(dark) and min(dark) < 0 < max(dark)
 
 
 def markers(window):
-    """Marker i's square, or None. White on a light square could be either: marker 0 is taken only elsewhere."""
+    """Marker i's square, or None. The white marker on a white square shows by its dark outline."""
+    picture = Picture(window)
     squares = [None] * 8
-    for square, colour in board_pixels(window).items():
-        if colour in MARKER_FILLS:
-            marker = MARKER_FILLS.index(colour)
-            if marker == 0 and sum(square) % 2 == 0 and colour == LIGHT:
-                continue
-            squares[marker] = square
+    for row in range(8):
+        for column in range(8):
+            x, y = centre(row, column)
+            colour = picture.colour(x, y)
+            if colour == LIGHT:
+                if any(outlined(picture, x, y + dy) for dy in range(-1, 5)):
+                    squares[0] = (row, column)
+            elif colour in MARKER_FILLS:
+                squares[MARKER_FILLS.index(colour)] = (row, column)
     return squares
 
 
@@ -102,6 +115,20 @@ def main():
                 return 0
             time.sleep(0.002)
         print("timeout %s" % describe(markers(window)))
+        return 1
+    elif command == "changes":
+        timeout, click_x, click_y = float(sys.argv[3]), int(sys.argv[4]), int(sys.argv[5])
+        left, top, width, height = (int(value) for value in sys.argv[6:10])
+        before = window.get_image(left, top, width, height, X.ZPixmap, 0xFFFFFFFF).data
+        click(x, window, click_x, click_y)
+        x.sync()
+        clicked = time.monotonic()
+        while time.monotonic() - clicked < timeout:
+            if window.get_image(left, top, width, height, X.ZPixmap, 0xFFFFFFFF).data != before:
+                print("%.3f" % (time.monotonic() - clicked))
+                return 0
+            time.sleep(0.001)
+        print("timeout")
         return 1
     else:
         print(__doc__, file=sys.stderr)

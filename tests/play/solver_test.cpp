@@ -41,6 +41,22 @@ protected:
         EXPECT_FALSE(game.bBusy);
     }
 
+    // A stopped search with queens 0..5 of the first solution fixed and queen 6
+    // pending on (6,1); the player then places queen 7 by hand on (7,3).
+    void PlaceQueenSevenInResumeMode()
+    {
+        for (int i = 0; i < 6; ++i) {
+            SetSlot(i, kFirstSolution.at(i));
+        }
+        game.iAnzahl = 6;
+        game.bStop = true;
+        game.iLastZeile = 6;
+        game.iLastSpalte = 1;
+        SetSlot(6, {6, 2});  // its resume square
+        cmdSetzen_Click(game);
+        Feld_Click(game, FeldAt({7, 3}));
+    }
+
     // Processing numbers at which a two-level backtracking step processes its inner level.
     std::vector<long> InnerLevels()
     {
@@ -319,16 +335,7 @@ TEST_F(SolverTest, HandPlacedQueensInResumeModeAreTakenOverByWeiter)
 
 TEST_F(SolverTest, WeiterPlacesAQueenSevenSetByHandAtOnce)
 {
-    for (int i = 0; i < 7; ++i) {
-        SetSlot(i, kFirstSolution.at(i));
-    }
-    game.iAnzahl = 6;
-    game.bStop = true;
-    game.iLastZeile = 6;
-    game.iLastSpalte = 1;
-    SetSlot(6, {6, 2});  // its resume square
-    cmdSetzen_Click(game);
-    Feld_Click(game, FeldAt({7, 3}));
+    PlaceQueenSevenInResumeMode();
     ASSERT_EQ(game.iAnzahl, 7);
 
     const SearchRun run = cmdStart_Click(game);
@@ -470,6 +477,92 @@ TEST_F(SolverTest, TickingTheBoxOrCheckDuringTheSearchLeavesItsCourseAlone)
     EXPECT_EQ(Slots(), (Slots8{{5, 2}, {2, 3}, {0, 4}, {1, 1}, {3, 5}, {4, 7}, {6, 0}, {7, 6}}));
     EXPECT_EQ(view.status, "... Velmar !! ...");
     EXPECT_EQ(view.squareColour.at(0), kOccupiedSquareColour);
+}
+
+// A search from the worst start, stopped at processing `stopAt`: the state to compare with.
+struct Stopped {
+    Slots8 slots;
+    Square pending;
+    int anzahl;
+    long eventProcessings;
+    friend bool operator==(const Stopped&, const Stopped&) = default;
+};
+
+Stopped StoppedAt(long stopAt, bool thenSingleStep)
+{
+    RecordingView view;
+    Game game(view);
+    Form_Load(game);
+    view.recording = false;
+    view.DrawSquares({42, 11});
+    view.AtProcessing(stopAt, [&] { cmdStop_Click(game); });
+    EXPECT_EQ(cmdStart_Click(game).end, SearchEnd::Stopped);
+    if (thenSingleStep) {
+        const SearchRun step = SingleStep(game);
+        EXPECT_EQ(step.end, SearchEnd::Stopped);
+        EXPECT_EQ(step.backtrackingSteps, 1) << "exactly one backtracking step";
+        EXPECT_TRUE(game.bStop && !game.bBusy && !game.bSingleStep);
+        EXPECT_EQ(view.status, "... Unterbrechung ...");
+        EXPECT_EQ(view.startCaption, "Weiter");
+    }
+    return {SlotsOf(game, kQueens), {game.iLastZeile, game.iLastSpalte}, game.iAnzahl, view.eventProcessings};
+}
+
+TEST_F(SolverTest, EinzelschrittGoesOneBacktrackingStepFurtherAndStopsAgain)
+{
+    RandomStart(42, 11);
+    const std::vector<long> inner = InnerLevels();
+    // A one-level step, and steps whose next step goes two levels deep.
+    for (const long stopAt : {40L, inner.front() - 1, inner.back() - 1}) {
+        const bool twoLevels = std::find(inner.begin(), inner.end(), stopAt + 1) != inner.end();
+        const Stopped stepped = StoppedAt(stopAt, true);
+        EXPECT_EQ(stepped, StoppedAt(stopAt + 1, false)) << "stop at " << stopAt;
+        EXPECT_EQ(stepped.eventProcessings, stopAt + (twoLevels ? 2 : 1)) << "stop at " << stopAt;
+    }
+}
+
+TEST_F(SolverTest, EinzelschrittOnABoardNotInResumeModeStartsASearchAndStopsAtItsFirstStep)
+{
+    view.DrawSquares({2, 40});
+    const SearchRun run = SingleStep(game);
+
+    EXPECT_EQ(run.end, SearchEnd::Stopped);
+    EXPECT_EQ(view.eventProcessings, 1);
+    EXPECT_EQ(view.seeds, 1) << "a random start, as \"Lösung\" makes";
+    EXPECT_EQ(Square(game.iLastZeile, game.iLastSpalte), Square(6, 3));
+    EXPECT_EQ(game.iAnzahl, 6);
+    EXPECT_EQ(Slot(6), Square(6, 4)) << "the resume square";
+
+    EXPECT_EQ(cmdStart_Click(game).end, SearchEnd::Solved);
+    EXPECT_EQ(Slots(), (Slots8{{0, 2}, {5, 0}, {1, 5}, {2, 1}, {3, 4}, {4, 7}, {6, 6}, {7, 3}}));
+}
+
+TEST_F(SolverTest, ASearchThatEndsWithinTheStepEndsNormallyAndLeavesNoStopBehind)
+{
+    PlaceQueenSevenInResumeMode();
+
+    EXPECT_EQ(SingleStep(game).end, SearchEnd::Solved);
+    EXPECT_EQ(Slots(), kFirstSolution);
+    EXPECT_EQ(view.status, "... Velmar !! ...");
+    EXPECT_FALSE(game.bSingleStep);
+
+    view.recording = false;
+    view.DrawSquares({0, 61});
+    view.AtProcessing(24593, [this] { cmdStop_Click(game); });  // the last processing before the limit
+    ASSERT_EQ(cmdStart_Click(game).end, SearchEnd::Stopped);
+    EXPECT_EQ(SingleStep(game).end, SearchEnd::Limit);
+    EXPECT_FALSE(game.bSingleStep) << "the limit came before any processing";
+    cmdClear_Click(game);
+    view.DrawSquares({42, 11});
+    EXPECT_EQ(cmdStart_Click(game).backtrackingSteps, 67356) << "the next search runs through";
+}
+
+TEST_F(SolverTest, EinzelschrittDoesNothingWhileASearchRuns)
+{
+    SearchRun nested;
+    view.AtProcessing(1, [&] { nested = SingleStep(game); });
+    EXPECT_EQ(RandomStart(2, 40).end, SearchEnd::Solved);
+    EXPECT_EQ(nested.end, SearchEnd::Ignored);
 }
 
 }  // namespace

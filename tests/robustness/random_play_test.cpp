@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <deque>
 #include <random>
+#include <span>
 #include <string>
 
 #include "commands.h"
@@ -30,21 +31,19 @@ Square SquareAfter(Square square)
     return {next / 8, next % 8};
 }
 
-enum class Input { Setzen, Neu, Start, Stop, Ende, Info, Check, CheckBox, FeldClick, FeldMove, CloseBox };
+enum class Input { Setzen, Neu, Start, SingleStep, Stop, Ende, Info, Check, CheckBox, FeldClick, FeldMove, CloseBox };
+
+using Weights = std::span<const std::pair<Input, int>>;
 
 // Weights: what a restless player does between events, and what reaches a running search.
-constexpr std::array<std::pair<Input, int>, 11> kBetweenEvents = {{{Input::Setzen, 6}, {Input::Neu, 3},
-                                                                   {Input::Start, 6}, {Input::Stop, 1},
-                                                                   {Input::Ende, 1}, {Input::Info, 2},
-                                                                   {Input::Check, 2}, {Input::CheckBox, 3},
-                                                                   {Input::FeldClick, 24}, {Input::FeldMove, 8},
-                                                                   {Input::CloseBox, 1}}};
-constexpr std::array<std::pair<Input, int>, 11> kDuringSearch = {{{Input::Setzen, 2}, {Input::Neu, 2},
-                                                                  {Input::Start, 2}, {Input::Stop, 12},
-                                                                  {Input::Ende, 1}, {Input::Info, 3},
-                                                                  {Input::Check, 2}, {Input::CheckBox, 3},
-                                                                  {Input::FeldClick, 3}, {Input::FeldMove, 3},
-                                                                  {Input::CloseBox, 1}}};
+constexpr std::pair<Input, int> kBetweenEvents[] = {
+    {Input::Setzen, 6},   {Input::Neu, 3},       {Input::Start, 6},      {Input::SingleStep, 3},
+    {Input::Stop, 1},     {Input::Ende, 1},      {Input::Info, 2},       {Input::Check, 2},
+    {Input::CheckBox, 3}, {Input::FeldClick, 24}, {Input::FeldMove, 8},  {Input::CloseBox, 1}};
+constexpr std::pair<Input, int> kDuringSearch[] = {
+    {Input::Setzen, 2},   {Input::Neu, 2},       {Input::Start, 2},      {Input::SingleStep, 1},
+    {Input::Stop, 12},    {Input::Ende, 1},      {Input::Info, 3},       {Input::Check, 2},
+    {Input::CheckBox, 3}, {Input::FeldClick, 3}, {Input::FeldMove, 3},   {Input::CloseBox, 1}};
 
 class RandomPlayer {
 public:
@@ -72,7 +71,7 @@ public:
     }
 
 private:
-    Input Pick(const std::array<std::pair<Input, int>, 11>& weights)
+    Input Pick(Weights weights)
     {
         int total = 0;
         for (const auto& [input, weight] : weights) {
@@ -142,7 +141,12 @@ private:
             break;
         case Input::Start:
             if (Enabled(Control::cmdStart)) {
-                RunSearch();
+                RunSearch(cmdStart_Click);
+            }
+            break;
+        case Input::SingleStep:
+            if (Enabled(Control::cmdStart)) {
+                RunSearch(SingleStep);
             }
             break;
         case Input::Stop:
@@ -280,23 +284,24 @@ private:
         return queens;
     }
 
-    void RunSearch()
+    // "Lösung"/"Weiter", or "Einzelschritt", which brings its own Stop.
+    void RunSearch(SearchRun (*begin)(Game&))
     {
         if (game_.bBusy) {
-            EXPECT_EQ(cmdStart_Click(game_).end, SearchEnd::Ignored) << "a search never starts inside another";
+            EXPECT_EQ(begin(game_).end, SearchEnd::Ignored) << "a search never starts inside another";
             return;
         }
         std::vector<Square> start = StartingQueens();
         const bool randomStart = start.empty();
         searchAnzahl_ = randomStart ? 1 : game_.iAnzahl;
-        stopClicked_ = false;
+        stopClicked_ = begin == SingleStep;
         draws_.clear();
         if (randomStart && std::uniform_int_distribution<int>(0, 11)(random_) == 0) {
             const auto [first, second] = kLimitStarts.at(std::uniform_int_distribution<std::size_t>(0, kLimitStarts.size() - 1)(random_));
             plannedDraws_ = {first, second};
         }
 
-        const SearchRun run = cmdStart_Click(game_);
+        const SearchRun run = begin(game_);
 
         if (randomStart) {
             start = RandomStartQueens();

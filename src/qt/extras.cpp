@@ -1,0 +1,99 @@
+#include "extras.h"
+
+#include <QContextMenuEvent>
+#include <QEvent>
+
+#include "frm_velmar.h"
+#include "qt_board_view.h"
+#include "solver.h"
+#include "units.h"
+
+namespace velmar::qt {
+
+Extras::Extras(QWidget& window, const MainWindowControls& controls, QtBoardView& view, Game& game, Tempo tempo)
+    : window_(window), controls_(controls), view_(view), game_(game), menu_(&window), tempoGroup_(this)
+{
+    for (QAbstractButton* button : controls_.buttons) {
+        button->installEventFilter(this);
+    }
+    BuildTempoMenu();
+    AddItem(menu_, QStringLiteral("Einzelschritt"), {QKeySequence(Qt::Key_E)},
+            [this] { SingleStep(game_); },
+            Control::cmdStart);
+    SetTempo(tempo);
+}
+
+void Extras::BuildTempoMenu()
+{
+    QMenu* tempoMenu = menu_.addMenu(QStringLiteral("Tempo"));
+    for (const TempoLevel& level : kTempoLevels) {
+        QAction* item = AddItem(*tempoMenu, FromUtf8(level.name), {}, [this, tempo = level.tempo] { SetTempo(tempo); });
+        item->setCheckable(true);
+        tempoGroup_.addAction(item);
+        tempoItems_[level.tempo] = item;
+    }
+    tempoMenu->addSeparator();
+    AddItem(*tempoMenu, QStringLiteral("Schneller"), {QKeySequence(Qt::Key_Plus), QKeySequence(Qt::KeypadModifier | Qt::Key_Plus)},
+            [this] { SetTempo(Faster(tempo())); });
+    AddItem(*tempoMenu, QStringLiteral("Langsamer"), {QKeySequence(Qt::Key_Minus), QKeySequence(Qt::KeypadModifier | Qt::Key_Minus)},
+            [this] { SetTempo(Slower(tempo())); });
+}
+
+QAction* Extras::AddItem(QMenu& menu, const QString& text, const QList<QKeySequence>& keys, std::function<void()> run,
+                         std::optional<Control> button)
+{
+    QAction* item = menu.addAction(text);
+    item->setShortcuts(keys);
+    item->setShortcutContext(Qt::WindowShortcut);
+    item->setShortcutVisibleInContextMenu(true);
+    connect(item, &QAction::triggered, this, std::move(run));
+    window_.addAction(item);  // its keys work while the menu is closed
+    if (button) {
+        QAbstractButton* widget = controls_.button(*button);
+        item->setEnabled(widget->isEnabled());
+        itemsOfButton_[widget].push_back(item);
+    }
+    return item;
+}
+
+// Watches the buttons: items follow their button's enabled state, and a
+// disabled button, which keeps its right click from the window, opens the menu itself.
+bool Extras::eventFilter(QObject* watched, QEvent* event)
+{
+    const auto* button = static_cast<QWidget*>(watched);
+    if (event->type() == QEvent::EnabledChange) {
+        for (QAction* item : itemsOfButton_[watched]) {
+            item->setEnabled(button->isEnabled());
+        }
+    } else if (event->type() == QEvent::ContextMenu && !button->isEnabled()) {
+        ShowMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    }
+    return false;
+}
+
+void Extras::ShowMenu(const QPoint& globalPosition)
+{
+    menu_.exec(globalPosition);
+}
+
+Tempo Extras::tempo() const
+{
+    return view_.pacer().tempo();
+}
+
+void Extras::SetTempo(Tempo tempo)
+{
+    view_.pacer().SetTempo(tempo);
+    tempoItems_.at(tempo)->setChecked(true);
+    ShowTempoInTooltips();
+}
+
+void Extras::ShowTempoInTooltips()
+{
+    const QString tip = QStringLiteral("Tempo der Suche: %1. Die rechte Maustaste ändert es.").arg(FromUtf8(LevelOf(tempo()).name));
+    controls_.button(Control::cmdStart)->setToolTip(tip);
+    controls_.button(Control::cmdStop)->setToolTip(tip);
+}
+
+}  // namespace velmar::qt

@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+#include "frm_velmar.h"
+#include "game_fixture.h"
+#include "placement.h"
+#include "replay.h"
+#include "solver.h"
+#include "units.h"
+
+namespace velmar::qt {
+namespace {
+
+using std::chrono::milliseconds;
+
+// Time jumps to each deadline the pacer waits for, after the window has handled
+// its events; a scripted input can arrive on the way.
+class JumpingClock final : public PaceClock {
+public:
+    TimePoint Now() const override { return now; }
+    void WaitForEvents(TimePoint deadline) override
+    {
+        QCoreApplication::processEvents();
+        if (input && inputAt <= deadline) {
+            now = inputAt;
+            std::exchange(input, nullptr)();
+            return;
+        }
+        now = deadline;
+    }
+
+    milliseconds Elapsed() const { return std::chrono::duration_cast<milliseconds>(now - kStart); }
+
+    static constexpr TimePoint kStart{std::chrono::hours(1)};
+    TimePoint now = kStart;
+    TimePoint inputAt;
+    std::function<void()> input;
+};
+
+class TempoWindowTest : public ::testing::Test {
+protected:
+    void Open(Tempo tempo)
+    {
+        window.emplace(tempo, &clock);
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&*window));
+    }
+    void PlaceByHand(std::int16_t first, std::int16_t second)
+    {
+        cmdSetzen_Click(window->game());
+        Feld_Click(window->game(), first);
+        Feld_Click(window->game(), second);
+    }
+    QAction* Item(const QString& text) const
+    {
+        for (QAction* action : window->findChildren<QAction*>()) {
+            if (action->text() == text) {
+                return action;
+            }
+        }
+        ADD_FAILURE() << "no item " << text.toStdString();
+        return nullptr;
+    }
+    QAbstractButton* Button(Control control) const { return window->controls().button(control); }
+    void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(&*window, static_cast<Qt::Key>(key), modifiers);
+    }
+
+    JumpingClock clock;
+    std::optional<FrmVelmar> window;
+};
+
+struct PairCase {
+    std::int16_t first;
+    std::int16_t second;
+    Tempo tempo;
+};
+
+class SameSearchAtEveryTempo : public TempoWindowTest, public ::testing::WithParamInterface<PairCase> {};
+
+// The worst start (two-level steps), a short one, and one that reaches the limit.
+TEST_P(SameSearchAtEveryTempo, GivesTheCountsAndSquaresOfTheReplayAtThePaceOfTheTempo)
+{
+    const PairCase& c = GetParam();
+    window.emplace(c.tempo, &clock);
+    PlaceByHand(c.first, c.second);
+    Game& game = window->game();
+
+    const SearchRun run = cmdStart_Click(game);
+
+    const replay::RunReport expected = replay::ReplayHandPair(c.first, c.second);
+    EXPECT_EQ(run.end, expected.run.end);
+    EXPECT_EQ(run.backtrackingSteps, expected.run.backtrackingSteps);
+    EXPECT_EQ(run.attackTests, expected.run.attackTests);
+    for (int slot = 0; slot < kQueens; ++slot) {
+        EXPECT_EQ(std::make_pair(int{game.DameZeile.at(slot)}, int{game.DameSpalte.at(slot)}), expected.table.at(slot))
+            << "slot " << slot;
+    }
+    const auto step = std::chrono::duration_cast<milliseconds>(LevelOf(c.tempo).step);
+    EXPECT_EQ(clock.Elapsed(), step * expected.eventProcessings) << "one step per event processing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, SameSearchAtEveryTempo,
+                         ::testing::Values(PairCase{42, 11, Tempo::Sofort}, PairCase{42, 11, Tempo::Schnell},
+                                           PairCase{0, 12, Tempo::Sofort}, PairCase{0, 12, Tempo::Langsam},
+                                           PairCase{56, 55, Tempo::Sofort}, PairCase{56, 55, Tempo::Mittel}));
+
+TEST_F(TempoWindowTest, AStopClickWhileAStepWaitsEndsTheSearchAtThatStep)
+{
+    Open(Tempo::Langsam);
+    PlaceByHand(42, 11);
+    clock.inputAt = JumpingClock::kStart + milliseconds(350);
+    clock.input = [this] { Click(Button(Control::cmdStop)); };
+
+    Click(Button(Control::cmdStart));
+
+    EXPECT_EQ(clock.Elapsed(), milliseconds(350)) << "steps at 100, 200 and 300 ms, the fourth cut short";
+    EXPECT_EQ(window->controls().lblStatus->text(), QStringLiteral("... Unterbrechung ..."));
+    testing::RecordingView view;
+    Game stopped(view);
+    Form_Load(stopped);
+    cmdSetzen_Click(stopped);
+    Feld_Click(stopped, 42);
+    Feld_Click(stopped, 11);
+    view.AtProcessing(4, [&] { cmdStop_Click(stopped); });
+    cmdStart_Click(stopped);
+    EXPECT_EQ(testing::SlotsOf(window->game(), kQueens + 1), testing::SlotsOf(stopped, kQueens + 1));
+}
+
+TEST_F(TempoWindowTest, PlusAndMinusStepThroughTheTemposWhichTheMenuAndTooltipsShow)
+{
+    Open(kStartTempo);
+    const auto checked = [this] {
+        for (const TempoLevel& level : kTempoLevels) {
+            if (Item(FromUtf8(level.name))->isChecked()) {
+                return level.tempo;
+            }
+        }
+        return Tempo::Sofort;
+    };
+    EXPECT_EQ(checked(), Tempo::Schnell) << "the game starts at \"Schnell\"";
+    const struct {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        Tempo tempo;
+    } presses[] = {{Qt::Key_Minus, Qt::NoModifier, Tempo::Mittel},  {Qt::Key_Minus, Qt::KeypadModifier, Tempo::Langsam},
+                   {Qt::Key_Minus, Qt::NoModifier, Tempo::Langsam}, {Qt::Key_Plus, Qt::KeypadModifier, Tempo::Mittel},
+                   {Qt::Key_Plus, Qt::NoModifier, Tempo::Schnell},  {Qt::Key_Plus, Qt::NoModifier, Tempo::Sofort},
+                   {Qt::Key_Plus, Qt::NoModifier, Tempo::Sofort}};
+    for (const auto& press : presses) {
+        Key(press.key, press.modifiers);
+        EXPECT_EQ(window->extras().tempo(), press.tempo);
+        EXPECT_EQ(checked(), press.tempo);
+        const QString name = FromUtf8(LevelOf(press.tempo).name);
+        for (const Control button : {Control::cmdStart, Control::cmdStop}) {
+            EXPECT_TRUE(Button(button)->toolTip().contains(name)) << Button(button)->toolTip().toStdString();
+            EXPECT_TRUE(Button(button)->toolTip().contains(QStringLiteral("rechte Maustaste")));
+        }
+    }
+}
+
+TEST_F(TempoWindowTest, TheMenuShowsEveryItemWithItsKey)
+{
+    Open(kStartTempo);
+    const struct {
+        const char* item;
+        QKeySequence key;
+    } items[] = {{"Schneller", QKeySequence(Qt::Key_Plus)},
+                 {"Langsamer", QKeySequence(Qt::Key_Minus)},
+                 {"Einzelschritt", QKeySequence(Qt::Key_E)}};
+    for (const auto& item : items) {
+        QAction* action = Item(QString::fromUtf8(item.item));
+        EXPECT_EQ(action->shortcut(), item.key) << item.item;
+        EXPECT_TRUE(action->isShortcutVisibleInContextMenu()) << item.item;
+    }
+    QStringList tempoMenu;
+    for (QAction* action : Item(QStringLiteral("Tempo"))->menu()->actions()) {
+        tempoMenu << action->text();
+    }
+    EXPECT_EQ(tempoMenu, (QStringList{"Sofort", "Schnell", "Mittel", "Langsam", "", "Schneller", "Langsamer"}));
+}
+
+TEST_F(TempoWindowTest, RightClickAnywhereOnTheWindowOpensTheMenu)
+{
+    Open(kStartTempo);
+    const auto& controls = window->controls();
+    const std::pair<const char*, QWidget*> places[] = {
+        {"a square", controls.felder[9]},       {"a marker", controls.damen[3]}, {"Info", Button(Control::cmdInfo)},
+        {"the disabled Stop", Button(Control::cmdStop)}, {"the check box", controls.chkColor()},
+        {"the status line", controls.lblStatus},
+    };
+    for (const auto& [what, widget] : places) {
+        QWidget* opened = nullptr;
+        QTimer::singleShot(0, [&opened] {
+            opened = QApplication::activePopupWidget();
+            if (opened != nullptr) {
+                opened->close();
+            }
+        });
+        const QPoint inWindow = widget->mapTo(&*window, widget->rect().center());
+        QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, inWindow);
+        EXPECT_EQ(opened, &window->extras().menu()) << what << " at " << inWindow.x() << "," << inWindow.y();
+    }
+}
+
+TEST_F(TempoWindowTest, EinzelschrittWaitsForWeiterAndThenGoesOneStep)
+{
+    Open(Tempo::Langsam);
+    PlaceByHand(42, 11);
+    QAction* step = Item(QStringLiteral("Einzelschritt"));
+    bool enabledDuringSearch = true;
+    clock.inputAt = JumpingClock::kStart + milliseconds(250);
+    clock.input = [&] {
+        enabledDuringSearch = step->isEnabled();
+        Key(Qt::Key_E);  // does nothing here
+        Click(Button(Control::cmdStop));
+    };
+    Click(Button(Control::cmdStart));
+    EXPECT_FALSE(enabledDuringSearch);
+    ASSERT_TRUE(window->game().bStop);
+    EXPECT_TRUE(step->isEnabled());
+    const auto before = testing::SlotsOf(window->game(), kQueens);
+    const milliseconds stoppedAt = clock.Elapsed();
+
+    Key(Qt::Key_E);
+
+    EXPECT_TRUE(window->game().bStop);
+    EXPECT_NE(testing::SlotsOf(window->game(), kQueens), before);
+    EXPECT_EQ(clock.Elapsed(), stoppedAt) << "a single step does not wait for its tempo";
+    EXPECT_EQ(window->controls().lblStatus->text(), QStringLiteral("... Unterbrechung ..."));
+}
+
+}  // namespace
+}  // namespace velmar::qt
