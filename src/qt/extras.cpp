@@ -11,16 +11,30 @@
 namespace velmar::qt {
 
 Extras::Extras(QWidget& window, const MainWindowControls& controls, QtBoardView& view, Game& game, Tempo tempo)
-    : window_(window), controls_(controls), view_(view), game_(game), menu_(&window), tempoGroup_(this)
+    : window_(window), controls_(controls), view_(view), game_(game), menu_(&window), help_(&window), tempoGroup_(this)
 {
     for (QAbstractButton* button : controls_.buttons) {
         button->installEventFilter(this);
     }
     BuildTempoMenu();
-    AddItem(menu_, QStringLiteral("Einzelschritt"), {QKeySequence(Qt::Key_E)},
-            [this] { SingleStep(game_); },
+    AddItem(menu_, QStringLiteral("Einzelschritt"), {QKeySequence(Qt::Key_E)}, [this] { SingleStep(game_); },
             Control::cmdStart);
+    menu_.addSeparator();
+    AddButtonKey(QStringLiteral("Stop"), QKeySequence(Qt::Key_Escape), Control::cmdStop);
+    AddButtonKey(QStringLiteral("Neu"), QKeySequence(Qt::CTRL | Qt::Key_N), Control::cmdClear);
+    AddButtonKey(QStringLiteral("Ende"), QKeySequence(Qt::CTRL | Qt::Key_Q), Control::cmdExit);
+    menu_.addSeparator();
+    AddItem(menu_, QStringLiteral("Hilfe"), {QKeySequence(Qt::Key_F1)}, [this] {
+        help_.show();
+        help_.raise();
+        help_.activateWindow();
+    });
     SetTempo(tempo);
+}
+
+void Extras::AddButtonKey(const QString& text, const QKeySequence& key, Control button)
+{
+    AddItem(menu_, text, {key}, [widget = controls_.button(button)] { widget->click(); }, button);
 }
 
 void Extras::BuildTempoMenu()

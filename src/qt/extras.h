@@ -12,6 +12,7 @@
 #include <QObject>
 
 #include "board_view.h"
+#include "help_window.h"
 #include "tempo.h"
 
 namespace velmar {
@@ -32,6 +33,7 @@ public:
 
     void ShowMenu(const QPoint& globalPosition);
     QMenu& menu() { return menu_; }
+    HelpWindow& help() { return help_; }
     Tempo tempo() const;
     void SetTempo(Tempo tempo);
 
@@ -40,6 +42,8 @@ protected:
 
 private:
     void BuildTempoMenu();
+    // An item that clicks a button of the window, and only while that button is enabled.
+    void AddButtonKey(const QString& text, const QKeySequence& key, Control button);
     // An item with its keys, active while the window is; with `button`, only while that button is enabled.
     QAction* AddItem(QMenu& menu, const QString& text, const QList<QKeySequence>& keys, std::function<void()> run,
                      std::optional<Control> button = std::nullopt);
@@ -50,6 +54,7 @@ private:
     QtBoardView& view_;
     Game& game_;
     QMenu menu_;
+    HelpWindow help_;
     QActionGroup tempoGroup_;
     std::map<Tempo, QAction*> tempoItems_;
     std::map<QObject*, std::vector<QAction*>> itemsOfButton_;

@@ -12,6 +12,8 @@
 namespace velmar::qt {
 namespace {
 
+const QColor kLightDialogColour(0xEF, 0xEF, 0xEF);
+
 // "MS Sans Serif" where it exists, the closest sans-serif elsewhere.
 QFont DialogFont()
 {
@@ -55,9 +57,12 @@ FrmInfo::FrmInfo(QWidget* owner, const InfoDialogHandlers& handlers, const Pictu
     label1_->setWordWrap(true);
     label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label1_->setFont(DialogFont());
+    // Blue text on the light grey of a light desktop, whatever the desktop's colours.
     QPalette palette = label1_->palette();
+    palette.setColor(QPalette::Window, kLightDialogColour);
     palette.setColor(QPalette::WindowText, ToQColor(info_layout::kTextColour));
     label1_->setPalette(palette);
+    label1_->setAutoFillBackground(true);
     label1_->setText(InfoText());
     label1_->onDoubleClick = handlers.label1DblClick;
 

@@ -5,11 +5,14 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QPushButton>
+#include <QScreen>
 
+#include "accessibility.h"
 #include "commands.h"
 #include "free_squares.h"
 #include "layout.h"
 #include "placement.h"
+#include "screen_fit.h"
 #include "solver.h"
 #include "units.h"
 
@@ -43,8 +46,10 @@ QWidget* CreateControl(const layout::ControlLayout& control, QWidget* parent)
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
     label->setAlignment(Qt::AlignCenter);
     label->setAutoFillBackground(true);
+    // Its own background, so its own text and border colour too: readable on any desktop.
     QPalette palette = label->palette();
     palette.setColor(QPalette::Window, ToQColor(kLightSquareColour));
+    palette.setColor(QPalette::WindowText, Qt::black);
     label->setPalette(palette);
     return label;
 }
@@ -62,7 +67,8 @@ FrmVelmar::FrmVelmar(Tempo tempo, PaceClock* clock)
     setWindowTitle(FromUtf8(layout::kCaption));
     setWindowIcon(pictures_.windowIcon);
     setFixedSize(Px(layout::kInnerWidth), Px(layout::kInnerHeight));
-    setGeometry(Px(layout::kScreenLeft), Px(layout::kScreenTop), width(), height());
+    const QRect wanted(Px(layout::kScreenLeft), Px(layout::kScreenTop), width(), height());
+    setGeometry(wanted.translated(FitOnScreen(wanted, screen()->availableGeometry()) - wanted.topLeft()));
     BuildBoard();
     BuildControls();
     SetFocusOrder();
@@ -82,7 +88,8 @@ void FrmVelmar::contextMenuEvent(QContextMenuEvent* event)
     extras_->ShowMenu(event->globalPos());
 }
 
-// Markers are created after the squares, so they start above them, parked.
+// Made in the order they are stacked: squares, the keyboard's frame, and the
+// markers, which start above both, parked.
 void FrmVelmar::BuildBoard()
 {
     for (std::int16_t i = 0; i < kSquares; ++i) {
@@ -90,9 +97,12 @@ void FrmVelmar::BuildBoard()
         feld->setGeometry(PxRect(layout::FeldRect(i)));
         controls_.felder.at(static_cast<std::size_t>(i)) = feld;
     }
+    controls_.board = new BoardCursor(this, controls_.felder);
+    controls_.board->setGeometry(PxRect(layout::kBoard));
     for (std::int16_t i = 0; i < kQueens; ++i) {
         auto* dame = new DameShape(this, ToQColor(layout::kDameFill.at(static_cast<std::size_t>(i))));
         dame->move(Px(layout::DameLeft(kParkingColumn)), Px(layout::DameTop(i)));
+        dame->setAccessibleName(DameName(i));
         controls_.damen.at(static_cast<std::size_t>(i)) = dame;
     }
 }
@@ -115,11 +125,13 @@ void FrmVelmar::BuildControls()
     }
 }
 
+// The board, for the keyboard, comes after the window's own focus order.
 void FrmVelmar::SetFocusOrder()
 {
     for (std::size_t i = 1; i < layout::kFocusOrder.size(); ++i) {
         setTabOrder(controls_.button(layout::kFocusOrder[i - 1]), controls_.button(layout::kFocusOrder[i]));
     }
+    setTabOrder(controls_.button(layout::kFocusOrder.back()), controls_.board);
     controls_.button(layout::kFocusOrder.front())->setFocus();
 }
 
@@ -133,6 +145,8 @@ void FrmVelmar::ConnectHandlers()
         feld->onClick = [this, i] { Feld_Click(game_, i); };
         feld->onMouseMove = [this, i] { Feld_MouseMove(game_, i); };
     }
+    controls_.board->onClick = [this](std::int16_t i) { Feld_Click(game_, i); };
+    controls_.board->onMove = [this](std::int16_t i) { Feld_MouseMove(game_, i); };
 }
 
 }  // namespace velmar::qt

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QWidget>
 
+#include "board_cursor.h"
 #include "board_state.h"
 #include "event_loop_clock.h"
 #include "extras.h"
@@ -23,6 +24,7 @@ struct MainWindowControls {
     std::array<DameShape*, kQueens> damen{};
     std::array<QAbstractButton*, 8> buttons{};  // indexed by Control, cmdInfo to chkColor
     QLabel* lblStatus = nullptr;
+    BoardCursor* board = nullptr;  // the board as the keyboard's focus stop
 
     QAbstractButton* button(Control control) const { return buttons.at(static_cast<std::size_t>(control)); }
     QCheckBox* chkColor() const { return static_cast<QCheckBox*>(button(Control::chkColor)); }

@@ -1,7 +1,11 @@
 #include <cstdio>
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
+#include "accessibility.h"
 #include "command_line.h"
 #include "frm_velmar.h"
 #include "velmar_identity.h"
@@ -20,6 +24,13 @@ int main(int argc, char* argv[])
     }
 
     QApplication app(argc, argv);
+    velmar::qt::InstallAccessibility();
+    // Qt's own words in German too, such as "Strg" in the keys the menu shows, where they are installed.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&qtTexts);
+    }
     QApplication::setApplicationName(QString::fromUtf8(velmar::identity::kProductName));
     QApplication::setApplicationVersion(QString::fromUtf8(velmar::identity::kVersion));
     QApplication::setDesktopFileName(QString::fromUtf8(velmar::identity::kAppId));

@@ -1,11 +1,15 @@
 #include "qt_board_view.h"
 
+#include <algorithm>
 #include <chrono>
 
+#include <QAccessible>
 #include <QCoreApplication>
 
+#include "accessibility.h"
 #include "frm_info.h"
 #include "frm_velmar.h"
+#include "layout.h"
 #include "units.h"
 
 namespace velmar::qt {
@@ -23,19 +27,25 @@ QtBoardView::QtBoardView(QWidget& window, const MainWindowControls& controls, In
 
 void QtBoardView::SetSquareColour(std::int16_t iField, Colour colour)
 {
+    controls_.felder.at(static_cast<std::size_t>(iField))->SetColour(ToQColor(colour));
+    NameSquare(iField);
+}
+
+void QtBoardView::NameSquare(std::int16_t iField)
+{
+    const auto dame = std::find(markerShownOn_.begin(), markerShownOn_.end(), iField);
     FeldLabel* feld = controls_.felder.at(static_cast<std::size_t>(iField));
-    const QColor qcolour = ToQColor(colour);
-    if (feld->palette().color(QPalette::Window) != qcolour) {
-        QPalette palette = feld->palette();
-        palette.setColor(QPalette::Window, qcolour);
-        feld->setPalette(palette);
+    const QString name = SquareName(iField, dame == markerShownOn_.end() ? kNone : static_cast<std::int16_t>(dame - markerShownOn_.begin()),
+                                    feld->colour() == ToQColor(kOccupiedSquareColour));
+    if (feld->accessibleName() != name) {
+        feld->setAccessibleName(name);
     }
 }
 
 void QtBoardView::MoveMarker(std::int16_t iDame, std::int16_t top, std::int16_t left)
 {
     const auto marker = static_cast<std::size_t>(iDame);
-    markerPlace_.at(marker) = QPoint(Px(left), Px(top));
+    markerPlace_.at(marker) = {QPoint(Px(left), Px(top)), layout::FeldOfDame(top, left)};
     markerMoved_.at(marker) = true;
     ScheduleMarkers();
 }
@@ -58,9 +68,18 @@ void QtBoardView::ScheduleMarkers()
 void QtBoardView::ShowBoard()
 {
     for (std::size_t i = 0; i < markerMoved_.size(); ++i) {
-        if (markerMoved_[i]) {
-            controls_.damen.at(i)->move(markerPlace_[i]);
-            markerMoved_[i] = false;
+        if (!markerMoved_[i]) {
+            continue;
+        }
+        const std::int16_t left = markerShownOn_[i];
+        markerShownOn_[i] = markerPlace_[i].iField;
+        controls_.damen.at(i)->move(markerPlace_[i].position);
+        controls_.damen.at(i)->setAccessibleDescription(DamePlace(markerShownOn_[i]));
+        markerMoved_[i] = false;
+        for (const std::int16_t iField : {left, markerShownOn_[i]}) {
+            if (iField != kNone) {
+                NameSquare(iField);
+            }
         }
     }
     for (const std::int16_t iDame : markersToFront_) {
@@ -76,6 +95,8 @@ void QtBoardView::SetStatusText(std::string_view text)
     if (controls_.lblStatus->text() != caption) {  // the hover hint repeats itself at every mouse move
         controls_.lblStatus->setText(caption);
         ShrinkToFit(controls_.lblStatus);
+        QAccessibleEvent announcement(controls_.lblStatus, QAccessible::NameChanged);  // for screen readers
+        QAccessible::updateAccessibility(&announcement);
     }
 }
 

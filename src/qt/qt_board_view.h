@@ -49,6 +49,7 @@ private:
     bool SearchInterrupted() const override;
 
     void ScheduleMarkers();
+    void NameSquare(std::int16_t iField);
 
     QWidget& window_;
     const MainWindowControls& controls_;
@@ -59,8 +60,13 @@ private:
     QDialog* openDialog_ = nullptr;
     // A search moves markers far more often than a screen can show them:
     // the widgets follow when the pacer shows the board, or when the running handler returns.
-    std::array<QPoint, kQueens> markerPlace_{};
+    struct MarkerPlace {
+        QPoint position;
+        std::int16_t iField = kNone;
+    };
+    std::array<MarkerPlace, kQueens> markerPlace_{};
     std::array<bool, kQueens> markerMoved_{};
+    std::array<std::int16_t, kQueens> markerShownOn_{kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone};
     std::vector<std::int16_t> markersToFront_;
     bool markersScheduled_ = false;
     std::mt19937_64 random_;

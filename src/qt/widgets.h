@@ -23,17 +23,25 @@ struct Pictures {
 // a smaller text reads better than a cut one.
 void ShrinkToFit(QWidget* widget);
 
-// A board square: reports clicks and every mouse move over it.
-class FeldLabel final : public QLabel {
+// A board square: its back colour inside a thin black border, whatever the
+// desktop's palette; reports clicks and every mouse move over it.
+class FeldLabel final : public QWidget {
 public:
     explicit FeldLabel(QWidget* parent);
+
+    QColor colour() const { return colour_; }
+    void SetColour(const QColor& colour);
 
     std::function<void()> onClick;
     std::function<void()> onMouseMove;
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    QColor colour_;
 };
 
 // A queen marker: a filled disc centred in its box; clicks pass through to the square.

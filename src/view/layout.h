@@ -55,6 +55,8 @@ inline constexpr int kBoardLeft = 1260;
 inline constexpr int kBoardTop = 225;
 inline constexpr int kFeldStep = 495;
 inline constexpr int kFeldSize = 510;
+inline constexpr Rect kBoard = {kBoardLeft, kBoardTop, kFeldStep * (kBoardSize - 1) + kFeldSize,
+                                kFeldStep * (kBoardSize - 1) + kFeldSize};
 
 constexpr Rect FeldRect(std::int16_t iField)
 {
@@ -85,8 +87,23 @@ inline constexpr std::array<Colour, kQueens> kDameFill = {
     0x00C00000,  // dark blue
     0x00000000,  // black
 };
+// The fill colours by name, for those who cannot see them.
+inline constexpr std::array<std::string_view, kQueens> kDameFillNames = {
+    "weiß", "gelb", "orange", "rot", "grün", "türkis", "dunkelblau", "schwarz",
+};
 
 constexpr int DameTop(int zeile) { return zeile * kDameStep + kBoardTop + kDameInsetTop; }
 constexpr int DameLeft(int spalte) { return spalte * kDameStep + kBoardLeft + kDameInsetLeft; }
+
+// The square a marker at (top, left) stands on, or kNone beside the board.
+constexpr std::int16_t FeldOfDame(int top, int left)
+{
+    const int zeile = (top - DameTop(0)) / kDameStep;
+    const int spalte = (left - DameLeft(0)) / kDameStep;
+    const bool onASquare = top == DameTop(zeile) && left == DameLeft(spalte) && left >= DameLeft(0);
+    return onASquare && OnBoard(static_cast<std::int16_t>(zeile), static_cast<std::int16_t>(spalte))
+               ? FeldOf(static_cast<std::int16_t>(zeile), static_cast<std::int16_t>(spalte))
+               : kNone;
+}
 
 }  // namespace velmar::layout

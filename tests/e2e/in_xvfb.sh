@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Runs a command in an X server of its own. Xvfb picks a free display itself
 # (-displayfd) and reports it once it takes connections, so two runs never
-# race for one display and the command never starts before the server; and
-# the server has ended before this script does, so that its display cannot be
-# reused while it shuts down.   Usage: in_xvfb.sh COMMAND [ARGS...]
+# race for one display and the command never starts before the server. It
+# never resets (-noreset): by default it resets whenever its last client
+# leaves, and a game connecting in that moment, between two polls of xdotool,
+# dies with "could not connect to display". The server has ended before this
+# script does, so that its display cannot be reused while it shuts down.
+#   Usage: in_xvfb.sh COMMAND [ARGS...]
 set -euo pipefail
 runtime=$(mktemp -d)
 xvfb=""
@@ -16,7 +19,7 @@ stop_server() {
 }
 trap stop_server EXIT
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$runtime/display" 2>"$runtime/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$runtime/display" 2>"$runtime/xvfb.log" &
 xvfb=$!
 for _ in $(seq 1 200); do
   grep -q '^[0-9]*$' "$runtime/display" 2>/dev/null && [ -s "$runtime/display" ] && break

@@ -12,6 +12,8 @@ click whose moment is known, and the board read from the window's pixels.
   xprobe.py solve WINDOW TIMEOUT X Y
       clicks at (X, Y) in the window, waits until markers 1..7 all stand on
       the board, prints the seconds that took and the markers' squares
+  xprobe.py class WINDOW
+      prints the window's class, the second part of WM_CLASS
   xprobe.py changes WINDOW TIMEOUT X Y LEFT TOP WIDTH HEIGHT
       clicks at (X, Y) in the window and prints the seconds until the pixels
       of the rectangle differ from what they were before the click
@@ -116,6 +118,8 @@ def main():
             time.sleep(0.002)
         print("timeout %s" % describe(markers(window)))
         return 1
+    elif command == "class":
+        print(window.get_wm_class()[1])
     elif command == "changes":
         timeout, click_x, click_y = float(sys.argv[3]), int(sys.argv[4]), int(sys.argv[5])
         left, top, width, height = (int(value) for value in sys.argv[6:10])

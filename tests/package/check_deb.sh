@@ -1,19 +1,36 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a build folder and checks what it installs.
+# Builds the Debian package from a build folder and checks what it installs:
+# the files, the version, a launcher and metadata that validate and agree with
+# each other, and a package lintian finds nothing to complain about.
+#   Usage: check_deb.sh BUILD_DIR APP_ID VERSION
 set -euo pipefail
 build_dir=$1
 app_id=$2
 version=$3
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
 
 cpack --config "$build_dir/CPackConfig.cmake" -G DEB -B "$out" >/dev/null
 deb=$(ls "$out"/velmar_"$version"_*.deb)
 contents=$(dpkg-deb -c "$deb")
-for path in ./usr/bin/velmar "./usr/share/applications/$app_id.desktop" "./usr/share/metainfo/$app_id.metainfo.xml" \
-            "./usr/share/icons/hicolor/32x32/apps/$app_id.png" "./usr/share/icons/hicolor/scalable/apps/$app_id.svg"; do
-  grep -q " $path\$" <<<"$contents" || { echo "FAIL: $path is not in the package"; exit 1; }
+for path in ./usr/games/velmar "./usr/share/applications/$app_id.desktop" "./usr/share/metainfo/$app_id.metainfo.xml" \
+            "./usr/share/icons/hicolor/32x32/apps/$app_id.png" "./usr/share/icons/hicolor/scalable/apps/$app_id.svg" \
+            ./usr/share/doc/velmar/copyright ./usr/share/doc/velmar/changelog.gz ./usr/share/man/man6/velmar.6.gz; do
+  grep -q " $path\$" <<<"$contents" || fail "$path is not in the package"
 done
-dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || { echo "FAIL: the package does not depend on Qt Widgets"; exit 1; }
-[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || { echo "FAIL: wrong package version"; exit 1; }
-echo "package ok: $(basename "$deb")"
+dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "the package does not depend on Qt Widgets"
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "wrong package version"
+
+dpkg-deb -x "$deb" "$out/root"
+desktop="$out/root/usr/share/applications/$app_id.desktop"
+desktop-file-validate "$desktop" || fail "the installed launcher does not validate"
+appstreamcli validate --no-net "$out/root/usr/share/metainfo/$app_id.metainfo.xml" >/dev/null ||
+  fail "the installed metainfo does not validate"
+grep -qx "Exec=/usr/games/velmar" "$desktop" || fail "the launcher does not start /usr/games/velmar"
+grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$out/root/usr/share/metainfo/$app_id.metainfo.xml" ||
+  fail "the metainfo does not launch $app_id.desktop"
+
+tags=$(lintian --no-tag-display-limit "$deb" 2>/dev/null || true)
+[ -z "$tags" ] || fail "lintian: $tags"
+echo "package ok: $(basename "$deb"), lintian clean"

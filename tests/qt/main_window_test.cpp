@@ -79,7 +79,7 @@ TEST_F(MainWindowTest, SquaresShowTheCheckerboardAndMarkersWaitInTheParkingColum
     }
 }
 
-TEST_F(MainWindowTest, FocusRunsFromLoesungThroughTheButtonsToTheCheckBox)
+TEST_F(MainWindowTest, FocusRunsFromLoesungThroughTheButtonsToTheCheckBoxThenTheBoard)
 {
     window.controls().button(Control::cmdCheck)->show();  // hidden controls take no focus
     std::vector<QWidget*> chain;
@@ -94,6 +94,7 @@ TEST_F(MainWindowTest, FocusRunsFromLoesungThroughTheButtonsToTheCheckBox)
     for (const Control control : layout::kFocusOrder) {
         expected.push_back(Widget(control));
     }
+    expected.push_back(window.controls().board);
     EXPECT_EQ(chain, expected);
 
     window.show();

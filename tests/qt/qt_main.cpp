@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include "accessibility.h"
+
 // Real widgets without a display.
 int main(int argc, char* argv[])
 {
@@ -9,6 +11,7 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
+    velmar::qt::InstallAccessibility();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -214,6 +214,21 @@ TEST_F(TempoWindowTest, RightClickAnywhereOnTheWindowOpensTheMenu)
     }
 }
 
+TEST_F(TempoWindowTest, EscapeStopsTheRunningSearchAndNewWaitsForIt)
+{
+    Open(Tempo::Langsam);
+    PlaceByHand(42, 11);
+    clock.inputAt = JumpingClock::kStart + milliseconds(250);
+    clock.input = [this] {
+        Key(Qt::Key_N, Qt::ControlModifier);  // "Neu" is locked during the search
+        Key(Qt::Key_Escape);
+    };
+    Click(Button(Control::cmdStart));
+    EXPECT_TRUE(window->game().bStop);
+    EXPECT_EQ(window->game().DameZeile[0], 5) << "the queens were not cleared";
+    EXPECT_EQ(clock.Elapsed(), milliseconds(250));
+}
+
 TEST_F(TempoWindowTest, EinzelschrittWaitsForWeiterAndThenGoesOneStep)
 {
     Open(Tempo::Langsam);

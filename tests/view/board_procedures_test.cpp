@@ -47,6 +47,17 @@ TEST_F(BoardProceduresTest, EveryMarkerBoxLiesInsideItsSquare)
     }
 }
 
+TEST_F(BoardProceduresTest, AMarkersPlaceNamesItsSquareOrNoneBesideTheBoard)
+{
+    for (std::int16_t i = 0; i < kSquares; ++i) {
+        EXPECT_EQ(layout::FeldOfDame(layout::DameTop(ZeileOf(i)), layout::DameLeft(SpalteOf(i))), i);
+    }
+    for (int i = 0; i < kQueens; ++i) {
+        EXPECT_EQ(layout::FeldOfDame(layout::DameTop(i), layout::DameLeft(kParkingColumn)), kNone) << "parked " << i;
+    }
+    EXPECT_EQ(layout::FeldOfDame(layout::DameTop(2) + 1, layout::DameLeft(3)), kNone) << "between the squares";
+}
+
 TEST_F(BoardProceduresTest, ClearColorRestoresTheCheckerboardOverAnyColours)
 {
     view.squareColour.fill(kOccupiedSquareColour);

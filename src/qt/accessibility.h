@@ -1,0 +1,25 @@
+#pragma once
+
+// What a screen reader learns of the main window beyond the widgets' own
+// names: the squares as cells that take the focus with the board's frame, the
+// board whose focus is the framed square, and a window that leaves hidden
+// controls out. Call once, after the QApplication (so that these come before
+// Qt's own) and before the first window.
+#include <cstdint>
+
+#include <QString>
+
+namespace velmar::qt {
+
+void InstallAccessibility();
+
+// Names for the ear; rows, columns and queens count from 1 there.
+// "Zeile 3, Spalte 5: Dame 2" or "Zeile 3, Spalte 5: frei", with ", besetzt"
+// while the free-square display marks the square.
+QString SquareName(std::int16_t iField, std::int16_t iDame, bool occupied);
+// "Dame 2, gelb".
+QString DameName(std::int16_t iDame);
+// Where a marker stands: "auf Zeile 3, Spalte 5", or "neben dem Brett" for kNone.
+QString DamePlace(std::int16_t iField);
+
+}  // namespace velmar::qt
