@@ -20,6 +20,25 @@ PendingInSlot::~PendingInSlot()
     game_.DameSpalte[slot_] = savedSpalte_;
 }
 
+Lineup FirstQueens(const Game& game, std::int16_t count)
+{
+    Lineup lineup;
+    for (std::int16_t i = 0; i < count; ++i) {
+        lineup.squares[i] = {game.DameZeile[i], game.DameSpalte[i]};
+    }
+    lineup.count = count;
+    return lineup;
+}
+
+Lineup QueensOnBoard(const Game& game)
+{
+    Lineup lineup = FirstQueens(game, game.iAnzahl);
+    if (game.bStop) {
+        lineup.squares[lineup.count++] = {game.iLastZeile, game.iLastSpalte};
+    }
+    return lineup;
+}
+
 void EmptySlot(Game& game, std::int16_t iDame)
 {
     game.DameZeile[iDame] = kNone;
@@ -43,6 +62,7 @@ void ClearBoard(Game& game)
     game.iLastZeile = kNone;
     game.iLastSpalte = kNone;
     game.iAnzahl = 0;
+    game.hint.reset();
     game.view.SetStatusText("");
     game.view.SetStartCaption("Lösung");
 }

@@ -2,12 +2,26 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "board.h"
 
 namespace velmar {
 
 class BoardView;
+
+struct Square {
+    std::int16_t zeile = 0;
+    std::int16_t spalte = 0;
+    friend bool operator==(const Square&, const Square&) = default;
+};
+
+// Queens on the board, in slot order.
+struct Lineup {
+    std::array<Square, kQueens> squares{};
+    std::int16_t count = 0;
+    friend bool operator==(const Lineup&, const Lineup&) = default;
+};
 
 // The one game of the main window: its state and the window it is shown in.
 // Everything is zero at creation; the Load handler then resets it.
@@ -32,7 +46,21 @@ struct Game {
     std::int16_t iLastSpalte = 0;
     bool bUnloaded = false;    // the window is closing; a running search ends at its next step
     bool bSingleStep = false;  // the next event processing of the search brings a Stop with it
+
+    // "Tipp": the squares it painted for the next queen, one bit each, and the
+    // queens it painted them for; it lasts while those stand as they were.
+    struct Hint {
+        std::uint64_t squares = 0;
+        Lineup queens;
+    };
+    std::optional<Hint> hint;
 };
+
+// The queens in slots 0..count-1.
+Lineup FirstQueens(const Game& game, std::int16_t count);
+// Every queen the player sees on the board: the counted ones and, in resume
+// mode, the pending queen where its marker stands.
+Lineup QueensOnBoard(const Game& game);
 
 // A Stop click enables "Neu", "Setzen" and "Weiter" before the search has left
 // its loop; until it has, they must do nothing.

@@ -8,6 +8,7 @@
 #include "board_procedures.h"
 #include "board_state.h"
 #include "free_squares.h"
+#include "hint.h"
 #include "placement.h"
 #include "rules.h"
 
@@ -16,37 +17,6 @@ namespace {
 
 // GetLast's answer when it would have to move queen 0, the anchor of every search.
 constexpr std::int16_t kSearchLimit = -1;
-
-struct Square {
-    std::int16_t zeile;
-    std::int16_t spalte;
-};
-
-// The queens on the board when a run begins; the search limit puts them back.
-struct Lineup {
-    std::array<Square, kQueens> squares{};
-    std::int16_t count = 0;
-};
-
-Lineup FirstQueens(const Game& game, std::int16_t count)
-{
-    Lineup lineup;
-    for (std::int16_t i = 0; i < count; ++i) {
-        lineup.squares[i] = {game.DameZeile[i], game.DameSpalte[i]};
-    }
-    lineup.count = count;
-    return lineup;
-}
-
-// In resume mode the pending queen stands where its marker is.
-Lineup QueensOnBoard(const Game& game)
-{
-    Lineup lineup = FirstQueens(game, game.iAnzahl);
-    if (game.bStop) {
-        lineup.squares[lineup.count++] = {game.iLastZeile, game.iLastSpalte};
-    }
-    return lineup;
-}
 
 void RestoreLineup(Game& game, const Lineup& lineup)
 {
@@ -202,6 +172,7 @@ SearchRun cmdStart_Click(Game& game)
     }
     LockButtonsForSearch(game.view);
     game.view.SetStartCaption("Weiter");
+    ForgetHint(game);
 
     Lineup start = QueensOnBoard(game);
     game.iLastZeile = kNone;

@@ -97,10 +97,13 @@ void InstallAccessibility()
     QAccessible::installFactory(Interface);
 }
 
-QString SquareName(std::int16_t iField, std::int16_t iDame, bool occupied)
+QString SquareName(std::int16_t iField, std::int16_t iDame, SquareMark mark)
 {
     const QString what = iDame == kNone ? QStringLiteral("frei") : QStringLiteral("Dame %1").arg(iDame + 1);
-    return QStringLiteral("%1: %2%3").arg(Where(iField), what, occupied ? QStringLiteral(", besetzt") : QString());
+    const QString marked = mark == SquareMark::Occupied ? QStringLiteral(", besetzt")
+                           : mark == SquareMark::Hint   ? QStringLiteral(", Tipp")
+                                                        : QString();
+    return QStringLiteral("%1: %2%3").arg(Where(iField), what, marked);
 }
 
 QString DameName(std::int16_t iDame)

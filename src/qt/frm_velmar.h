@@ -11,7 +11,7 @@
 #include "board_cursor.h"
 #include "board_state.h"
 #include "event_loop_clock.h"
-#include "extras.h"
+#include "extras_menu.h"
 #include "qt_board_view.h"
 #include "tempo.h"
 #include "widgets.h"
@@ -38,7 +38,7 @@ public:
 
     Game& game() { return game_; }
     const MainWindowControls& controls() const { return controls_; }
-    Extras& extras() { return *extras_; }
+    ExtrasMenu& extras() { return *extras_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -55,7 +55,7 @@ private:
     EventLoopClock eventLoopClock_;
     QtBoardView view_;
     Game game_;
-    std::optional<Extras> extras_;
+    std::optional<ExtrasMenu> extras_;
 };
 
 }  // namespace velmar::qt

@@ -27,10 +27,13 @@ nicht nehmen darf.</li>
 oder <b>Eingabe</b> setzt die Dame.</li>
 <li><b>Esc</b>: Stop, <b>Strg+N</b>: Neu, <b>Strg+Q</b>: Ende, <b>F1</b>: diese Hilfe.</li>
 <li><b>+</b> und <b>-</b>: die Suche schneller und langsamer, <b>E</b>: ein Einzelschritt der Suche.</li>
+<li><b>Strg+Z</b>: die letzte Dame zurücknehmen. <b>T</b>: ein Tipp, ob sich die Damen auf dem Brett
+noch zu einer Lösung ergänzen lassen; grün sind dann die Felder, auf denen die nächste Dame das erlaubt.</li>
+<li><b>Bild ab</b> und <b>Bild auf</b>: die 92 Lösungen eine nach der anderen.</li>
 </ul>
 <h3>Das Menü</h3>
-<p>Die rechte Maustaste öffnet irgendwo auf dem Fenster ein Menü mit dem Tempo der Suche,
-dem Einzelschritt und allen Tasten.</p>)";
+<p>Die rechte Maustaste öffnet irgendwo auf dem Fenster ein Menü mit dem Tempo der Suche
+und allem anderen hier, jeweils mit seiner Taste.</p>)";
 
 }  // namespace
 

@@ -35,8 +35,12 @@ void QtBoardView::NameSquare(std::int16_t iField)
 {
     const auto dame = std::find(markerShownOn_.begin(), markerShownOn_.end(), iField);
     FeldLabel* feld = controls_.felder.at(static_cast<std::size_t>(iField));
-    const QString name = SquareName(iField, dame == markerShownOn_.end() ? kNone : static_cast<std::int16_t>(dame - markerShownOn_.begin()),
-                                    feld->colour() == ToQColor(kOccupiedSquareColour));
+    const QColor colour = feld->colour();
+    const SquareMark mark = colour == ToQColor(kOccupiedSquareColour) ? SquareMark::Occupied
+                            : colour == ToQColor(kHintSquareColour)   ? SquareMark::Hint
+                                                                      : SquareMark::None;
+    const QString name = SquareName(
+        iField, dame == markerShownOn_.end() ? kNone : static_cast<std::int16_t>(dame - markerShownOn_.begin()), mark);
     if (feld->accessibleName() != name) {
         feld->setAccessibleName(name);
     }

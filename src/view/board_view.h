@@ -13,6 +13,7 @@ using Colour = std::uint32_t;
 inline constexpr Colour kLightSquareColour = 0x80000009;  // COLOR_CAPTIONTEXT
 inline constexpr Colour kDarkSquareColour = 0x8000000F;   // COLOR_BTNFACE
 inline constexpr Colour kOccupiedSquareColour = 0x00C0FFFF;
+inline constexpr Colour kHintSquareColour = 0x00C0FFC0;  // pale green: "Tipp"
 
 // The main window's controls that the game addresses by name.
 enum class Control { cmdInfo, cmdClear, cmdSetzen, cmdStart, cmdStop, cmdExit, cmdCheck, chkColor, lblStatus };

@@ -12,6 +12,8 @@ click whose moment is known, and the board read from the window's pixels.
   xprobe.py solve WINDOW TIMEOUT X Y
       clicks at (X, Y) in the window, waits until markers 1..7 all stand on
       the board, prints the seconds that took and the markers' squares
+  xprobe.py colours WINDOW
+      prints the colour at each square's centre as r,g,b, row by row
   xprobe.py class WINDOW
       prints the window's class, the second part of WM_CLASS
   xprobe.py changes WINDOW TIMEOUT X Y LEFT TOP WIDTH HEIGHT
@@ -118,6 +120,9 @@ def main():
             time.sleep(0.002)
         print("timeout %s" % describe(markers(window)))
         return 1
+    elif command == "colours":
+        picture = Picture(window)
+        print(" ".join("%d,%d,%d" % picture.colour(*centre(row, column)) for row in range(8) for column in range(8)))
     elif command == "class":
         print(window.get_wm_class()[1])
     elif command == "changes":

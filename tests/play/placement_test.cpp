@@ -14,12 +14,7 @@ protected:
     // marker at (2,1), its slot holding the resume square.
     void EnterResumeMode(Square resumeSquare)
     {
-        SetQueens({{0, 0}, resumeSquare});
-        game.iAnzahl = 1;
-        game.bStop = true;
-        game.iLastZeile = 2;
-        game.iLastSpalte = 1;
-        view.marker[1] = MarkerOn({2, 1});
+        InResumeMode({{0, 0}}, resumeSquare, {2, 1});
         view.log.clear();
     }
 };

@@ -11,6 +11,7 @@
 
 #include "frm_velmar.h"
 #include "game_fixture.h"
+#include "paced_window.h"
 #include "placement.h"
 #include "replay.h"
 #include "solver.h"
@@ -19,67 +20,7 @@
 namespace velmar::qt {
 namespace {
 
-using std::chrono::milliseconds;
-
-// Time jumps to each deadline the pacer waits for, after the window has handled
-// its events; a scripted input can arrive on the way.
-class JumpingClock final : public PaceClock {
-public:
-    TimePoint Now() const override { return now; }
-    void WaitForEvents(TimePoint deadline) override
-    {
-        QCoreApplication::processEvents();
-        if (input && inputAt <= deadline) {
-            now = inputAt;
-            std::exchange(input, nullptr)();
-            return;
-        }
-        now = deadline;
-    }
-
-    milliseconds Elapsed() const { return std::chrono::duration_cast<milliseconds>(now - kStart); }
-
-    static constexpr TimePoint kStart{std::chrono::hours(1)};
-    TimePoint now = kStart;
-    TimePoint inputAt;
-    std::function<void()> input;
-};
-
-class TempoWindowTest : public ::testing::Test {
-protected:
-    void Open(Tempo tempo)
-    {
-        window.emplace(tempo, &clock);
-        window->show();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&*window));
-    }
-    void PlaceByHand(std::int16_t first, std::int16_t second)
-    {
-        cmdSetzen_Click(window->game());
-        Feld_Click(window->game(), first);
-        Feld_Click(window->game(), second);
-    }
-    QAction* Item(const QString& text) const
-    {
-        for (QAction* action : window->findChildren<QAction*>()) {
-            if (action->text() == text) {
-                return action;
-            }
-        }
-        ADD_FAILURE() << "no item " << text.toStdString();
-        return nullptr;
-    }
-    QAbstractButton* Button(Control control) const { return window->controls().button(control); }
-    void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
-    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QTest::keyClick(&*window, static_cast<Qt::Key>(key), modifiers);
-    }
-
-    JumpingClock clock;
-    std::optional<FrmVelmar> window;
-};
+using TempoWindowTest = PacedWindowTest;
 
 struct PairCase {
     std::int16_t first;
@@ -178,7 +119,15 @@ TEST_F(TempoWindowTest, TheMenuShowsEveryItemWithItsKey)
         QKeySequence key;
     } items[] = {{"Schneller", QKeySequence(Qt::Key_Plus)},
                  {"Langsamer", QKeySequence(Qt::Key_Minus)},
-                 {"Einzelschritt", QKeySequence(Qt::Key_E)}};
+                 {"Einzelschritt", QKeySequence(Qt::Key_E)},
+                 {"Zurück", QKeySequence(Qt::CTRL | Qt::Key_Z)},
+                 {"Tipp", QKeySequence(Qt::Key_T)},
+                 {"Nächste Lösung", QKeySequence(Qt::Key_PageDown)},
+                 {"Vorige Lösung", QKeySequence(Qt::Key_PageUp)},
+                 {"Stop", QKeySequence(Qt::Key_Escape)},
+                 {"Neu", QKeySequence(Qt::CTRL | Qt::Key_N)},
+                 {"Ende", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+                 {"Hilfe", QKeySequence(Qt::Key_F1)}};
     for (const auto& item : items) {
         QAction* action = Item(QString::fromUtf8(item.item));
         EXPECT_EQ(action->shortcut(), item.key) << item.item;

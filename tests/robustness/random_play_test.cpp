@@ -14,8 +14,10 @@
 #include <string>
 
 #include "commands.h"
+#include "extras.h"
 #include "free_squares.h"
 #include "game_fixture.h"
+#include "hint.h"
 #include "known_results.h"
 #include "placement.h"
 #include "solver.h"
@@ -31,23 +33,29 @@ Square SquareAfter(Square square)
     return {next / 8, next % 8};
 }
 
-enum class Input { Setzen, Neu, Start, SingleStep, Stop, Ende, Info, Check, CheckBox, FeldClick, FeldMove, CloseBox };
+enum class Input {
+    Setzen, Neu, Start, SingleStep, Stop, Ende, Info, Check, CheckBox, FeldClick, FeldMove, CloseBox,
+    TakeBack, Hint, NextSolution, PreviousSolution,
+};
 
 using Weights = std::span<const std::pair<Input, int>>;
 
 // Weights: what a restless player does between events, and what reaches a running search.
 constexpr std::pair<Input, int> kBetweenEvents[] = {
-    {Input::Setzen, 6},   {Input::Neu, 3},       {Input::Start, 6},      {Input::SingleStep, 3},
-    {Input::Stop, 1},     {Input::Ende, 1},      {Input::Info, 2},       {Input::Check, 2},
-    {Input::CheckBox, 3}, {Input::FeldClick, 24}, {Input::FeldMove, 8},  {Input::CloseBox, 1}};
+    {Input::Setzen, 6},   {Input::Neu, 3},        {Input::Start, 6},        {Input::SingleStep, 3},
+    {Input::Stop, 1},     {Input::Ende, 1},       {Input::Info, 2},         {Input::Check, 2},
+    {Input::CheckBox, 3}, {Input::FeldClick, 24}, {Input::FeldMove, 8},     {Input::CloseBox, 1},
+    {Input::TakeBack, 5}, {Input::Hint, 3},       {Input::NextSolution, 1}, {Input::PreviousSolution, 1}};
 constexpr std::pair<Input, int> kDuringSearch[] = {
-    {Input::Setzen, 2},   {Input::Neu, 2},       {Input::Start, 2},      {Input::SingleStep, 1},
-    {Input::Stop, 12},    {Input::Ende, 1},      {Input::Info, 3},       {Input::Check, 2},
-    {Input::CheckBox, 3}, {Input::FeldClick, 3}, {Input::FeldMove, 3},   {Input::CloseBox, 1}};
+    {Input::Setzen, 2},   {Input::Neu, 2},        {Input::Start, 2},        {Input::SingleStep, 1},
+    {Input::Stop, 12},    {Input::Ende, 1},       {Input::Info, 3},         {Input::Check, 2},
+    {Input::CheckBox, 3}, {Input::FeldClick, 3},  {Input::FeldMove, 3},     {Input::CloseBox, 1},
+    {Input::TakeBack, 2}, {Input::Hint, 2},       {Input::NextSolution, 1}, {Input::PreviousSolution, 1}};
 
 class RandomPlayer {
 public:
-    explicit RandomPlayer(std::uint32_t seed) : random_(seed)
+    RandomPlayer(std::uint32_t seed, const std::vector<std::vector<Square>>& solutions)
+        : random_(seed), solutions_(solutions)
     {
         // Some players let every search run to its end, others hardly let one start.
         constexpr std::array<int, 4> kInputEveryNthProcessing = {0, 30, 300, 3000};
@@ -185,7 +193,61 @@ private:
         case Input::CloseBox:
             view_.CloseWindow(Window::frmVelmar);
             break;
+        case Input::TakeBack:
+            if (Enabled(Control::cmdClear)) {  // its key is locked with "Neu"
+                TakeBackAndCheck();
+            }
+            break;
+        case Input::Hint:
+            if (Enabled(Control::cmdSetzen)) {  // its key is locked with "Setzen"
+                HintAndCheck();
+            }
+            break;
+        case Input::NextSolution:
+        case Input::PreviousSolution:
+            if (Enabled(Control::cmdSetzen)) {
+                ShowSolution(game_, input == Input::NextSolution ? 1 : -1);
+                ExpectSolutionShown();
+            }
+            break;
         }
+    }
+
+    void TakeBackAndCheck()
+    {
+        const bool resume = game_.bStop;
+        const std::vector<Square> queens = Slots(game_.iAnzahl);
+        TakeBack(game_);
+        if (game_.bBusy) {
+            return;  // in the stretch after a Stop: nothing happens
+        }
+        EXPECT_FALSE(game_.bStop);
+        const std::size_t kept = resume || queens.empty() ? queens.size() : queens.size() - 1;
+        EXPECT_EQ(Slots(game_.iAnzahl), std::vector<Square>(queens.begin(), queens.begin() + kept));
+    }
+
+    void HintAndCheck()
+    {
+        const std::vector<int> before = SearchState();
+        const std::string status = view_.status;
+        ShowHint(game_);
+        EXPECT_EQ(SearchState(), before) << "the hint changes nothing on the board";
+        if (game_.bBusy) {
+            EXPECT_EQ(view_.status, status);
+            return;
+        }
+        EXPECT_EQ(view_.status, HeldBySome(solutions_, QueensOnBoard()) ? "... lösbar ..." : "... nicht lösbar ...")
+            << Describe();
+    }
+
+    void ExpectSolutionShown()
+    {
+        if (game_.bBusy) {
+            return;
+        }
+        EXPECT_EQ(game_.iAnzahl, kQueens);
+        EXPECT_TRUE(IsSolution(Slots(kQueens)));
+        EXPECT_TRUE(view_.status.starts_with("Lösung ")) << view_.status;
     }
 
     void InDialog()
@@ -235,7 +297,8 @@ private:
             free += taken ? 0 : 1;
             const Colour checkerboard = (i / 8 + i % 8) % 2 == 0 ? kLightSquareColour : kDarkSquareColour;
             if (!taken) {
-                EXPECT_EQ(view_.squareColour.at(i), checkerboard) << "square " << i;
+                const bool hinted = game_.hint && (game_.hint->squares >> i) & 1U;
+                EXPECT_EQ(view_.squareColour.at(i), hinted ? kHintSquareColour : checkerboard) << "square " << i;
             } else if (view_.checkBox == CheckBoxValue::Checked) {
                 EXPECT_EQ(view_.squareColour.at(i), kOccupiedSquareColour) << "square " << i;
             }
@@ -430,6 +493,7 @@ private:
     }
 
     std::mt19937 random_;
+    const std::vector<std::vector<Square>>& solutions_;
     RecordingView view_;
     Game game_{view_};
     int inputEvery_ = 0;
@@ -453,9 +517,10 @@ TEST(RandomPlay, NoSequenceOfInputBreaksTheGame)
     const long sequences = FromEnvironment("VELMAR_PLAY_SEQUENCES", 3000);
     const long first = only >= 0 ? only : 1;
     const long last = only >= 0 ? only : sequences;
+    const std::vector<std::vector<Square>> solutions = SolutionsByPermutation();
     for (long seed = first; seed <= last && !::testing::Test::HasFailure(); ++seed) {
         SCOPED_TRACE("replay with VELMAR_PLAY_SEED=" + std::to_string(seed));
-        RandomPlayer(static_cast<std::uint32_t>(seed)).Play(40);
+        RandomPlayer(static_cast<std::uint32_t>(seed), solutions).Play(40);
     }
 }
 

@@ -55,6 +55,16 @@ void GameTest::SetQueens(const std::vector<Square>& squares)
     game.iAnzahl = static_cast<std::int16_t>(squares.size());
 }
 
+void GameTest::InResumeMode(const std::vector<Square>& fixed, Square resumeSquare, Square pending)
+{
+    SetQueens(fixed);
+    SetSlot(static_cast<int>(fixed.size()), resumeSquare);
+    game.bStop = true;
+    game.iLastZeile = static_cast<std::int16_t>(pending.first);
+    game.iLastSpalte = static_cast<std::int16_t>(pending.second);
+    view.marker.at(fixed.size()) = MarkerOn(pending);
+}
+
 void GameTest::SetSlot(int slot, Square square)
 {
     game.DameZeile.at(static_cast<std::size_t>(slot)) = static_cast<std::int16_t>(square.first);

@@ -35,6 +35,9 @@ protected:
     // Writes queens straight into the table, for states only a search reaches.
     void SetQueens(const std::vector<Square>& squares);
     void SetSlot(int slot, Square square);
+    // A stopped search: the `fixed` queens counted, and the pending queen's
+    // marker on `pending` while its slot holds `resumeSquare`.
+    void InResumeMode(const std::vector<Square>& fixed, Square resumeSquare, Square pending);
     Square Slot(int slot) const;
     std::vector<Square> Slots(int count = 8) const;
     // The player ticks or unticks "Besetzte Felder anzeigen".

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -42,6 +43,35 @@ inline bool Peaceful(const std::vector<Square>& queens)
 inline bool IsSolution(const std::vector<Square>& queens)
 {
     return queens.size() == 8 && std::all_of(queens.begin(), queens.end(), OnBoard) && Peaceful(queens);
+}
+
+// Every permutation of the columns that the rules accept, in row-major order:
+// the 92 solutions, found another way than the game finds them.
+inline std::vector<std::vector<Square>> SolutionsByPermutation()
+{
+    std::vector<int> columns(8);
+    std::iota(columns.begin(), columns.end(), 0);
+    std::vector<std::vector<Square>> solutions;
+    do {
+        std::vector<Square> board;
+        for (int zeile = 0; zeile < 8; ++zeile) {
+            board.emplace_back(zeile, columns[zeile]);
+        }
+        if (IsSolution(board)) {
+            solutions.push_back(board);
+        }
+    } while (std::next_permutation(columns.begin(), columns.end()));
+    return solutions;
+}
+
+// Some solution holds every one of the queens.
+inline bool HeldBySome(const std::vector<std::vector<Square>>& solutions, const std::vector<Square>& queens)
+{
+    return std::any_of(solutions.begin(), solutions.end(), [&queens](const std::vector<Square>& solution) {
+        return std::all_of(queens.begin(), queens.end(), [&solution](Square queen) {
+            return std::find(solution.begin(), solution.end(), queen) != solution.end();
+        });
+    });
 }
 
 }  // namespace velmar::testing

@@ -89,11 +89,7 @@ TEST_F(FreeSquaresTest, CheckWithTheBoxUntickedCountsButPaintsNoTakenSquare)
 // slot holds the resume square (1,3).
 TEST_F(FreeSquaresTest, PendingQueenIsCountedWhereItsMarkerStands)
 {
-    SetQueens({{0, 0}, {1, 3}});
-    game.iAnzahl = 1;
-    game.bStop = true;
-    game.iLastZeile = 1;
-    game.iLastSpalte = 2;
+    InResumeMode({{0, 0}}, {1, 3}, {1, 2});
 
     TickCheckBox(true);
 

@@ -1,16 +1,18 @@
-#include "extras.h"
+#include "extras_menu.h"
 
 #include <QContextMenuEvent>
 #include <QEvent>
 
+#include "extras.h"
 #include "frm_velmar.h"
+#include "hint.h"
 #include "qt_board_view.h"
 #include "solver.h"
 #include "units.h"
 
 namespace velmar::qt {
 
-Extras::Extras(QWidget& window, const MainWindowControls& controls, QtBoardView& view, Game& game, Tempo tempo)
+ExtrasMenu::ExtrasMenu(QWidget& window, const MainWindowControls& controls, QtBoardView& view, Game& game, Tempo tempo)
     : window_(window), controls_(controls), view_(view), game_(game), menu_(&window), help_(&window), tempoGroup_(this)
 {
     for (QAbstractButton* button : controls_.buttons) {
@@ -19,6 +21,15 @@ Extras::Extras(QWidget& window, const MainWindowControls& controls, QtBoardView&
     BuildTempoMenu();
     AddItem(menu_, QStringLiteral("Einzelschritt"), {QKeySequence(Qt::Key_E)}, [this] { SingleStep(game_); },
             Control::cmdStart);
+    menu_.addSeparator();
+    // Locked, as "Neu" and "Setzen" are, while a search runs.
+    AddItem(menu_, QStringLiteral("Zurück"), {QKeySequence(Qt::CTRL | Qt::Key_Z)}, [this] { TakeBack(game_); },
+            Control::cmdClear);
+    AddItem(menu_, QStringLiteral("Tipp"), {QKeySequence(Qt::Key_T)}, [this] { ShowHint(game_); }, Control::cmdSetzen);
+    AddItem(menu_, QStringLiteral("Nächste Lösung"), {QKeySequence(Qt::Key_PageDown)},
+            [this] { ShowSolution(game_, 1); }, Control::cmdSetzen);
+    AddItem(menu_, QStringLiteral("Vorige Lösung"), {QKeySequence(Qt::Key_PageUp)},
+            [this] { ShowSolution(game_, -1); }, Control::cmdSetzen);
     menu_.addSeparator();
     AddButtonKey(QStringLiteral("Stop"), QKeySequence(Qt::Key_Escape), Control::cmdStop);
     AddButtonKey(QStringLiteral("Neu"), QKeySequence(Qt::CTRL | Qt::Key_N), Control::cmdClear);
@@ -32,12 +43,12 @@ Extras::Extras(QWidget& window, const MainWindowControls& controls, QtBoardView&
     SetTempo(tempo);
 }
 
-void Extras::AddButtonKey(const QString& text, const QKeySequence& key, Control button)
+void ExtrasMenu::AddButtonKey(const QString& text, const QKeySequence& key, Control button)
 {
     AddItem(menu_, text, {key}, [widget = controls_.button(button)] { widget->click(); }, button);
 }
 
-void Extras::BuildTempoMenu()
+void ExtrasMenu::BuildTempoMenu()
 {
     QMenu* tempoMenu = menu_.addMenu(QStringLiteral("Tempo"));
     for (const TempoLevel& level : kTempoLevels) {
@@ -53,7 +64,7 @@ void Extras::BuildTempoMenu()
             [this] { SetTempo(Slower(tempo())); });
 }
 
-QAction* Extras::AddItem(QMenu& menu, const QString& text, const QList<QKeySequence>& keys, std::function<void()> run,
+QAction* ExtrasMenu::AddItem(QMenu& menu, const QString& text, const QList<QKeySequence>& keys, std::function<void()> run,
                          std::optional<Control> button)
 {
     QAction* item = menu.addAction(text);
@@ -72,7 +83,7 @@ QAction* Extras::AddItem(QMenu& menu, const QString& text, const QList<QKeySeque
 
 // Watches the buttons: items follow their button's enabled state, and a
 // disabled button, which keeps its right click from the window, opens the menu itself.
-bool Extras::eventFilter(QObject* watched, QEvent* event)
+bool ExtrasMenu::eventFilter(QObject* watched, QEvent* event)
 {
     const auto* button = static_cast<QWidget*>(watched);
     if (event->type() == QEvent::EnabledChange) {
@@ -86,24 +97,24 @@ bool Extras::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-void Extras::ShowMenu(const QPoint& globalPosition)
+void ExtrasMenu::ShowMenu(const QPoint& globalPosition)
 {
     menu_.exec(globalPosition);
 }
 
-Tempo Extras::tempo() const
+Tempo ExtrasMenu::tempo() const
 {
     return view_.pacer().tempo();
 }
 
-void Extras::SetTempo(Tempo tempo)
+void ExtrasMenu::SetTempo(Tempo tempo)
 {
     view_.pacer().SetTempo(tempo);
     tempoItems_.at(tempo)->setChecked(true);
     ShowTempoInTooltips();
 }
 
-void Extras::ShowTempoInTooltips()
+void ExtrasMenu::ShowTempoInTooltips()
 {
     const QString tip = QStringLiteral("Tempo der Suche: %1. Die rechte Maustaste ändert es.").arg(FromUtf8(LevelOf(tempo()).name));
     controls_.button(Control::cmdStart)->setToolTip(tip);

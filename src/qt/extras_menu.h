@@ -24,12 +24,12 @@ namespace velmar::qt {
 struct MainWindowControls;
 class QtBoardView;
 
-// What the player gets around the described window, never in it: one context
-// menu, opened with the right mouse button anywhere on the window, and keys.
-// Every key stands in the menu next to its item.
-class Extras final : public QObject {
+// The extras the player gets around the described window, never in it: one
+// context menu, opened with the right mouse button anywhere on the window, and
+// keys. Every key stands in the menu next to its item.
+class ExtrasMenu final : public QObject {
 public:
-    Extras(QWidget& window, const MainWindowControls& controls, QtBoardView& view, Game& game, Tempo tempo);
+    ExtrasMenu(QWidget& window, const MainWindowControls& controls, QtBoardView& view, Game& game, Tempo tempo);
 
     void ShowMenu(const QPoint& globalPosition);
     QMenu& menu() { return menu_; }
