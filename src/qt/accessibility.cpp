@@ -108,7 +108,8 @@ QString SquareName(std::int16_t iField, std::int16_t iDame, SquareMark mark)
 
 QString DameName(std::int16_t iDame)
 {
-    return QStringLiteral("Dame %1, %2").arg(iDame + 1).arg(FromUtf8(layout::kDameFillNames.at(static_cast<std::size_t>(iDame))));
+    const std::string_view colour = layout::kDameFillNames.at(static_cast<std::size_t>(iDame));
+    return QStringLiteral("Dame %1, %2").arg(iDame + 1).arg(FromUtf8(colour));
 }
 
 QString DamePlace(std::int16_t iField)

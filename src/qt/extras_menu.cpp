@@ -13,7 +13,13 @@
 namespace velmar::qt {
 
 ExtrasMenu::ExtrasMenu(QWidget& window, const MainWindowControls& controls, QtBoardView& view, Game& game, Tempo tempo)
-    : window_(window), controls_(controls), view_(view), game_(game), menu_(&window), help_(&window), tempoGroup_(this)
+    : window_(window),
+      controls_(controls),
+      view_(view),
+      game_(game),
+      menu_(&window),
+      help_(&window),
+      tempoGroup_(this)
 {
     for (QAbstractButton* button : controls_.buttons) {
         button->installEventFilter(this);
@@ -58,14 +64,15 @@ void ExtrasMenu::BuildTempoMenu()
         tempoItems_[level.tempo] = item;
     }
     tempoMenu->addSeparator();
-    AddItem(*tempoMenu, QStringLiteral("Schneller"), {QKeySequence(Qt::Key_Plus), QKeySequence(Qt::KeypadModifier | Qt::Key_Plus)},
-            [this] { SetTempo(Faster(tempo())); });
-    AddItem(*tempoMenu, QStringLiteral("Langsamer"), {QKeySequence(Qt::Key_Minus), QKeySequence(Qt::KeypadModifier | Qt::Key_Minus)},
-            [this] { SetTempo(Slower(tempo())); });
+    const auto withKeypad = [](Qt::Key key) {
+        return QList{QKeySequence(key), QKeySequence(Qt::KeypadModifier | key)};
+    };
+    AddItem(*tempoMenu, QStringLiteral("Schneller"), withKeypad(Qt::Key_Plus), [this] { SetTempo(Faster(tempo())); });
+    AddItem(*tempoMenu, QStringLiteral("Langsamer"), withKeypad(Qt::Key_Minus), [this] { SetTempo(Slower(tempo())); });
 }
 
-QAction* ExtrasMenu::AddItem(QMenu& menu, const QString& text, const QList<QKeySequence>& keys, std::function<void()> run,
-                         std::optional<Control> button)
+QAction* ExtrasMenu::AddItem(QMenu& menu, const QString& text, const QList<QKeySequence>& keys,
+                             std::function<void()> run, std::optional<Control> button)
 {
     QAction* item = menu.addAction(text);
     item->setShortcuts(keys);
@@ -116,7 +123,8 @@ void ExtrasMenu::SetTempo(Tempo tempo)
 
 void ExtrasMenu::ShowTempoInTooltips()
 {
-    const QString tip = QStringLiteral("Tempo der Suche: %1. Die rechte Maustaste ändert es.").arg(FromUtf8(LevelOf(tempo()).name));
+    const QString tip =
+        QStringLiteral("Tempo der Suche: %1. Die rechte Maustaste ändert es.").arg(FromUtf8(LevelOf(tempo()).name));
     controls_.button(Control::cmdStart)->setToolTip(tip);
     controls_.button(Control::cmdStop)->setToolTip(tip);
 }
