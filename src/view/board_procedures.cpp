@@ -5,6 +5,18 @@
 #include "layout.h"
 
 namespace velmar {
+namespace {
+
+// The locked buttons one way, "Stop" the other.
+void SetSearchButtons(BoardView& view, bool idle)
+{
+    for (const Control button : kLockedDuringSearch) {
+        view.SetButtonEnabled(button, idle);
+    }
+    view.SetButtonEnabled(Control::cmdStop, !idle);
+}
+
+}  // namespace
 
 void SetDame(BoardView& view, std::int16_t iDame, std::int16_t iZeile, std::int16_t iSpalte)
 {
@@ -29,18 +41,12 @@ void ClearColor(BoardView& view)
 
 void EnableButton(BoardView& view)
 {
-    for (const Control button : kLockedDuringSearch) {
-        view.SetButtonEnabled(button, true);
-    }
-    view.SetButtonEnabled(Control::cmdStop, false);
+    SetSearchButtons(view, true);
 }
 
 void LockButtonsForSearch(BoardView& view)
 {
-    for (const Control button : kLockedDuringSearch) {
-        view.SetButtonEnabled(button, false);
-    }
-    view.SetButtonEnabled(Control::cmdStop, true);
+    SetSearchButtons(view, false);
 }
 
 }  // namespace velmar

@@ -93,7 +93,7 @@ TEST(LightDesktop, KeepsTheDescribedColours)
     FrmVelmar window(Tempo::Sofort);
     const QImage image = window.grab().toImage();
     EXPECT_EQ(image.pixelColor(window.controls().lblStatus->geometry().center()), QColor(Qt::white));
-    EXPECT_EQ(window.controls().damen[7]->palette().color(QPalette::Window).lightness() >= 128, true);
+    ASSERT_GE(window.controls().damen[7]->palette().color(QPalette::Window).lightness(), 128) << "a light desktop";
     EXPECT_EQ(image.pixelColor(window.controls().damen[7]->geometry().center() + QPoint(0, 7)),
               QColor(Qt::black)) << "no light ring around the black marker on a light desktop";
 }
