@@ -27,7 +27,7 @@ BENCHMARK(RandomStartEnumeration)->Unit(benchmark::kMillisecond)->UseRealTime()-
 // Queens by hand on (5,2) and (1,3): 69,046 event processings, the most of any start.
 void WorstSearchInTheWindow(benchmark::State& state)
 {
-    velmar::qt::FrmVelmar window(velmar::qt::Tempo::Sofort);
+    velmar::qt::FrmVelmar window(velmar::ui::Tempo::Sofort);
     window.show();
     QApplication::processEvents();
     velmar::Game& game = window.game();

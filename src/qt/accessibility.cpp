@@ -4,8 +4,6 @@
 
 #include "board_cursor.h"
 #include "frm_velmar.h"
-#include "layout.h"
-#include "units.h"
 #include "widgets.h"
 
 namespace velmar::qt {
@@ -85,36 +83,11 @@ QAccessibleInterface* Interface(const QString& /*className*/, QObject* object)
     return nullptr;
 }
 
-QString Where(std::int16_t iField)
-{
-    return QStringLiteral("Zeile %1, Spalte %2").arg(ZeileOf(iField) + 1).arg(SpalteOf(iField) + 1);
-}
-
 }  // namespace
 
 void InstallAccessibility()
 {
     QAccessible::installFactory(Interface);
-}
-
-QString SquareName(std::int16_t iField, std::int16_t iDame, SquareMark mark)
-{
-    const QString what = iDame == kNone ? QStringLiteral("frei") : QStringLiteral("Dame %1").arg(iDame + 1);
-    const QString marked = mark == SquareMark::Occupied ? QStringLiteral(", besetzt")
-                           : mark == SquareMark::Hint   ? QStringLiteral(", Tipp")
-                                                        : QString();
-    return QStringLiteral("%1: %2%3").arg(Where(iField), what, marked);
-}
-
-QString DameName(std::int16_t iDame)
-{
-    const std::string_view colour = layout::kDameFillNames.at(static_cast<std::size_t>(iDame));
-    return QStringLiteral("Dame %1, %2").arg(iDame + 1).arg(FromUtf8(colour));
-}
-
-QString DamePlace(std::int16_t iField)
-{
-    return iField == kNone ? QStringLiteral("neben dem Brett") : QStringLiteral("auf ") + Where(iField);
 }
 
 }  // namespace velmar::qt

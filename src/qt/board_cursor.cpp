@@ -1,11 +1,14 @@
 #include "board_cursor.h"
 
-#include <algorithm>
+#include <optional>
 
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "cursor_rules.h"
+#include "spoken_names.h"
+#include "units.h"
 #include "widgets.h"
 
 namespace velmar::qt {
@@ -15,49 +18,47 @@ BoardCursor::BoardCursor(QWidget* parent, const std::array<FeldLabel*, kSquares>
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(QStringLiteral("Brett"));
-    setAccessibleDescription(
-        QStringLiteral("Die Pfeiltasten wählen ein Feld, Leertaste oder Eingabe setzt dort die nächste Dame."));
+    setAccessibleName(FromUtf8(ui::kBoardName));
+    setAccessibleDescription(FromUtf8(ui::kBoardDescription));
 }
+
+namespace {
+
+std::optional<ui::CursorKey> CursorKeyOf(int key)
+{
+    switch (key) {
+    case Qt::Key_Left:
+        return ui::CursorKey::Left;
+    case Qt::Key_Right:
+        return ui::CursorKey::Right;
+    case Qt::Key_Up:
+        return ui::CursorKey::Up;
+    case Qt::Key_Down:
+        return ui::CursorKey::Down;
+    case Qt::Key_Home:
+        return ui::CursorKey::Home;
+    case Qt::Key_End:
+        return ui::CursorKey::End;
+    default:
+        return std::nullopt;
+    }
+}
+
+}  // namespace
 
 void BoardCursor::keyPressEvent(QKeyEvent* event)
 {
-    const std::int16_t zeile = ZeileOf(square_);
-    const std::int16_t spalte = SpalteOf(square_);
-    switch (event->key()) {
-    case Qt::Key_Left:
-        MoveTo(zeile, static_cast<std::int16_t>(spalte - 1));
-        break;
-    case Qt::Key_Right:
-        MoveTo(zeile, static_cast<std::int16_t>(spalte + 1));
-        break;
-    case Qt::Key_Up:
-        MoveTo(static_cast<std::int16_t>(zeile - 1), spalte);
-        break;
-    case Qt::Key_Down:
-        MoveTo(static_cast<std::int16_t>(zeile + 1), spalte);
-        break;
-    case Qt::Key_Home:
-        MoveTo(zeile, 0);
-        break;
-    case Qt::Key_End:
-        MoveTo(zeile, kLastColumn);
-        break;
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
+    if (const std::optional<ui::CursorKey> move = CursorKeyOf(event->key())) {
+        MoveTo(ui::MoveCursor(square_, *move));
+    } else if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         onClick(square_);
-        break;
-    default:
+    } else {
         QWidget::keyPressEvent(event);
     }
 }
 
-// The frame stops at the edges of the board.
-void BoardCursor::MoveTo(std::int16_t zeile, std::int16_t spalte)
+void BoardCursor::MoveTo(std::int16_t target)
 {
-    const std::int16_t target = FeldOf(std::clamp<std::int16_t>(zeile, 0, kLastRow),
-                                       std::clamp<std::int16_t>(spalte, 0, kLastColumn));
     if (target == square_) {
         return;
     }

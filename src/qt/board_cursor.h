@@ -13,9 +13,8 @@ namespace velmar::qt {
 class FeldLabel;
 
 // The board as one focus stop for the keyboard. While it has the focus, a
-// frame marks one square: the arrow keys move it (Home and End to the ends of
-// the row), Space or Enter click that square. It lies over the squares, under
-// the markers, and lets the mouse through.
+// frame marks one square, moved by the cursor rules' keys; Space or Enter
+// click that square. It lies over the squares, under the markers, and lets the mouse through.
 class BoardCursor final : public QWidget {
 public:
     BoardCursor(QWidget* parent, const std::array<FeldLabel*, kSquares>& felder);
@@ -34,7 +33,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    void MoveTo(std::int16_t zeile, std::int16_t spalte);
+    void MoveTo(std::int16_t target);
     QRect FrameRect() const;
     void AnnounceFocus(bool gained) const;
 

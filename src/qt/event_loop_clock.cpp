@@ -5,7 +5,7 @@
 
 namespace velmar::qt {
 
-PaceClock::TimePoint EventLoopClock::Now() const
+ui::PaceClock::TimePoint EventLoopClock::Now() const
 {
     return std::chrono::steady_clock::now();
 }

@@ -3,16 +3,61 @@
 #include <QContextMenuEvent>
 #include <QEvent>
 
-#include "extras.h"
 #include "frm_velmar.h"
-#include "hint.h"
 #include "qt_board_view.h"
-#include "solver.h"
 #include "units.h"
 
 namespace velmar::qt {
+namespace {
 
-ExtrasMenu::ExtrasMenu(QWidget& window, const MainWindowControls& controls, QtBoardView& view, Game& game, Tempo tempo)
+Qt::Key QtKey(ui::Key key)
+{
+    switch (key) {
+    case ui::Key::E:
+        return Qt::Key_E;
+    case ui::Key::N:
+        return Qt::Key_N;
+    case ui::Key::Q:
+        return Qt::Key_Q;
+    case ui::Key::T:
+        return Qt::Key_T;
+    case ui::Key::Z:
+        return Qt::Key_Z;
+    case ui::Key::Plus:
+        return Qt::Key_Plus;
+    case ui::Key::Minus:
+        return Qt::Key_Minus;
+    case ui::Key::PageDown:
+        return Qt::Key_PageDown;
+    case ui::Key::PageUp:
+        return Qt::Key_PageUp;
+    case ui::Key::Escape:
+        return Qt::Key_Escape;
+    case ui::Key::F1:
+        break;
+    }
+    return Qt::Key_F1;
+}
+
+// Plus and minus also on the keypad, which Qt tells apart.
+QList<QKeySequence> KeysOf(const ui::Command& command)
+{
+    if (!command.shortcut) {
+        return {};
+    }
+    const Qt::Key key = QtKey(command.shortcut->key);
+    const QKeyCombination combination(command.shortcut->ctrl ? Qt::ControlModifier : Qt::NoModifier, key);
+    QList<QKeySequence> keys{QKeySequence(combination)};
+    if (key == Qt::Key_Plus || key == Qt::Key_Minus) {
+        keys << QKeySequence(Qt::KeypadModifier | key);
+    }
+    return keys;
+}
+
+}  // namespace
+
+ExtrasMenu::ExtrasMenu(QWidget& window, const MainWindowControls& controls, QtBoardView& view, Game& game,
+                       ui::Tempo tempo)
     : window_(window),
       controls_(controls),
       view_(view),
@@ -24,66 +69,36 @@ ExtrasMenu::ExtrasMenu(QWidget& window, const MainWindowControls& controls, QtBo
     for (QAbstractButton* button : controls_.buttons) {
         button->installEventFilter(this);
     }
-    BuildTempoMenu();
-    AddItem(menu_, QStringLiteral("Einzelschritt"), {QKeySequence(Qt::Key_E)}, [this] { SingleStep(game_); },
-            Control::cmdStart);
-    menu_.addSeparator();
-    // Locked, as "Neu" and "Setzen" are, while a search runs.
-    AddItem(menu_, QStringLiteral("Zurück"), {QKeySequence(Qt::CTRL | Qt::Key_Z)}, [this] { TakeBack(game_); },
-            Control::cmdClear);
-    AddItem(menu_, QStringLiteral("Tipp"), {QKeySequence(Qt::Key_T)}, [this] { ShowHint(game_); }, Control::cmdSetzen);
-    AddItem(menu_, QStringLiteral("Nächste Lösung"), {QKeySequence(Qt::Key_PageDown)},
-            [this] { ShowSolution(game_, 1); }, Control::cmdSetzen);
-    AddItem(menu_, QStringLiteral("Vorige Lösung"), {QKeySequence(Qt::Key_PageUp)},
-            [this] { ShowSolution(game_, -1); }, Control::cmdSetzen);
-    menu_.addSeparator();
-    AddButtonKey(QStringLiteral("Stop"), QKeySequence(Qt::Key_Escape), Control::cmdStop);
-    AddButtonKey(QStringLiteral("Neu"), QKeySequence(Qt::CTRL | Qt::Key_N), Control::cmdClear);
-    AddButtonKey(QStringLiteral("Ende"), QKeySequence(Qt::CTRL | Qt::Key_Q), Control::cmdExit);
-    menu_.addSeparator();
-    AddItem(menu_, QStringLiteral("Hilfe"), {QKeySequence(Qt::Key_F1)}, [this] {
-        help_.show();
-        help_.raise();
-        help_.activateWindow();
-    });
+    QMenu* tempoMenu = menu_.addMenu(FromUtf8(ui::kTempoMenuText));
+    const ui::Command* previous = nullptr;
+    for (const ui::Command& command : ui::kCommands) {
+        QMenu& menu = ui::InTempoMenu(command) ? *tempoMenu : menu_;
+        if (previous != nullptr && ui::SeparatorBetween(*previous, command)) {
+            menu.addSeparator();
+        }
+        previous = &command;
+        AddItem(menu, command);
+    }
     SetTempo(tempo);
 }
 
-void ExtrasMenu::AddButtonKey(const QString& text, const QKeySequence& key, Control button)
+QAction* ExtrasMenu::AddItem(QMenu& menu, const ui::Command& command)
 {
-    AddItem(menu_, text, {key}, [widget = controls_.button(button)] { widget->click(); }, button);
-}
-
-void ExtrasMenu::BuildTempoMenu()
-{
-    QMenu* tempoMenu = menu_.addMenu(QStringLiteral("Tempo"));
-    for (const TempoLevel& level : kTempoLevels) {
-        QAction* item = AddItem(*tempoMenu, FromUtf8(level.name), {}, [this, tempo = level.tempo] { SetTempo(tempo); });
-        item->setCheckable(true);
-        tempoGroup_.addAction(item);
-        tempoItems_[level.tempo] = item;
-    }
-    tempoMenu->addSeparator();
-    const auto withKeypad = [](Qt::Key key) {
-        return QList{QKeySequence(key), QKeySequence(Qt::KeypadModifier | key)};
-    };
-    AddItem(*tempoMenu, QStringLiteral("Schneller"), withKeypad(Qt::Key_Plus), [this] { SetTempo(Faster(tempo())); });
-    AddItem(*tempoMenu, QStringLiteral("Langsamer"), withKeypad(Qt::Key_Minus), [this] { SetTempo(Slower(tempo())); });
-}
-
-QAction* ExtrasMenu::AddItem(QMenu& menu, const QString& text, const QList<QKeySequence>& keys,
-                             std::function<void()> run, std::optional<Control> button)
-{
-    QAction* item = menu.addAction(text);
-    item->setShortcuts(keys);
+    QAction* item = menu.addAction(FromUtf8(command.text));
+    item->setShortcuts(KeysOf(command));
     item->setShortcutContext(Qt::WindowShortcut);
     item->setShortcutVisibleInContextMenu(true);
-    connect(item, &QAction::triggered, this, std::move(run));
+    connect(item, &QAction::triggered, this, [this, &command] { ui::RunCommand(command, game_, *this); });
     window_.addAction(item);  // its keys work while the menu is closed
-    if (button) {
-        QAbstractButton* widget = controls_.button(*button);
-        item->setEnabled(widget->isEnabled());
-        itemsOfButton_[widget].push_back(item);
+    if (command.lockedWith) {
+        QAbstractButton* button = controls_.button(*command.lockedWith);
+        item->setEnabled(button->isEnabled());
+        itemsOfButton_[button].push_back(item);
+    }
+    if (command.id == ui::CommandId::SetTempo) {
+        item->setCheckable(true);
+        tempoGroup_.addAction(item);
+        tempoItems_[command.tempo] = item;
     }
     return item;
 }
@@ -109,12 +124,24 @@ void ExtrasMenu::ShowMenu(const QPoint& globalPosition)
     menu_.exec(globalPosition);
 }
 
-Tempo ExtrasMenu::tempo() const
+bool ExtrasMenu::IsButtonEnabled(Control button) const
+{
+    return controls_.button(button)->isEnabled();
+}
+
+void ExtrasMenu::ShowHelp()
+{
+    help_.show();
+    help_.raise();
+    help_.activateWindow();
+}
+
+ui::Tempo ExtrasMenu::tempo() const
 {
     return view_.pacer().tempo();
 }
 
-void ExtrasMenu::SetTempo(Tempo tempo)
+void ExtrasMenu::SetTempo(ui::Tempo tempo)
 {
     view_.pacer().SetTempo(tempo);
     tempoItems_.at(tempo)->setChecked(true);
@@ -123,8 +150,7 @@ void ExtrasMenu::SetTempo(Tempo tempo)
 
 void ExtrasMenu::ShowTempoInTooltips()
 {
-    const QString tip =
-        QStringLiteral("Tempo der Suche: %1. Die rechte Maustaste ändert es.").arg(FromUtf8(LevelOf(tempo()).name));
+    const QString tip = FromUtf8(ui::TempoTooltip(tempo()));
     controls_.button(Control::cmdStart)->setToolTip(tip);
     controls_.button(Control::cmdStop)->setToolTip(tip);
 }

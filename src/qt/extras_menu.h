@@ -1,18 +1,15 @@
 #pragma once
 
-#include <functional>
 #include <map>
-#include <optional>
 #include <vector>
 
 #include <QAction>
 #include <QActionGroup>
-#include <QKeySequence>
-#include <QList>
 #include <QMenu>
 #include <QObject>
 
 #include "board_view.h"
+#include "command_table.h"
 #include "help_window.h"
 #include "tempo.h"
 
@@ -27,27 +24,26 @@ class QtBoardView;
 
 // The extras the player gets around the described window, never in it: one
 // context menu, opened with the right mouse button anywhere on the window, and
-// keys. Every key stands in the menu next to its item.
-class ExtrasMenu final : public QObject {
+// keys. It is built from the command table; every key stands in the menu next
+// to its item.
+class ExtrasMenu final : public QObject, private ui::CommandHost {
 public:
-    ExtrasMenu(QWidget& window, const MainWindowControls& controls, QtBoardView& view, Game& game, Tempo tempo);
+    ExtrasMenu(QWidget& window, const MainWindowControls& controls, QtBoardView& view, Game& game, ui::Tempo tempo);
 
     void ShowMenu(const QPoint& globalPosition);
     QMenu& menu() { return menu_; }
     HelpWindow& help() { return help_; }
-    Tempo tempo() const;
-    void SetTempo(Tempo tempo);
+    ui::Tempo tempo() const override;
+    void SetTempo(ui::Tempo tempo) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void BuildTempoMenu();
-    // An item that clicks a button of the window, and only while that button is enabled.
-    void AddButtonKey(const QString& text, const QKeySequence& key, Control button);
-    // An item with its keys, active while the window is; with `button`, only while that button is enabled.
-    QAction* AddItem(QMenu& menu, const QString& text, const QList<QKeySequence>& keys, std::function<void()> run,
-                     std::optional<Control> button = std::nullopt);
+    bool IsButtonEnabled(Control button) const override;
+    void ShowHelp() override;
+
+    QAction* AddItem(QMenu& menu, const ui::Command& command);
     void ShowTempoInTooltips();
 
     QWidget& window_;
@@ -57,7 +53,7 @@ private:
     QMenu menu_;
     HelpWindow help_;
     QActionGroup tempoGroup_;
-    std::map<Tempo, QAction*> tempoItems_;
+    std::map<ui::Tempo, QAction*> tempoItems_;
     std::map<QObject*, std::vector<QAction*>> itemsOfButton_;
 };
 

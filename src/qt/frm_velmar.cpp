@@ -7,13 +7,13 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "accessibility.h"
 #include "commands.h"
 #include "free_squares.h"
 #include "layout.h"
 #include "placement.h"
 #include "screen_fit.h"
 #include "solver.h"
+#include "spoken_names.h"
 #include "units.h"
 
 namespace velmar::qt {
@@ -56,30 +56,39 @@ QWidget* CreateControl(const layout::ControlLayout& control, QWidget* parent)
 
 }  // namespace
 
-FrmVelmar::FrmVelmar(Tempo tempo, PaceClock* clock)
+FrmVelmar::FrmVelmar(ui::Tempo tempo, ui::PaceClock* clock)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                           Qt::WindowCloseButtonHint),
-      view_(*this, controls_,
-            {.command1Click = [this] { Command1_Click(game_); }, .label1DblClick = [this] { Label1_DblClick(game_); }},
-            pictures_, clock != nullptr ? *clock : eventLoopClock_, [this] { return game_.bStop || game_.bUnloaded; }),
-      game_(view_)
+                           Qt::WindowCloseButtonHint)
 {
     setWindowTitle(FromUtf8(layout::kCaption));
     setWindowIcon(pictures_.windowIcon);
     setFixedSize(Px(layout::kInnerWidth), Px(layout::kInnerHeight));
-    const QRect wanted(Px(layout::kScreenLeft), Px(layout::kScreenTop), width(), height());
-    setGeometry(wanted.translated(FitOnScreen(wanted, screen()->availableGeometry()) - wanted.topLeft()));
+    PlaceOnScreen();
     BuildBoard();
     BuildControls();
     SetFocusOrder();
+    view_.emplace(*this, controls_, InfoDialogHandlers{[this] { Command1_Click(*game_); }, [this] { Label1_DblClick(*game_); }},
+                  pictures_, clock != nullptr ? *clock : eventLoopClock_,
+                  [this] { return game_->bStop || game_->bUnloaded; });
+    game_.emplace(*view_);
     ConnectHandlers();
-    extras_.emplace(*this, controls_, view_, game_, tempo);
-    Form_Load(game_);
+    extras_.emplace(*this, controls_, *view_, *game_, tempo);
+    Form_Load(*game_);
+}
+
+// The described place, or the nearest one that keeps the window on a small screen.
+void FrmVelmar::PlaceOnScreen()
+{
+    const QRect available = screen()->availableGeometry();
+    const layout::Rect fit = ui::FitOnScreen(
+        {Px(layout::kScreenLeft), Px(layout::kScreenTop), width(), height()},
+        {available.left(), available.top(), available.width(), available.height()});
+    setGeometry(fit.left, fit.top, fit.width, fit.height);
 }
 
 void FrmVelmar::closeEvent(QCloseEvent* event)
 {
-    Form_Unload(game_);
+    Form_Unload(*game_);
     event->accept();
 }
 
@@ -102,7 +111,7 @@ void FrmVelmar::BuildBoard()
     for (std::int16_t i = 0; i < kQueens; ++i) {
         auto* dame = new DameShape(this, ToQColor(layout::kDameFill.at(static_cast<std::size_t>(i))));
         dame->move(Px(layout::DameLeft(kParkingColumn)), Px(layout::DameTop(i)));
-        dame->setAccessibleName(DameName(i));
+        dame->setAccessibleName(FromUtf8(ui::DameName(i)));
         controls_.damen.at(static_cast<std::size_t>(i)) = dame;
     }
 }
@@ -138,15 +147,15 @@ void FrmVelmar::SetFocusOrder()
 void FrmVelmar::ConnectHandlers()
 {
     for (const auto& [control, handler] : kClickHandlers) {
-        connect(controls_.button(control), &QAbstractButton::clicked, this, [this, handler] { handler(game_); });
+        connect(controls_.button(control), &QAbstractButton::clicked, this, [this, handler] { handler(*game_); });
     }
     for (std::int16_t i = 0; i < kSquares; ++i) {
         FeldLabel* feld = controls_.felder.at(static_cast<std::size_t>(i));
-        feld->onClick = [this, i] { Feld_Click(game_, i); };
-        feld->onMouseMove = [this, i] { Feld_MouseMove(game_, i); };
+        feld->onClick = [this, i] { Feld_Click(*game_, i); };
+        feld->onMouseMove = [this, i] { Feld_MouseMove(*game_, i); };
     }
-    controls_.board->onClick = [this](std::int16_t i) { Feld_Click(game_, i); };
-    controls_.board->onMove = [this](std::int16_t i) { Feld_MouseMove(game_, i); };
+    controls_.board->onClick = [this](std::int16_t i) { Feld_Click(*game_, i); };
+    controls_.board->onMove = [this](std::int16_t i) { Feld_MouseMove(*game_, i); };
 }
 
 }  // namespace velmar::qt

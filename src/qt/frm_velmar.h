@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -12,17 +13,25 @@
 #include "board_state.h"
 #include "event_loop_clock.h"
 #include "extras_menu.h"
+#include "layout.h"
 #include "qt_board_view.h"
 #include "tempo.h"
 #include "widgets.h"
 
 namespace velmar::qt {
 
+// Every control of the layout but the status line is a button or the check
+// box, and the buttons are indexed by Control.
+inline constexpr std::size_t kButtonCount = layout::kControls.size() - 1;
+static_assert(std::ranges::all_of(layout::kControls, [](const layout::ControlLayout& control) {
+    return (control.kind == layout::Kind::StatusLabel) == (static_cast<std::size_t>(control.control) >= kButtonCount);
+}));
+
 // The main window's widgets that the game changes.
 struct MainWindowControls {
     std::array<FeldLabel*, kSquares> felder{};
     std::array<DameShape*, kQueens> damen{};
-    std::array<QAbstractButton*, 8> buttons{};  // indexed by Control, cmdInfo to chkColor
+    std::array<QAbstractButton*, kButtonCount> buttons{};
     QLabel* lblStatus = nullptr;
     BoardCursor* board = nullptr;  // the board as the keyboard's focus stop
 
@@ -34,9 +43,9 @@ struct MainWindowControls {
 class FrmVelmar final : public QWidget {
 public:
     // A test may bring a clock of its own, to pace searches without waiting.
-    explicit FrmVelmar(Tempo tempo = kStartTempo, PaceClock* clock = nullptr);
+    explicit FrmVelmar(ui::Tempo tempo = ui::kStartTempo, ui::PaceClock* clock = nullptr);
 
-    Game& game() { return game_; }
+    Game& game() { return *game_; }
     const MainWindowControls& controls() const { return controls_; }
     ExtrasMenu& extras() { return *extras_; }
 
@@ -45,16 +54,18 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    void PlaceOnScreen();
     void BuildBoard();
     void BuildControls();
     void SetFocusOrder();
     void ConnectHandlers();
 
     Pictures pictures_;  // made once: a fresh icon for every dialog would grow the memory
-    MainWindowControls controls_;
     EventLoopClock eventLoopClock_;
-    QtBoardView view_;
-    Game game_;
+    // Made in the constructor's body, in this order: each needs the ones before.
+    MainWindowControls controls_;
+    std::optional<QtBoardView> view_;
+    std::optional<Game> game_;
     std::optional<ExtrasMenu> extras_;
 };
 

@@ -1,4 +1,6 @@
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -12,14 +14,14 @@
 
 int main(int argc, char* argv[])
 {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) {
-        arguments << QString::fromLocal8Bit(argv[i]);
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i) {
+        arguments.emplace_back(QString::fromLocal8Bit(argv[i]).toStdString());
     }
-    const velmar::qt::CommandLine commandLine = velmar::qt::ReadCommandLine(arguments);
+    const velmar::ui::CommandLine commandLine = velmar::ui::ReadCommandLine(arguments);
     if (!commandLine.startGame) {
-        std::fputs(commandLine.out.toUtf8().constData(), stdout);
-        std::fputs(commandLine.err.toUtf8().constData(), stderr);
+        std::fputs(commandLine.out.c_str(), stdout);
+        std::fputs(commandLine.err.c_str(), stderr);
         return commandLine.exitStatus;
     }
 

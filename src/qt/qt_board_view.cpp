@@ -2,20 +2,21 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include <QAccessible>
 #include <QCoreApplication>
 
-#include "accessibility.h"
 #include "frm_info.h"
 #include "frm_velmar.h"
 #include "layout.h"
+#include "spoken_names.h"
 #include "units.h"
 
 namespace velmar::qt {
 
 QtBoardView::QtBoardView(QWidget& window, const MainWindowControls& controls, InfoDialogHandlers infoHandlers,
-                         const Pictures& pictures, PaceClock& clock, std::function<bool()> searchInterrupted)
+                         const Pictures& pictures, ui::PaceClock& clock, std::function<bool()> searchInterrupted)
     : window_(window),
       controls_(controls),
       infoHandlers_(std::move(infoHandlers)),
@@ -27,20 +28,20 @@ QtBoardView::QtBoardView(QWidget& window, const MainWindowControls& controls, In
 
 void QtBoardView::SetSquareColour(std::int16_t iField, Colour colour)
 {
+    squareColours_.at(static_cast<std::size_t>(iField)) = colour;
     controls_.felder.at(static_cast<std::size_t>(iField))->SetColour(ToQColor(colour));
     NameSquare(iField);
 }
 
 void QtBoardView::NameSquare(std::int16_t iField)
 {
-    const auto dame = std::find(markerShownOn_.begin(), markerShownOn_.end(), iField);
-    FeldLabel* feld = controls_.felder.at(static_cast<std::size_t>(iField));
-    const QColor colour = feld->colour();
-    const SquareMark mark = colour == ToQColor(kOccupiedSquareColour) ? SquareMark::Occupied
-                            : colour == ToQColor(kHintSquareColour)   ? SquareMark::Hint
-                                                                      : SquareMark::None;
-    const QString name = SquareName(
-        iField, dame == markerShownOn_.end() ? kNone : static_cast<std::int16_t>(dame - markerShownOn_.begin()), mark);
+    const auto dame = std::find_if(markers_.begin(), markers_.end(),
+                                   [iField](const Marker& marker) { return marker.shownOn == iField; });
+    const auto square = static_cast<std::size_t>(iField);
+    const QString name = FromUtf8(ui::SquareName(
+        iField, dame == markers_.end() ? kNone : static_cast<std::int16_t>(dame - markers_.begin()),
+        ui::MarkOf(squareColours_.at(square))));
+    FeldLabel* feld = controls_.felder.at(square);
     if (feld->accessibleName() != name) {
         feld->setAccessibleName(name);
     }
@@ -48,9 +49,10 @@ void QtBoardView::NameSquare(std::int16_t iField)
 
 void QtBoardView::MoveMarker(std::int16_t iDame, std::int16_t top, std::int16_t left)
 {
-    const auto marker = static_cast<std::size_t>(iDame);
-    markerPlace_.at(marker) = {QPoint(Px(left), Px(top)), layout::FeldOfDame(top, left)};
-    markerMoved_.at(marker) = true;
+    Marker& marker = markers_.at(static_cast<std::size_t>(iDame));
+    marker.position = QPoint(Px(left), Px(top));
+    marker.iField = layout::FeldOfDame(top, left);
+    marker.moved = true;
     ScheduleMarkers();
 }
 
@@ -71,16 +73,15 @@ void QtBoardView::ScheduleMarkers()
 
 void QtBoardView::ShowBoard()
 {
-    for (std::size_t i = 0; i < markerMoved_.size(); ++i) {
-        if (!markerMoved_[i]) {
+    for (std::size_t i = 0; i < markers_.size(); ++i) {
+        Marker& marker = markers_[i];
+        if (!std::exchange(marker.moved, false)) {
             continue;
         }
-        const std::int16_t left = markerShownOn_[i];
-        markerShownOn_[i] = markerPlace_[i].iField;
-        controls_.damen.at(i)->move(markerPlace_[i].position);
-        controls_.damen.at(i)->setAccessibleDescription(DamePlace(markerShownOn_[i]));
-        markerMoved_[i] = false;
-        for (const std::int16_t iField : {left, markerShownOn_[i]}) {
+        const std::int16_t left = std::exchange(marker.shownOn, marker.iField);
+        controls_.damen.at(i)->move(marker.position);
+        controls_.damen.at(i)->setAccessibleDescription(FromUtf8(ui::DamePlace(marker.shownOn)));
+        for (const std::int16_t iField : {left, marker.shownOn}) {
             if (iField != kNone) {
                 NameSquare(iField);
             }

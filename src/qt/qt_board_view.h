@@ -21,12 +21,13 @@ struct MainWindowControls;
 
 // The board view operations on the main window's widgets. Its event
 // processing is where the search's pace is made.
-class QtBoardView final : public BoardView, private PacedWindow {
+class QtBoardView final : public BoardView, private ui::PacedWindow {
 public:
     QtBoardView(QWidget& window, const MainWindowControls& controls, InfoDialogHandlers infoHandlers,
-                const Pictures& pictures, PaceClock& clock, std::function<bool()> searchInterrupted);
+                const Pictures& pictures, ui::PaceClock& clock, std::function<bool()> searchInterrupted);
 
-    Pacer& pacer() { return pacer_; }
+    ui::Pacer& pacer() { return pacer_; }
+    const ui::Pacer& pacer() const { return pacer_; }
 
     void SetSquareColour(std::int16_t iField, Colour colour) override;
     void MoveMarker(std::int16_t iDame, std::int16_t top, std::int16_t left) override;
@@ -56,19 +57,20 @@ private:
     InfoDialogHandlers infoHandlers_;
     const Pictures& pictures_;
     std::function<bool()> searchInterrupted_;
-    Pacer pacer_;
+    ui::Pacer pacer_;
     QDialog* openDialog_ = nullptr;
     // A search moves markers far more often than a screen can show them:
     // the widgets follow when the pacer shows the board, or when the running handler returns.
-    struct MarkerPlace {
-        QPoint position;
-        std::int16_t iField = kNone;
+    struct Marker {
+        QPoint position;               // where the game put it, in pixels
+        std::int16_t iField = kNone;   // the square the game put it on
+        std::int16_t shownOn = kNone;  // the square its widget stands on
+        bool moved = false;            // the widget has yet to follow
     };
-    std::array<MarkerPlace, kQueens> markerPlace_{};
-    std::array<bool, kQueens> markerMoved_{};
-    std::array<std::int16_t, kQueens> markerShownOn_{kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone};
-    std::vector<std::int16_t> markersToFront_;
+    std::array<Marker, kQueens> markers_{};
+    std::vector<std::int16_t> markersToFront_;  // in the order the game brought them to the front
     bool markersScheduled_ = false;
+    std::array<Colour, kSquares> squareColours_{};  // as the game set them, for the squares' names
     std::mt19937_64 random_;
 };
 

@@ -33,7 +33,7 @@ protected:
     FeldLabel* Feld(int zeile, int spalte) const { return window.controls().felder.at(zeile * 8 + spalte); }
     void Key(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
 
-    FrmVelmar window{Tempo::Sofort};
+    FrmVelmar window{ui::Tempo::Sofort};
 };
 
 TEST_F(AccessibilityTest, SquaresSayWhereTheyAreAndWhatStandsOnThem)

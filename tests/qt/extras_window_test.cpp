@@ -11,7 +11,7 @@ namespace {
 
 class ExtrasWindowTest : public PacedWindowTest {
 protected:
-    ExtrasWindowTest() { Open(Tempo::Langsam); }
+    ExtrasWindowTest() { Open(ui::Tempo::Langsam); }
     QString Status() const { return window->controls().lblStatus->text(); }
     QColor Shown(std::int16_t iField)
     {

@@ -35,7 +35,7 @@ protected:
         return window.controls().felder.at(iField)->geometry().topLeft() + QPoint(2, 17);
     }
 
-    FrmVelmar window{Tempo::Sofort};
+    FrmVelmar window{ui::Tempo::Sofort};
 };
 
 TEST_F(KeyboardTest, TheArrowsMoveTheFrameWhichStopsAtTheEdges)

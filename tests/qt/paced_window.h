@@ -19,7 +19,7 @@ using std::chrono::milliseconds;
 
 // Time jumps to each deadline the pacer waits for, after the window has handled
 // its events; a scripted input can arrive on the way.
-class JumpingClock final : public PaceClock {
+class JumpingClock final : public ui::PaceClock {
 public:
     TimePoint Now() const override { return now; }
     void WaitForEvents(TimePoint deadline) override
@@ -44,7 +44,7 @@ public:
 // The main window with a clock that jumps, at a tempo of the test's choice.
 class PacedWindowTest : public ::testing::Test {
 protected:
-    void Open(Tempo tempo)
+    void Open(ui::Tempo tempo)
     {
         window.emplace(tempo, &clock);
         window->show();

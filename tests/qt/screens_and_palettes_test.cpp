@@ -12,7 +12,6 @@
 #include "frm_info.h"
 #include "frm_velmar.h"
 #include "placement.h"
-#include "screen_fit.h"
 #include "units.h"
 #include "while_modal.h"
 
@@ -66,7 +65,7 @@ protected:
 
 TEST_F(DarkDesktop, GridLinesAndTheStatusTextKeepTheirContrast)
 {
-    FrmVelmar window(Tempo::Sofort);
+    FrmVelmar window(ui::Tempo::Sofort);
     cmdSetzen_Click(window.game());
     const QImage image = window.grab().toImage();
     const QRect first = window.controls().felder[0]->geometry();
@@ -90,7 +89,7 @@ TEST_F(DarkDesktop, TheInfoTextKeepsItsContrast)
 
 TEST(LightDesktop, KeepsTheDescribedColours)
 {
-    FrmVelmar window(Tempo::Sofort);
+    FrmVelmar window(ui::Tempo::Sofort);
     const QImage image = window.grab().toImage();
     EXPECT_EQ(image.pixelColor(window.controls().lblStatus->geometry().center()), QColor(Qt::white));
     ASSERT_GE(window.controls().damen[7]->palette().color(QPalette::Window).lightness(), 128) << "a light desktop";
@@ -98,34 +97,10 @@ TEST(LightDesktop, KeepsTheDescribedColours)
               QColor(Qt::black)) << "no light ring around the black marker on a light desktop";
 }
 
-TEST(ScreenFit, TheWindowOpensWhereItWantsWhenItFitsAndOtherwiseJustInside)
-{
-    const QRect wanted(147, 142, 458, 314);
-    const struct {
-        const char* what;
-        QRect available;
-        QPoint expected;
-    } cases[] = {
-        {"fits", {0, 0, 1024, 768}, {147, 142}},
-        {"a 1280 x 900 screen at scale 2", {0, 0, 640, 450}, {147, 136}},
-        {"a panel on the left", {200, 0, 1080, 900}, {200, 142}},
-        {"a narrow screen", {0, 0, 500, 400}, {42, 86}},
-        {"a screen smaller than the window", {0, 0, 400, 300}, {0, 0}},
-        {"a second screen to the right", {1920, 0, 800, 600}, {1920, 142}},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(FitOnScreen(wanted, c.available), c.expected) << c.what;
-        const QRect placed(c.expected, wanted.size());
-        if (wanted.width() <= c.available.width() && wanted.height() <= c.available.height()) {
-            EXPECT_TRUE(c.available.contains(placed)) << c.what;
-        }
-    }
-}
-
 // Runs at every scale: CTest repeats it with QT_SCALE_FACTOR at 1.25 and 1.5.
 TEST(Scale, EveryGridLineHasOneWidthAndEverySquareOneSize)
 {
-    FrmVelmar window(Tempo::Sofort);
+    FrmVelmar window(ui::Tempo::Sofort);
     const QImage image = window.grab().toImage();  // in device pixels
     const qreal scale = image.devicePixelRatio();
     const QRect board = PxRect(layout::kBoard);

@@ -47,7 +47,7 @@ protected:
         EXPECT_TRUE(testing::IsSolution(squares));
     }
 
-    FrmVelmar window{Tempo::Sofort};  // the searches as fast as the machine allows
+    FrmVelmar window{ui::Tempo::Sofort};  // the searches as fast as the machine allows
 };
 
 TEST_F(SearchWindowTest, LoesungOnAnEmptyBoardEndsWithASolutionOrSaysThereIsNone)

@@ -25,7 +25,7 @@ using TempoWindowTest = PacedWindowTest;
 struct PairCase {
     std::int16_t first;
     std::int16_t second;
-    Tempo tempo;
+    ui::Tempo tempo;
 };
 
 class SameSearchAtEveryTempo : public TempoWindowTest, public ::testing::WithParamInterface<PairCase> {};
@@ -48,18 +48,18 @@ TEST_P(SameSearchAtEveryTempo, GivesTheCountsAndSquaresOfTheReplayAtThePaceOfThe
         EXPECT_EQ(std::make_pair(int{game.DameZeile.at(slot)}, int{game.DameSpalte.at(slot)}), expected.table.at(slot))
             << "slot " << slot;
     }
-    const auto step = std::chrono::duration_cast<milliseconds>(LevelOf(c.tempo).step);
+    const auto step = std::chrono::duration_cast<milliseconds>(ui::LevelOf(c.tempo).step);
     EXPECT_EQ(clock.Elapsed(), step * expected.eventProcessings) << "one step per event processing";
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, SameSearchAtEveryTempo,
-                         ::testing::Values(PairCase{42, 11, Tempo::Sofort}, PairCase{42, 11, Tempo::Schnell},
-                                           PairCase{0, 12, Tempo::Sofort}, PairCase{0, 12, Tempo::Langsam},
-                                           PairCase{56, 55, Tempo::Sofort}, PairCase{56, 55, Tempo::Mittel}));
+                         ::testing::Values(PairCase{42, 11, ui::Tempo::Sofort}, PairCase{42, 11, ui::Tempo::Schnell},
+                                           PairCase{0, 12, ui::Tempo::Sofort}, PairCase{0, 12, ui::Tempo::Langsam},
+                                           PairCase{56, 55, ui::Tempo::Sofort}, PairCase{56, 55, ui::Tempo::Mittel}));
 
 TEST_F(TempoWindowTest, AStopClickWhileAStepWaitsEndsTheSearchAtThatStep)
 {
-    Open(Tempo::Langsam);
+    Open(ui::Tempo::Langsam);
     PlaceByHand(42, 11);
     clock.inputAt = JumpingClock::kStart + milliseconds(350);
     clock.input = [this] { Click(Button(Control::cmdStop)); };
@@ -81,29 +81,29 @@ TEST_F(TempoWindowTest, AStopClickWhileAStepWaitsEndsTheSearchAtThatStep)
 
 TEST_F(TempoWindowTest, PlusAndMinusStepThroughTheTemposWhichTheMenuAndTooltipsShow)
 {
-    Open(kStartTempo);
+    Open(ui::kStartTempo);
     const auto checked = [this] {
-        for (const TempoLevel& level : kTempoLevels) {
+        for (const ui::TempoLevel& level : ui::kTempoLevels) {
             if (Item(FromUtf8(level.name))->isChecked()) {
                 return level.tempo;
             }
         }
-        return Tempo::Sofort;
+        return ui::Tempo::Sofort;
     };
-    EXPECT_EQ(checked(), Tempo::Schnell) << "the game starts at \"Schnell\"";
+    EXPECT_EQ(checked(), ui::Tempo::Schnell) << "the game starts at \"Schnell\"";
     const struct {
         int key;
         Qt::KeyboardModifiers modifiers;
-        Tempo tempo;
-    } presses[] = {{Qt::Key_Minus, Qt::NoModifier, Tempo::Mittel},  {Qt::Key_Minus, Qt::KeypadModifier, Tempo::Langsam},
-                   {Qt::Key_Minus, Qt::NoModifier, Tempo::Langsam}, {Qt::Key_Plus, Qt::KeypadModifier, Tempo::Mittel},
-                   {Qt::Key_Plus, Qt::NoModifier, Tempo::Schnell},  {Qt::Key_Plus, Qt::NoModifier, Tempo::Sofort},
-                   {Qt::Key_Plus, Qt::NoModifier, Tempo::Sofort}};
+        ui::Tempo tempo;
+    } presses[] = {{Qt::Key_Minus, Qt::NoModifier, ui::Tempo::Mittel},  {Qt::Key_Minus, Qt::KeypadModifier, ui::Tempo::Langsam},
+                   {Qt::Key_Minus, Qt::NoModifier, ui::Tempo::Langsam}, {Qt::Key_Plus, Qt::KeypadModifier, ui::Tempo::Mittel},
+                   {Qt::Key_Plus, Qt::NoModifier, ui::Tempo::Schnell},  {Qt::Key_Plus, Qt::NoModifier, ui::Tempo::Sofort},
+                   {Qt::Key_Plus, Qt::NoModifier, ui::Tempo::Sofort}};
     for (const auto& press : presses) {
         Key(press.key, press.modifiers);
         EXPECT_EQ(window->extras().tempo(), press.tempo);
         EXPECT_EQ(checked(), press.tempo);
-        const QString name = FromUtf8(LevelOf(press.tempo).name);
+        const QString name = FromUtf8(ui::LevelOf(press.tempo).name);
         for (const Control button : {Control::cmdStart, Control::cmdStop}) {
             EXPECT_TRUE(Button(button)->toolTip().contains(name)) << Button(button)->toolTip().toStdString();
             EXPECT_TRUE(Button(button)->toolTip().contains(QStringLiteral("rechte Maustaste")));
@@ -113,7 +113,7 @@ TEST_F(TempoWindowTest, PlusAndMinusStepThroughTheTemposWhichTheMenuAndTooltipsS
 
 TEST_F(TempoWindowTest, TheMenuShowsEveryItemWithItsKey)
 {
-    Open(kStartTempo);
+    Open(ui::kStartTempo);
     const struct {
         const char* item;
         QKeySequence key;
@@ -142,7 +142,7 @@ TEST_F(TempoWindowTest, TheMenuShowsEveryItemWithItsKey)
 
 TEST_F(TempoWindowTest, RightClickAnywhereOnTheWindowOpensTheMenu)
 {
-    Open(kStartTempo);
+    Open(ui::kStartTempo);
     const auto& controls = window->controls();
     const std::pair<const char*, QWidget*> places[] = {
         {"a square", controls.felder[9]},       {"a marker", controls.damen[3]}, {"Info", Button(Control::cmdInfo)},
@@ -165,7 +165,7 @@ TEST_F(TempoWindowTest, RightClickAnywhereOnTheWindowOpensTheMenu)
 
 TEST_F(TempoWindowTest, EscapeStopsTheRunningSearchAndNewWaitsForIt)
 {
-    Open(Tempo::Langsam);
+    Open(ui::Tempo::Langsam);
     PlaceByHand(42, 11);
     clock.inputAt = JumpingClock::kStart + milliseconds(250);
     clock.input = [this] {
@@ -180,7 +180,7 @@ TEST_F(TempoWindowTest, EscapeStopsTheRunningSearchAndNewWaitsForIt)
 
 TEST_F(TempoWindowTest, EinzelschrittWaitsForWeiterAndThenGoesOneStep)
 {
-    Open(Tempo::Langsam);
+    Open(ui::Tempo::Langsam);
     PlaceByHand(42, 11);
     QAction* step = Item(QStringLiteral("Einzelschritt"));
     bool enabledDuringSearch = true;

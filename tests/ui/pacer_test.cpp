@@ -6,7 +6,7 @@
 #include <map>
 #include <vector>
 
-namespace velmar::qt {
+namespace velmar::ui {
 namespace {
 
 using std::chrono::milliseconds;
@@ -139,4 +139,4 @@ TEST_F(PacerTest, AfterAPauseTheBeatStartsAfreshAWholeStepLater)
 }
 
 }  // namespace
-}  // namespace velmar::qt
+}  // namespace velmar::ui

@@ -1,6 +1,6 @@
 #include "pacer.h"
 
-namespace velmar::qt {
+namespace velmar::ui {
 
 void Pacer::ShowBoardAtLeastOnceAFrame(bool everyStep)
 {
@@ -37,4 +37,4 @@ void Pacer::Step()
     lastStep_ = due;
 }
 
-}  // namespace velmar::qt
+}  // namespace velmar::ui

@@ -4,7 +4,7 @@
 
 #include "tempo.h"
 
-namespace velmar::qt {
+namespace velmar::ui {
 
 // Time, and waiting for input until a moment in time. The real one waits in
 // the window's event loop; a test's can let time jump.
@@ -60,4 +60,4 @@ private:
 // No screen shows more frames than this.
 inline constexpr std::chrono::milliseconds kFrame(16);
 
-}  // namespace velmar::qt
+}  // namespace velmar::ui

@@ -2,11 +2,12 @@
 
 #include <array>
 #include <chrono>
+#include <optional>
 #include <string_view>
 
 // How fast the window lets a search go: the pace belongs to the window, and
 // the search's steps, counts and results never depend on it.
-namespace velmar::qt {
+namespace velmar::ui {
 
 enum class Tempo { Sofort, Schnell, Mittel, Langsam };
 
@@ -33,6 +34,17 @@ constexpr const TempoLevel& LevelOf(Tempo tempo)
     return kTempoLevels.at(static_cast<std::size_t>(tempo));
 }
 
+// The level a word of the command line or the page's address names.
+constexpr std::optional<Tempo> TempoNamed(std::string_view option)
+{
+    for (const TempoLevel& level : kTempoLevels) {
+        if (level.option == option) {
+            return level.tempo;
+        }
+    }
+    return std::nullopt;
+}
+
 // One level faster or slower; the ends stay where they are.
 constexpr Tempo Faster(Tempo tempo)
 {
@@ -43,4 +55,4 @@ constexpr Tempo Slower(Tempo tempo)
     return tempo == Tempo::Langsam ? tempo : static_cast<Tempo>(static_cast<int>(tempo) + 1);
 }
 
-}  // namespace velmar::qt
+}  // namespace velmar::ui

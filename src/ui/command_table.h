@@ -1,0 +1,126 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "board_view.h"
+#include "tempo.h"
+
+namespace velmar {
+struct Game;
+}
+
+// The extras every front end offers around the described window, in one
+// context menu and by keys: what each is called, its key, when it is locked
+// and what it runs.
+namespace velmar::ui {
+
+// Keys by what they are, not by any toolkit's codes. Plus and Minus count on
+// the keypad too.
+enum class Key { E, N, Q, T, Z, Plus, Minus, PageDown, PageUp, Escape, F1 };
+
+struct Shortcut {
+    Key key;
+    bool ctrl = false;
+};
+
+// The key as the menu and the help name it: "Strg+Z", "Bild ab".
+std::string KeyLabel(Shortcut shortcut);
+
+enum class CommandId {
+    SetTempo,
+    Faster,
+    Slower,
+    SingleStep,
+    TakeBack,
+    Hint,
+    NextSolution,
+    PreviousSolution,
+    Stop,
+    New,
+    End,
+    Help,
+};
+
+// The menu's sections in order, a separator between two; the tempo's two
+// sections make up its submenu.
+enum class Section { TempoLevels, TempoSteps, Search, Board, Buttons, Help };
+
+inline constexpr std::string_view kTempoMenuText = "Tempo";
+
+struct Command {
+    CommandId id;
+    std::string_view text;  // in the menu
+    std::optional<Shortcut> shortcut;
+    // Enabled only while this button is. An extra that changes the board is
+    // locked while a search runs, as "Neu" and "Setzen" are.
+    std::optional<Control> lockedWith;
+    Section section;
+    std::string_view help;  // after its key, in the help's list of keys
+    Tempo tempo = kStartTempo;  // for SetTempo
+};
+
+namespace detail {
+constexpr Command TempoCommand(Tempo tempo)
+{
+    return {CommandId::SetTempo, LevelOf(tempo).name, std::nullopt, std::nullopt, Section::TempoLevels, "", tempo};
+}
+}  // namespace detail
+
+inline constexpr std::array kCommands = {
+    detail::TempoCommand(Tempo::Sofort),
+    detail::TempoCommand(Tempo::Schnell),
+    detail::TempoCommand(Tempo::Mittel),
+    detail::TempoCommand(Tempo::Langsam),
+    Command{CommandId::Faster, "Schneller", Shortcut{Key::Plus}, std::nullopt, Section::TempoSteps,
+            "die Suche schneller"},
+    Command{CommandId::Slower, "Langsamer", Shortcut{Key::Minus}, std::nullopt, Section::TempoSteps,
+            "die Suche langsamer"},
+    Command{CommandId::SingleStep, "Einzelschritt", Shortcut{Key::E}, Control::cmdStart, Section::Search,
+            "ein Einzelschritt der Suche"},
+    Command{CommandId::TakeBack, "Zurück", Shortcut{Key::Z, true}, Control::cmdClear, Section::Board,
+            "die letzte Dame zurücknehmen"},
+    Command{CommandId::Hint, "Tipp", Shortcut{Key::T}, Control::cmdSetzen, Section::Board,
+            "ein Tipp, ob sich die Damen auf dem Brett noch zu einer Lösung ergänzen lassen; grün sind dann die "
+            "Felder, auf denen die nächste Dame das erlaubt"},
+    Command{CommandId::NextSolution, "Nächste Lösung", Shortcut{Key::PageDown}, Control::cmdSetzen, Section::Board,
+            "die nächste der 92 Lösungen"},
+    Command{CommandId::PreviousSolution, "Vorige Lösung", Shortcut{Key::PageUp}, Control::cmdSetzen, Section::Board,
+            "die vorige der 92 Lösungen"},
+    Command{CommandId::Stop, "Stop", Shortcut{Key::Escape}, Control::cmdStop, Section::Buttons, "Stop"},
+    Command{CommandId::New, "Neu", Shortcut{Key::N, true}, Control::cmdClear, Section::Buttons, "Neu"},
+    Command{CommandId::End, "Ende", Shortcut{Key::Q, true}, Control::cmdExit, Section::Buttons, "Ende"},
+    Command{CommandId::Help, "Hilfe", Shortcut{Key::F1}, std::nullopt, Section::Help, "diese Hilfe"},
+};
+
+constexpr bool InTempoMenu(const Command& command)
+{
+    return command.section <= Section::TempoSteps;
+}
+
+// Two neighbours in the table, of different sections of the same menu.
+constexpr bool SeparatorBetween(const Command& previous, const Command& next)
+{
+    return previous.section != next.section && InTempoMenu(previous) == InTempoMenu(next);
+}
+
+// What a command needs of the front end besides the game.
+class CommandHost {
+public:
+    virtual ~CommandHost() = default;
+    virtual bool IsButtonEnabled(Control button) const = 0;
+    virtual Tempo tempo() const = 0;
+    virtual void SetTempo(Tempo tempo) = 0;
+    virtual void ShowHelp() = 0;
+};
+
+bool IsEnabled(const Command& command, const CommandHost& host);
+// Runs the command if it is enabled.
+void RunCommand(const Command& command, Game& game, CommandHost& host);
+
+// The tooltip of "Lösung"/"Weiter" and "Stop".
+std::string TempoTooltip(Tempo tempo);
+
+}  // namespace velmar::ui

@@ -1,0 +1,16 @@
+#include "screen_fit.h"
+
+#include <algorithm>
+
+namespace velmar::ui {
+
+layout::Rect FitOnScreen(const layout::Rect& wanted, const layout::Rect& available)
+{
+    const auto fit = [](int start, int length, int areaStart, int areaLength) {
+        return std::max(areaStart, std::min(start, areaStart + areaLength - length));
+    };
+    return {fit(wanted.left, wanted.width, available.left, available.width),
+            fit(wanted.top, wanted.height, available.top, available.height), wanted.width, wanted.height};
+}
+
+}  // namespace velmar::ui
