@@ -1,33 +1,11 @@
 #include "solutions.h"
 
-#include <algorithm>
+#include <vector>
 
 namespace velmar {
 namespace {
 
 constexpr std::uint64_t Bit(std::int16_t iField) { return std::uint64_t{1} << iField; }
-
-// Row by row, each row's columns in ascending order: the solutions come out sorted.
-void PlaceFrom(std::int16_t zeile, Lineup& board, std::vector<Lineup>& solutions)
-{
-    if (zeile == kBoardSize) {
-        solutions.push_back(board);
-        return;
-    }
-    for (std::int16_t spalte = 0; spalte < kBoardSize; ++spalte) {
-        const bool attacked = std::any_of(board.squares.begin(), board.squares.begin() + zeile, [&](Square queen) {
-            return queen.spalte == spalte || queen.zeile - queen.spalte == zeile - spalte ||
-                   queen.zeile + queen.spalte == zeile + spalte;
-        });
-        if (!attacked) {
-            board.squares[zeile] = {zeile, spalte};
-            board.count = static_cast<std::int16_t>(zeile + 1);
-            PlaceFrom(static_cast<std::int16_t>(zeile + 1), board, solutions);
-        }
-    }
-    board.squares[zeile] = {};
-    board.count = zeile;
-}
 
 std::uint64_t SquaresOf(const Lineup& lineup)
 {
@@ -43,7 +21,7 @@ std::vector<std::uint64_t> Completions(const Lineup& queens)
 {
     const std::uint64_t placed = SquaresOf(queens);
     std::vector<std::uint64_t> completions;
-    for (const Lineup& solution : AllSolutions()) {
+    for (const Lineup& solution : kSolutions) {
         const std::uint64_t squares = SquaresOf(solution);
         if ((squares & placed) == placed) {
             completions.push_back(squares);
@@ -53,14 +31,6 @@ std::vector<std::uint64_t> Completions(const Lineup& queens)
 }
 
 }  // namespace
-
-std::vector<Lineup> AllSolutions()
-{
-    std::vector<Lineup> solutions;
-    Lineup board;
-    PlaceFrom(0, board, solutions);
-    return solutions;
-}
 
 bool Completable(const Lineup& queens)
 {

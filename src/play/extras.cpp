@@ -49,14 +49,13 @@ void ShowSolution(Game& game, int step)
     if (SearchStillRunning(game)) {
         return;
     }
-    const std::vector<Lineup> solutions = AllSolutions();
-    const auto count = static_cast<int>(solutions.size());
-    const auto shown = std::find(solutions.begin(), solutions.end(), InRowOrder(QueensOnBoard(game)));
-    const int next = shown == solutions.end() ? (step > 0 ? 0 : count - 1)
-                                              : (static_cast<int>(shown - solutions.begin()) + step + count) % count;
+    constexpr auto count = static_cast<int>(kSolutionCount);
+    const auto shown = std::find(kSolutions.begin(), kSolutions.end(), InRowOrder(QueensOnBoard(game)));
+    const int next = shown == kSolutions.end() ? (step > 0 ? 0 : count - 1)
+                                               : (static_cast<int>(shown - kSolutions.begin()) + step + count) % count;
     ClearBoard(game);
     game.bSetzen = true;
-    const Lineup& solution = solutions[static_cast<std::size_t>(next)];
+    const Lineup& solution = kSolutions[static_cast<std::size_t>(next)];
     for (std::int16_t i = 0; i < solution.count; ++i) {
         Feld_Click(game, FeldOf(solution.squares[i].zeile, solution.squares[i].spalte));
     }

@@ -28,9 +28,9 @@ TEST_F(ResetTest, LoadShowsAnEmptyBoardWithEveryMarkerParked)
 {
     EXPECT_EQ(game.iAnzahl, 0);
     EXPECT_FALSE(game.bSetzen || game.bStop || game.bBusy);
-    EXPECT_EQ(Square(game.iLastZeile, game.iLastSpalte), Square(-1, -1));
-    EXPECT_EQ(Slots(), std::vector<Square>(8, {-1, -1}));
-    EXPECT_EQ(Slot(8), Square(0, 0)) << "the reset never touches slot 8";
+    EXPECT_EQ(RowColumn(game.iLastZeile, game.iLastSpalte), RowColumn(-1, -1));
+    EXPECT_EQ(Slots(), std::vector<RowColumn>(8, {-1, -1}));
+    EXPECT_EQ(Slot(8), RowColumn(0, 0)) << "the reset never touches slot 8";
     for (int i = 0; i < kQueens; ++i) {
         EXPECT_EQ(view.marker.at(i), (MarkerPlace{static_cast<std::int16_t>(375 + 500 * i), 340})) << "marker " << i;
     }
@@ -73,8 +73,8 @@ TEST_F(ResetTest, EndsResumeModeAndForgetsTheSearch)
 
     EXPECT_FALSE(game.bStop || game.bSetzen);
     EXPECT_EQ(game.iAnzahl, 0);
-    EXPECT_EQ(Slots(), std::vector<Square>(8, {-1, -1}));
-    EXPECT_EQ(Square(game.iLastZeile, game.iLastSpalte), Square(-1, -1));
+    EXPECT_EQ(Slots(), std::vector<RowColumn>(8, {-1, -1}));
+    EXPECT_EQ(RowColumn(game.iLastZeile, game.iLastSpalte), RowColumn(-1, -1));
     EXPECT_EQ(view.startCaption, "Lösung");
 }
 
@@ -87,7 +87,7 @@ TEST_F(ResetTest, LeavesBusyFlagSlotEightButtonsAndCheckButtonAlone)
     ClearBoard(game);
 
     EXPECT_TRUE(game.bBusy);
-    EXPECT_EQ(Slot(8), Square(4, 4));
+    EXPECT_EQ(Slot(8), RowColumn(4, 4));
     EXPECT_TRUE(view.Ops("enable").empty());
     EXPECT_TRUE(view.Ops("disable").empty());
     EXPECT_TRUE(view.Ops("show").empty());

@@ -73,7 +73,7 @@ TEST_F(RulesTest, AttackTestAgreesWithTheDiagonalWalkForAnyTable)
     for (int table = 0; table < 2000; ++table) {
         for (int slot = 0; slot <= kQueens; ++slot) {
             // Empty slots (-1, -1) must never attack along a diagonal through the corner.
-            SetSlot(slot, empty(random) ? Square{-1, -1} : Square{cell(random), cell(random)});
+            SetSlot(slot, empty(random) ? RowColumn{-1, -1} : RowColumn{cell(random), cell(random)});
         }
         const auto iDame = static_cast<std::int16_t>(table % (kQueens + 2));
         for (std::int16_t i = 0; i < kSquares; ++i) {
@@ -86,9 +86,9 @@ TEST_F(RulesTest, AttackTestAgreesWithTheDiagonalWalkForAnyTable)
 
 struct AttackCase {
     const char* what;
-    std::vector<Square> slots;
+    std::vector<RowColumn> slots;
     int iDame;
-    Square square;
+    RowColumn square;
     bool free;
 
     friend void PrintTo(const AttackCase& c, std::ostream* os) { *os << c.what; }
@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AttackCase{"corner (0,0): next to the corner is free", {{1, 2}}, 1, {0, 0}, true}));
 
 struct CountCase {
-    std::vector<Square> queens;
+    std::vector<RowColumn> queens;
     int free;
 
     friend void PrintTo(const CountCase& c, std::ostream* os) { *os << c.queens.size() << " queens, " << c.free << " free"; }
@@ -141,7 +141,7 @@ class FreeSquareCount : public RulesTest, public ::testing::WithParamInterface<C
 TEST_P(FreeSquareCount, CountsSquaresOutsideEveryRowColumnAndDiagonal)
 {
     int slot = 0;
-    for (const Square& queen : GetParam().queens) {
+    for (const RowColumn& queen : GetParam().queens) {
         SetSlot(slot++, queen);
     }
     game.iAnzahl = static_cast<std::int16_t>(slot);
@@ -172,14 +172,14 @@ TEST_F(RulesTest, StoreWritesAFreeSquareIntoTheNextSlotAndARefusalNothing)
     SetQueens({{2, 5}});
     SetSlot(1, {-1, -1});
     ASSERT_TRUE(CheckFeld(game, 32));
-    EXPECT_EQ(Slot(1), Square(-1, -1)) << "without vStore nothing is stored";
+    EXPECT_EQ(Slot(1), RowColumn(-1, -1)) << "without vStore nothing is stored";
 
     ASSERT_TRUE(CheckFeld(game, 32, LastSlot::AsStored, Store::IntoNextSlot));
-    EXPECT_EQ(Slot(1), Square(4, 0));
+    EXPECT_EQ(Slot(1), RowColumn(4, 0));
 
     SetSlot(1, {6, 6});
     ASSERT_FALSE(CheckFeld(game, 16, LastSlot::AsStored, Store::IntoNextSlot));
-    EXPECT_EQ(Slot(1), Square(6, 6)) << "a refusal stores nothing";
+    EXPECT_EQ(Slot(1), RowColumn(6, 6)) << "a refusal stores nothing";
     EXPECT_EQ(game.iAnzahl, 1);
 }
 
@@ -187,7 +187,7 @@ TEST_F(RulesTest, EmptyBoardStoresAnySquareAsQueenZero)
 {
     for (std::int16_t i = 0; i < kSquares; ++i) {
         ASSERT_TRUE(CheckFeld(game, i, LastSlot::AsStored, Store::IntoNextSlot));
-        EXPECT_EQ(Slot(0), Square(ZeileOf(i), SpalteOf(i)));
+        EXPECT_EQ(Slot(0), RowColumn(ZeileOf(i), SpalteOf(i)));
     }
 }
 
@@ -205,7 +205,7 @@ TEST_F(RulesTest, PendingQueenCountsWhereItsMarkerStandsNotAtItsResumeSquare)
     } const cases[] = {{17, false}, {26, false}, {11, true}, {18, false}};
     for (const auto& c : cases) {
         EXPECT_EQ(CheckFeld(game, c.feld, LastSlot::AtPendingPosition), c.free) << "square " << c.feld;
-        EXPECT_EQ(Slot(1), Square(2, 2)) << "the resume square is back after the test";
+        EXPECT_EQ(Slot(1), RowColumn(2, 2)) << "the resume square is back after the test";
     }
     EXPECT_EQ(FreeSquares(LastSlot::AtPendingPosition), 25);
     EXPECT_EQ(game.iAnzahl, 2);
@@ -218,7 +218,7 @@ TEST_F(RulesTest, NoPendingPositionChangesNothing)
     for (std::int16_t i = 0; i < kSquares; ++i) {
         EXPECT_EQ(CheckFeld(game, i, LastSlot::AtPendingPosition), CheckFeld(game, i)) << "square " << i;
     }
-    EXPECT_EQ(Slot(2), Square(-1, -1));
+    EXPECT_EQ(Slot(2), RowColumn(-1, -1));
 }
 
 TEST_F(RulesTest, FullBoardWithSlotEightInUseRefusesEverySquare)
@@ -229,7 +229,7 @@ TEST_F(RulesTest, FullBoardWithSlotEightInUseRefusesEverySquare)
     game.iLastSpalte = 3;
     game.iAnzahl = 9;
     EXPECT_EQ(FreeSquares(LastSlot::AtPendingPosition), 0);
-    EXPECT_EQ(Slot(8), Square(5, 5));
+    EXPECT_EQ(Slot(8), RowColumn(5, 5));
 }
 
 }  // namespace

@@ -12,38 +12,38 @@
 namespace velmar::testing {
 namespace {
 
-std::vector<Square> SquaresOf(const Lineup& lineup)
+std::vector<RowColumn> SquaresOf(const Lineup& lineup)
 {
-    std::vector<Square> squares;
+    std::vector<RowColumn> squares;
     for (int i = 0; i < lineup.count; ++i) {
         squares.emplace_back(lineup.squares.at(i).zeile, lineup.squares.at(i).spalte);
     }
     return squares;
 }
 
-Lineup LineupOf(const std::vector<Square>& squares)
+Lineup LineupOf(const std::vector<RowColumn>& squares)
 {
     Lineup lineup;
-    for (const Square& square : squares) {
+    for (const RowColumn& square : squares) {
         lineup.squares.at(lineup.count++) = {static_cast<std::int16_t>(square.first), static_cast<std::int16_t>(square.second)};
     }
     return lineup;
 }
 
 // The smallest of a solution's eight images under rotation and reflection.
-std::vector<Square> Canonical(std::vector<Square> board)
+std::vector<RowColumn> Canonical(std::vector<RowColumn> board)
 {
-    std::vector<Square> smallest;
+    std::vector<RowColumn> smallest;
     for (int turn = 0; turn < 8; ++turn) {
-        for (Square& square : board) {
+        for (RowColumn& square : board) {
             square = {square.second, 7 - square.first};  // a quarter turn
         }
         if (turn == 4) {
-            for (Square& square : board) {
+            for (RowColumn& square : board) {
                 square.second = 7 - square.second;  // then the mirror images
             }
         }
-        std::vector<Square> sorted = board;
+        std::vector<RowColumn> sorted = board;
         std::sort(sorted.begin(), sorted.end());
         if (smallest.empty() || sorted < smallest) {
             smallest = sorted;
@@ -54,12 +54,12 @@ std::vector<Square> Canonical(std::vector<Square> board)
 
 TEST(Solutions, AreTheNinetyTwoOfAnIndependentCountInRowMajorOrderAndTwelveUpToSymmetry)
 {
-    const std::vector<Lineup> solutions = AllSolutions();
+    const auto& solutions = kSolutions;
     const auto expected = SolutionsByPermutation();
     ASSERT_EQ(solutions.size(), 92u);
     ASSERT_EQ(expected.size(), 92u);
-    std::set<std::vector<Square>> distinct;
-    std::set<std::vector<Square>> shapes;
+    std::set<std::vector<RowColumn>> distinct;
+    std::set<std::vector<RowColumn>> shapes;
     for (std::size_t i = 0; i < solutions.size(); ++i) {
         const auto squares = SquaresOf(solutions[i]);
         EXPECT_TRUE(IsSolution(squares)) << "solution " << i + 1;
@@ -73,11 +73,11 @@ TEST(Solutions, AreTheNinetyTwoOfAnIndependentCountInRowMajorOrderAndTwelveUpToS
 }
 
 // The squares where one more queen can still be completed, found by trying each.
-std::uint64_t CompletingByTrial(const std::vector<Square>& queens, const std::vector<std::vector<Square>>& all)
+std::uint64_t CompletingByTrial(const std::vector<RowColumn>& queens, const std::vector<std::vector<RowColumn>>& all)
 {
     std::uint64_t squares = 0;
     for (int i = 0; i < 64; ++i) {
-        std::vector<Square> more = queens;
+        std::vector<RowColumn> more = queens;
         more.emplace_back(i / 8, i % 8);
         if (std::find(queens.begin(), queens.end(), more.back()) == queens.end() && HeldBySome(all, more)) {
             squares |= std::uint64_t{1} << i;
@@ -92,10 +92,10 @@ TEST(Completion, AgreesWithTryingEverySquareForRandomPeacefulQueens)
     std::mt19937 random(20261215);
     int completable = 0;
     for (int position = 0; position < 400; ++position) {
-        std::vector<Square> queens;
+        std::vector<RowColumn> queens;
         const int wanted = position % 7;
         for (int tries = 0; tries < 200 && static_cast<int>(queens.size()) < wanted; ++tries) {
-            const Square square{static_cast<int>(random() % 8), static_cast<int>(random() % 8)};
+            const RowColumn square{static_cast<int>(random() % 8), static_cast<int>(random() % 8)};
             if (!Attacked(queens, square)) {
                 queens.push_back(square);
             }

@@ -21,7 +21,7 @@ TEST_F(TakeBackTest, TakesTheLastQueenBackOneAtATimeUntilTheBoardIsEmpty)
 
     TakeBack(game);
     EXPECT_EQ(game.iAnzahl, 2);
-    EXPECT_EQ(Slot(2), Square(-1, -1));
+    EXPECT_EQ(Slot(2), RowColumn(-1, -1));
     EXPECT_EQ(view.marker[2], Parked(2));
     EXPECT_EQ(view.status, " Damen : 2");
     EXPECT_EQ(view.squareColour.at(FeldAt({2, 4})), kLightSquareColour) << "the display was refreshed";
@@ -36,7 +36,7 @@ TEST_F(TakeBackTest, TakesTheLastQueenBackOneAtATimeUntilTheBoardIsEmpty)
     EXPECT_TRUE(view.log.empty()) << "nothing left to take back";
 
     Feld_Click(game, FeldAt({5, 5}));
-    EXPECT_EQ(Slot(0), Square(5, 5)) << "placing goes on with queen 0";
+    EXPECT_EQ(Slot(0), RowColumn(5, 5)) << "placing goes on with queen 0";
 }
 
 TEST_F(TakeBackTest, OnASolvedBoardTakesBackQueenSeven)
@@ -47,9 +47,9 @@ TEST_F(TakeBackTest, OnASolvedBoardTakesBackQueenSeven)
     TakeBack(game);
 
     EXPECT_EQ(game.iAnzahl, 7);
-    EXPECT_EQ(Slot(7), Square(-1, -1));
+    EXPECT_EQ(Slot(7), RowColumn(-1, -1));
     EXPECT_EQ(view.marker[7], Parked(7));
-    EXPECT_EQ(Square(game.iLastZeile, game.iLastSpalte), Square(-1, -1)) << "no pending position below eight";
+    EXPECT_EQ(RowColumn(game.iLastZeile, game.iLastSpalte), RowColumn(-1, -1)) << "no pending position below eight";
     EXPECT_EQ(view.status, " Damen : 7");
 }
 
@@ -67,9 +67,9 @@ TEST_F(TakeBackTest, InResumeModeGivesUpThePendingQueenAndTheStoppedSearch)
     EXPECT_EQ(view.startCaption, "Lösung");
     EXPECT_EQ(game.iAnzahl, fixed);
     EXPECT_EQ(Slots(fixed), fixedQueens) << "the fixed queens stay";
-    EXPECT_EQ(Slot(fixed), Square(-1, -1));
+    EXPECT_EQ(Slot(fixed), RowColumn(-1, -1));
     EXPECT_EQ(view.marker.at(fixed), Parked(fixed));
-    EXPECT_EQ(Square(game.iLastZeile, game.iLastSpalte), Square(-1, -1));
+    EXPECT_EQ(RowColumn(game.iLastZeile, game.iLastSpalte), RowColumn(-1, -1));
     EXPECT_EQ(view.status, " Damen : " + std::to_string(fixed));
 
     view.AtProcessing(view.eventProcessings + 1, [this, fixed] {
@@ -94,7 +94,7 @@ using SolutionsTest = GameTest;
 
 TEST_F(SolutionsTest, PageDownThroughAllNinetyTwoAndRoundAgainAsIfPlacedByHand)
 {
-    const std::vector<Lineup> solutions = AllSolutions();
+    const auto& solutions = kSolutions;
     view.recording = false;
     for (int k = 1; k <= 93; ++k) {
         ShowSolution(game, 1);
@@ -102,7 +102,7 @@ TEST_F(SolutionsTest, PageDownThroughAllNinetyTwoAndRoundAgainAsIfPlacedByHand)
         ASSERT_EQ(view.status, "Lösung " + std::to_string((k - 1) % 92 + 1) + " von 92");
         ASSERT_EQ(game.iAnzahl, 8);
         for (int i = 0; i < kQueens; ++i) {
-            ASSERT_EQ(Slot(i), Square(expected.squares.at(i).zeile, expected.squares.at(i).spalte)) << k;
+            ASSERT_EQ(Slot(i), RowColumn(expected.squares.at(i).zeile, expected.squares.at(i).spalte)) << k;
             ASSERT_EQ(view.marker.at(i), MarkerOn(Slot(i))) << k;
         }
         ASSERT_FALSE(game.bStop);
@@ -124,8 +124,8 @@ TEST_F(SolutionsTest, PageUpGoesBackAndWrapsToTheLast)
 
 TEST_F(SolutionsTest, ASolvedBoardCountsAsItsSolutionAndNeuAndSetzenTreatItAsAnyFullBoard)
 {
-    PlaceByHand(std::initializer_list<Square>{});
-    for (const Square& square : kFirstSolution) {
+    PlaceByHand(std::initializer_list<RowColumn>{});
+    for (const RowColumn& square : kFirstSolution) {
         Feld_Click(game, FeldAt(square));
     }
     ShowSolution(game, 1);

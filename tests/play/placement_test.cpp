@@ -12,7 +12,7 @@ class PlacementTest : public GameTest {
 protected:
     // Queen 0 fixed at (0,0); the search stopped with queen 1 pending: its
     // marker at (2,1), its slot holding the resume square.
-    void EnterResumeMode(Square resumeSquare)
+    void EnterResumeMode(RowColumn resumeSquare)
     {
         InResumeMode({{0, 0}}, resumeSquare, {2, 1});
         view.log.clear();
@@ -43,7 +43,7 @@ TEST_F(PlacementTest, EightClicksPlaceTheQueensOneByOneAndPraiseTheLast)
 TEST_F(PlacementTest, AFullBoardIgnoresClicksAndHoversUntilSetzenClearsIt)
 {
     cmdSetzen_Click(game);
-    for (const Square& square : kFirstSolution) {
+    for (const RowColumn& square : kFirstSolution) {
         Feld_Click(game, FeldAt(square));
     }
     view.log.clear();
@@ -63,7 +63,7 @@ TEST_F(PlacementTest, ARefusedSquareChangesNothingButTheStatusText)
 {
     PlaceByHand({{0, 0}, {1, 2}});
     const auto slotsBefore = Slots(9);
-    for (const Square& square : {Square{0, 5}, Square{6, 0}, Square{5, 5}, Square{1, 2}, Square{2, 1}}) {
+    for (const RowColumn& square : {RowColumn{0, 5}, RowColumn{6, 0}, RowColumn{5, 5}, RowColumn{1, 2}, RowColumn{2, 1}}) {
         view.log.clear();
         Feld_Click(game, FeldAt(square));
         EXPECT_EQ(view.log, std::vector<std::string>{"status ... besetztes Feld  ..."})
@@ -79,7 +79,7 @@ TEST_F(PlacementTest, SetzenWithQueensOnTheBoardKeepsThem)
     game.bSetzen = false;
     PlaceByHand({{2, 4}});
     EXPECT_EQ(game.iAnzahl, 3);
-    EXPECT_EQ(Slots(3), (std::vector<Square>{{0, 0}, {1, 2}, {2, 4}}));
+    EXPECT_EQ(Slots(3), (std::vector<RowColumn>{{0, 0}, {1, 2}, {2, 4}}));
 }
 
 TEST_F(PlacementTest, WithTheBoxTickedThePlacementWritesItsTextAfterTheCount)
@@ -101,7 +101,7 @@ TEST_F(PlacementTest, HoverTellsWhetherAClickWouldPlaceTheNextQueen)
 
     PlaceByHand({{0, 0}});
     struct {
-        Square square;
+        RowColumn square;
         const char* status;
     } const cases[] = {
         {{2, 1}, "... freies Feld ..."},
@@ -113,7 +113,7 @@ TEST_F(PlacementTest, HoverTellsWhetherAClickWouldPlaceTheNextQueen)
         Feld_MouseMove(game, FeldAt(c.square));
         EXPECT_EQ(view.status, c.status) << c.square.first << "," << c.square.second;
     }
-    EXPECT_EQ(Slots(9), (std::vector<Square>{{0, 0}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1},
+    EXPECT_EQ(Slots(9), (std::vector<RowColumn>{{0, 0}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1},
                                              {-1, -1}, {0, 0}}));
     EXPECT_EQ(game.iAnzahl, 1);
 
@@ -128,7 +128,7 @@ TEST_F(PlacementTest, HoverInResumeModeJudgesThePendingQueenAtItsMarker)
     EnterResumeMode({2, 2});
     game.bSetzen = false;  // after a stop the hint works before "Setzen"
     struct {
-        Square square;
+        RowColumn square;
         bool free;
     } const cases[] = {{{1, 3}, true}, {{3, 2}, false}, {{2, 6}, false}, {{5, 1}, false}};
     for (const auto& c : cases) {
@@ -136,7 +136,7 @@ TEST_F(PlacementTest, HoverInResumeModeJudgesThePendingQueenAtItsMarker)
         Feld_MouseMove(game, FeldAt(c.square));
         EXPECT_EQ(view.status, c.free ? "... freies Feld ..." : "... besetztes Feld  ...")
             << c.square.first << "," << c.square.second;
-        EXPECT_EQ(Slot(1), Square(2, 2));
+        EXPECT_EQ(Slot(1), RowColumn(2, 2));
         EXPECT_EQ(game.iAnzahl, 1);
     }
 
@@ -153,8 +153,8 @@ TEST_F(PlacementTest, AResumeClickFixesThePendingQueenAndMakesTheNewOnePending)
     Feld_Click(game, FeldAt({3, 5}));  // the resume square is judged like any other
 
     EXPECT_EQ(game.iAnzahl, 2);
-    EXPECT_EQ(Slots(3), (std::vector<Square>{{0, 0}, {2, 1}, {3, 5}}));
-    EXPECT_EQ(Square(game.iLastZeile, game.iLastSpalte), Square(3, 5));
+    EXPECT_EQ(Slots(3), (std::vector<RowColumn>{{0, 0}, {2, 1}, {3, 5}}));
+    EXPECT_EQ(RowColumn(game.iLastZeile, game.iLastSpalte), RowColumn(3, 5));
     EXPECT_TRUE(game.bStop);
     EXPECT_EQ(view.marker[1], MarkerOn({2, 1}));
     EXPECT_EQ(view.marker[2], MarkerOn({3, 5}));
@@ -166,12 +166,12 @@ TEST_F(PlacementTest, AResumeClickNearThePendingQueenIsRefused)
 {
     EnterResumeMode({2, 2});
     cmdSetzen_Click(game);
-    for (const Square& square : {Square{2, 1}, Square{2, 5}, Square{6, 1}, Square{3, 2}, Square{1, 0}}) {
+    for (const RowColumn& square : {RowColumn{2, 1}, RowColumn{2, 5}, RowColumn{6, 1}, RowColumn{3, 2}, RowColumn{1, 0}}) {
         Feld_Click(game, FeldAt(square));
         EXPECT_EQ(view.status, "... besetztes Feld  ...");
         EXPECT_EQ(game.iAnzahl, 1);
-        EXPECT_EQ(Slots(3), (std::vector<Square>{{0, 0}, {2, 2}, {-1, -1}}));
-        EXPECT_EQ(Square(game.iLastZeile, game.iLastSpalte), Square(2, 1));
+        EXPECT_EQ(Slots(3), (std::vector<RowColumn>{{0, 0}, {2, 2}, {-1, -1}}));
+        EXPECT_EQ(RowColumn(game.iLastZeile, game.iLastSpalte), RowColumn(2, 1));
     }
 }
 
@@ -188,8 +188,8 @@ TEST_F(PlacementTest, ResumeModeWithSevenFixedQueensRefusesEveryClick)
         Feld_Click(game, i);
         ASSERT_EQ(game.iAnzahl, 7);
     }
-    EXPECT_EQ(Slot(8), Square(-1, -1));
-    EXPECT_EQ(Slot(7), Square(7, 4));
+    EXPECT_EQ(Slot(8), RowColumn(-1, -1));
+    EXPECT_EQ(Slot(7), RowColumn(7, 4));
     EXPECT_EQ(view.status, "... besetztes Feld  ...");
     EXPECT_TRUE(view.Ops("marker").empty());
 }

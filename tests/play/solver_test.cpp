@@ -13,7 +13,7 @@
 namespace velmar::testing {
 namespace {
 
-using Slots8 = std::vector<Square>;
+using Slots8 = std::vector<RowColumn>;
 
 class SolverTest : public GameTest {
 protected:
@@ -27,8 +27,8 @@ protected:
     void ExpectMarkersMatchTheTable()
     {
         for (int i = 0; i < kQueens; ++i) {
-            const Square slot = Slot(i);
-            EXPECT_EQ(view.marker.at(i), slot == Square(-1, -1) ? Parked(i) : MarkerOn(slot)) << "marker " << i;
+            const RowColumn slot = Slot(i);
+            EXPECT_EQ(view.marker.at(i), slot == RowColumn(-1, -1) ? Parked(i) : MarkerOn(slot)) << "marker " << i;
         }
     }
 
@@ -77,8 +77,8 @@ protected:
 TEST_F(SolverTest, RandomStartTwoAndFortyTakesOneBacktrackingStep)
 {
     view.AtProcessing(1, [this] {
-        EXPECT_EQ(Slot(6), Square(6, 4)) << "queen 6 advanced one square";
-        EXPECT_EQ(Square(game.iLastZeile, game.iLastSpalte), Square(6, 3)) << "its marker still on the square it left";
+        EXPECT_EQ(Slot(6), RowColumn(6, 4)) << "queen 6 advanced one square";
+        EXPECT_EQ(RowColumn(game.iLastZeile, game.iLastSpalte), RowColumn(6, 3)) << "its marker still on the square it left";
         EXPECT_EQ(view.marker[6], MarkerOn({6, 3}));
         EXPECT_EQ(view.marker[7], Parked(7));
     });
@@ -96,7 +96,7 @@ TEST_F(SolverTest, RandomStartTwoAndFortyTakesOneBacktrackingStep)
             moves.push_back(line);
         }
     }
-    const auto on = [](int dame, Square square) {
+    const auto on = [](int dame, RowColumn square) {
         const MarkerPlace place = MarkerOn(square);
         return "marker " + std::to_string(dame) + " " + std::to_string(place.top) + " " + std::to_string(place.left);
     };
@@ -129,7 +129,7 @@ TEST_F(SolverTest, EndsWithEightQueensAsSolved)
 {
     RandomStart(2, 40);
     EXPECT_EQ(game.iAnzahl, 8);
-    EXPECT_EQ(Square(game.iLastZeile, game.iLastSpalte), Square(7, 3)) << "the square of queen 7";
+    EXPECT_EQ(RowColumn(game.iLastZeile, game.iLastSpalte), RowColumn(7, 3)) << "the square of queen 7";
     EXPECT_FALSE(game.bStop || game.bSetzen);
     EXPECT_EQ(view.status, "... Velmar !! ...");
     EXPECT_EQ(view.startCaption, "Lösung");
@@ -138,7 +138,7 @@ TEST_F(SolverTest, EndsWithEightQueensAsSolved)
 }
 
 struct HandCase {
-    std::vector<Square> queens;
+    std::vector<RowColumn> queens;
     long backtrackingSteps;
     Slots8 result;
 
@@ -151,7 +151,7 @@ TEST_P(SearchFromHandPlacedQueens, CompletesTheBoardWithoutMovingQueenZero)
 {
     const HandCase& c = GetParam();
     cmdSetzen_Click(game);
-    for (const Square& queen : c.queens) {
+    for (const RowColumn& queen : c.queens) {
         Feld_Click(game, FeldAt(queen));
     }
     view.recording = false;
@@ -199,12 +199,12 @@ TEST_P(SearchLimit, EndsTheRunWithTheStartingQueensBackAndTheButtonsIdle)
     EXPECT_EQ(run.end, SearchEnd::Limit);
     EXPECT_EQ(run.backtrackingSteps, c.eventProcessings + 1) << "the last step processes no events";
     EXPECT_EQ(view.eventProcessings, c.eventProcessings);
-    const Square second{c.second / 8, c.second % 8};
+    const RowColumn second{c.second / 8, c.second % 8};
     EXPECT_EQ(Slots(), (Slots8{{c.first / 8, c.first % 8}, second, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1},
                                {-1, -1}}));
     EXPECT_EQ(game.iAnzahl, 2);
     EXPECT_FALSE(game.bStop || game.bSetzen);
-    EXPECT_EQ(Square(game.iLastZeile, game.iLastSpalte), Square(-1, -1));
+    EXPECT_EQ(RowColumn(game.iLastZeile, game.iLastSpalte), RowColumn(-1, -1));
     ExpectMarkersMatchTheTable();
     ExpectIdleButtons();
     EXPECT_EQ(view.startCaption, "Lösung");
@@ -221,7 +221,7 @@ TEST_F(SolverTest, SearchLimitAfterAStopRestoresThePendingQueenAtItsMarker)
     view.AtProcessing(100, [this] { cmdStop_Click(game); });
     ASSERT_EQ(RandomStart(0, 61).end, SearchEnd::Stopped);
     const auto fixed = Slots(game.iAnzahl);
-    const Square pending{game.iLastZeile, game.iLastSpalte};
+    const RowColumn pending{game.iLastZeile, game.iLastSpalte};
     const int count = game.iAnzahl + 1;
 
     ASSERT_EQ(cmdStart_Click(game).end, SearchEnd::Limit);
@@ -277,7 +277,7 @@ TEST_F(SolverTest, AStoppedSearchWaitsInResumeMode)
     const int pending = game.iAnzahl;
     EXPECT_EQ(view.marker.at(pending), MarkerOn({game.iLastZeile, game.iLastSpalte}));
     const int after = FeldAt({game.iLastZeile, game.iLastSpalte}) + 1;
-    EXPECT_EQ(Slot(pending), Square(after / 8, after % 8)) << "its slot holds the square after the marker's";
+    EXPECT_EQ(Slot(pending), RowColumn(after / 8, after % 8)) << "its slot holds the square after the marker's";
     for (int i = pending + 1; i < kQueens; ++i) {
         EXPECT_EQ(view.marker.at(i), Parked(i));
     }
@@ -308,14 +308,14 @@ TEST_F(SolverTest, HandPlacedQueensInResumeModeAreTakenOverByWeiter)
     view.AtProcessing(6, [this] { cmdStop_Click(game); });  // leaves three free squares
     RandomStart(42, 11);
     const int fixed = game.iAnzahl;
-    const Square pending{game.iLastZeile, game.iLastSpalte};
+    const RowColumn pending{game.iLastZeile, game.iLastSpalte};
     cmdSetzen_Click(game);
     std::int16_t clicked = 0;
     while (game.iAnzahl == fixed) {
         ASSERT_LT(clicked, kSquares) << "no free square to place a queen on";
         Feld_Click(game, clicked++);
     }
-    const Square placed = Slot(fixed + 1);
+    const RowColumn placed = Slot(fixed + 1);
     EXPECT_EQ(Slot(fixed), pending) << "the pending queen was fixed where its marker stood";
     view.recording = true;
     view.log.clear();
@@ -330,7 +330,7 @@ TEST_F(SolverTest, HandPlacedQueensInResumeModeAreTakenOverByWeiter)
         << "the clicked queen is placed first, at once";
     EXPECT_EQ(run.end, SearchEnd::Solved);
     EXPECT_TRUE(IsSolution(Slots()));
-    EXPECT_EQ(Slot(0), Square(5, 2));
+    EXPECT_EQ(Slot(0), RowColumn(5, 2));
 }
 
 TEST_F(SolverTest, WeiterPlacesAQueenSevenSetByHandAtOnce)
@@ -352,7 +352,7 @@ TEST_F(SolverTest, EveryRunThatEndsWithEightQueensIsASolutionAroundQueenZero)
     for (const auto& [first, second] : {std::pair<std::int16_t, std::int16_t>{2, 40}, {9, 30}, {0, 10}, {62, 0}, {33, 4}}) {
         RandomStart(first, second);
         EXPECT_TRUE(IsSolution(Slots())) << first << "/" << second;
-        EXPECT_EQ(Slot(0), Square(first / 8, first % 8));
+        EXPECT_EQ(Slot(0), RowColumn(first / 8, first % 8));
         ExpectMarkersMatchTheTable();
     }
 }
@@ -373,7 +373,7 @@ TEST_F(SolverTest, RandomSquaresAreNeverSixtyThreeAndRefusedOnesAreDrawnAgain)
     view.randomNumbers = {0.9999999};  // the largest draw still gives square 62
     view.DrawSquares({55, 0});         // 55 shares row 6 with queen 0
     EXPECT_EQ(cmdStart_Click(game).end, SearchEnd::Solved);
-    EXPECT_EQ(Slot(0), Square(7, 6));
+    EXPECT_EQ(Slot(0), RowColumn(7, 6));
     EXPECT_TRUE(view.randomNumbers.empty());
     EXPECT_EQ(view.status, "... Velmar !! ...") << "the refusals' texts were overwritten";
 
@@ -482,7 +482,7 @@ TEST_F(SolverTest, TickingTheBoxOrCheckDuringTheSearchLeavesItsCourseAlone)
 // A search from the worst start, stopped at processing `stopAt`: the state to compare with.
 struct Stopped {
     Slots8 slots;
-    Square pending;
+    RowColumn pending;
     int anzahl;
     long eventProcessings;
     friend bool operator==(const Stopped&, const Stopped&) = default;
@@ -529,9 +529,9 @@ TEST_F(SolverTest, EinzelschrittOnABoardNotInResumeModeStartsASearchAndStopsAtIt
     EXPECT_EQ(run.end, SearchEnd::Stopped);
     EXPECT_EQ(view.eventProcessings, 1);
     EXPECT_EQ(view.seeds, 1) << "a random start, as \"Lösung\" makes";
-    EXPECT_EQ(Square(game.iLastZeile, game.iLastSpalte), Square(6, 3));
+    EXPECT_EQ(RowColumn(game.iLastZeile, game.iLastSpalte), RowColumn(6, 3));
     EXPECT_EQ(game.iAnzahl, 6);
-    EXPECT_EQ(Slot(6), Square(6, 4)) << "the resume square";
+    EXPECT_EQ(Slot(6), RowColumn(6, 4)) << "the resume square";
 
     EXPECT_EQ(cmdStart_Click(game).end, SearchEnd::Solved);
     EXPECT_EQ(Slots(), (Slots8{{0, 2}, {5, 0}, {1, 5}, {2, 1}, {3, 4}, {4, 7}, {6, 6}, {7, 3}}));

@@ -58,7 +58,7 @@ TEST_F(ExtrasWindowTest, PageDownAndUpStepThroughTheSolutions)
     Key(Qt::Key_PageDown);
     Key(Qt::Key_PageDown);
     EXPECT_EQ(Status(), QStringLiteral("Lösung 3 von 92"));
-    const Lineup third = AllSolutions().at(2);
+    const Lineup third = kSolutions.at(2);
     for (int i = 0; i < kQueens; ++i) {
         EXPECT_EQ(window->game().DameSpalte.at(i), third.squares.at(i).spalte);
     }

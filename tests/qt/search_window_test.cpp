@@ -36,7 +36,7 @@ protected:
     void ExpectASolutionOnScreen()
     {
         QCoreApplication::processEvents();  // marker moves reach the widgets with the next event processing
-        std::vector<testing::Square> squares;
+        std::vector<testing::RowColumn> squares;
         for (const DameShape* dame : window.controls().damen) {
             for (int i = 0; i < 64; ++i) {
                 if (window.controls().felder.at(i)->geometry().contains(dame->geometry())) {

@@ -25,9 +25,9 @@
 namespace velmar::testing {
 namespace {
 
-constexpr Square kEmpty{-1, -1};
+constexpr RowColumn kEmpty{-1, -1};
 
-Square SquareAfter(Square square)
+RowColumn SquareAfter(RowColumn square)
 {
     const int next = square.first * 8 + square.second + 1;
     return {next / 8, next % 8};
@@ -54,7 +54,7 @@ constexpr std::pair<Input, int> kDuringSearch[] = {
 
 class RandomPlayer {
 public:
-    RandomPlayer(std::uint32_t seed, const std::vector<std::vector<Square>>& solutions)
+    RandomPlayer(std::uint32_t seed, const std::vector<std::vector<RowColumn>>& solutions)
         : random_(seed), solutions_(solutions)
     {
         // Some players let every search run to its end, others hardly let one start.
@@ -109,17 +109,17 @@ private:
 
     bool Enabled(Control button) { return view_.enabled[button]; }
 
-    Square Slot(int slot) const { return SlotOf(game_, slot); }
-    std::vector<Square> Slots(int count) const { return SlotsOf(game_, count); }
-    Square Pending() const { return {game_.iLastZeile, game_.iLastSpalte}; }
+    RowColumn Slot(int slot) const { return SlotOf(game_, slot); }
+    std::vector<RowColumn> Slots(int count) const { return SlotsOf(game_, count); }
+    RowColumn Pending() const { return {game_.iLastZeile, game_.iLastSpalte}; }
 
     // The queens the next queen is judged against: the counted ones and the
     // pending one. A search in progress may have emptied some counted slots.
-    std::vector<Square> QueensOnBoard() const
+    std::vector<RowColumn> QueensOnBoard() const
     {
-        std::vector<Square> queens = Slots(game_.iAnzahl);
+        std::vector<RowColumn> queens = Slots(game_.iAnzahl);
         queens.push_back(Pending());
-        std::erase_if(queens, [](Square square) { return !OnBoard(square); });
+        std::erase_if(queens, [](RowColumn square) { return !OnBoard(square); });
         return queens;
     }
 
@@ -216,14 +216,14 @@ private:
     void TakeBackAndCheck()
     {
         const bool resume = game_.bStop;
-        const std::vector<Square> queens = Slots(game_.iAnzahl);
+        const std::vector<RowColumn> queens = Slots(game_.iAnzahl);
         TakeBack(game_);
         if (game_.bBusy) {
             return;  // in the stretch after a Stop: nothing happens
         }
         EXPECT_FALSE(game_.bStop);
         const std::size_t kept = resume || queens.empty() ? queens.size() : queens.size() - 1;
-        EXPECT_EQ(Slots(game_.iAnzahl), std::vector<Square>(queens.begin(), queens.begin() + kept));
+        EXPECT_EQ(Slots(game_.iAnzahl), std::vector<RowColumn>(queens.begin(), queens.begin() + kept));
     }
 
     void HintAndCheck()
@@ -262,7 +262,7 @@ private:
 
     void ClickSquare(std::int16_t feld)
     {
-        const Square square{feld / 8, feld % 8};
+        const RowColumn square{feld / 8, feld % 8};
         const int before = game_.iAnzahl;
         const bool places = game_.bSetzen && !game_.bBusy && before < kQueens &&
                             !(game_.bStop && before == kQueens - 1) &&
@@ -290,7 +290,7 @@ private:
     // The count, and with the box ticked the marking, agree with the rules written here.
     void ExpectCount()
     {
-        const std::vector<Square> queens = QueensOnBoard();
+        const std::vector<RowColumn> queens = QueensOnBoard();
         int free = 0;
         for (int i = 0; i < kSquares; ++i) {
             const bool taken = Attacked(queens, {i / 8, i % 8});
@@ -318,12 +318,12 @@ private:
     }
 
     // The queens the run starts from, as far as they are known before it.
-    std::vector<Square> StartingQueens() const
+    std::vector<RowColumn> StartingQueens() const
     {
         if (game_.iAnzahl == 0 || game_.iAnzahl == kQueens) {
             return {};  // a random start: known from the draws
         }
-        std::vector<Square> queens = Slots(game_.iAnzahl);
+        std::vector<RowColumn> queens = Slots(game_.iAnzahl);
         if (game_.bStop) {
             queens.push_back(Pending());
         }
@@ -331,12 +331,12 @@ private:
     }
 
     // Queen 0 on the first draw, queen 1 on the first later draw that it does not attack.
-    std::vector<Square> RandomStartQueens() const
+    std::vector<RowColumn> RandomStartQueens() const
     {
-        std::vector<Square> queens;
+        std::vector<RowColumn> queens;
         for (const double draw : draws_) {
             const int feld = static_cast<int>(std::floor(draw * kDrawableSquares));
-            const Square square{feld / 8, feld % 8};
+            const RowColumn square{feld / 8, feld % 8};
             if (queens.empty() || !Attacks(queens.front(), square)) {
                 queens.push_back(square);
             }
@@ -354,7 +354,7 @@ private:
             EXPECT_EQ(begin(game_).end, SearchEnd::Ignored) << "a search never starts inside another";
             return;
         }
-        std::vector<Square> start = StartingQueens();
+        std::vector<RowColumn> start = StartingQueens();
         const bool randomStart = start.empty();
         searchAnzahl_ = randomStart ? 1 : game_.iAnzahl;
         stopClicked_ = begin == SingleStep;
@@ -430,7 +430,7 @@ private:
         EXPECT_TRUE(OnBoard(Pending()));
         EXPECT_EQ(Slot(p), SquareAfter(Pending())) << "queen " << p << " was moved on by one square";
         EXPECT_EQ(view_.marker.at(p), MarkerOn(Pending()));
-        std::vector<Square> standing = Slots(p);
+        std::vector<RowColumn> standing = Slots(p);
         standing.push_back(Pending());
         EXPECT_TRUE(Peaceful(standing));
         for (int i = 0; i < kQueens; ++i) {
@@ -493,11 +493,11 @@ private:
     }
 
     std::mt19937 random_;
-    const std::vector<std::vector<Square>>& solutions_;
+    const std::vector<std::vector<RowColumn>>& solutions_;
     RecordingView view_;
     Game game_{view_};
     int inputEvery_ = 0;
-    Square resumeSquare_ = kEmpty;
+    RowColumn resumeSquare_ = kEmpty;
     std::vector<double> draws_;
     std::deque<int> plannedDraws_;
     int searchAnzahl_ = 0;
@@ -517,7 +517,7 @@ TEST(RandomPlay, NoSequenceOfInputBreaksTheGame)
     const long sequences = FromEnvironment("VELMAR_PLAY_SEQUENCES", 3000);
     const long first = only >= 0 ? only : 1;
     const long last = only >= 0 ? only : sequences;
-    const std::vector<std::vector<Square>> solutions = SolutionsByPermutation();
+    const std::vector<std::vector<RowColumn>> solutions = SolutionsByPermutation();
     for (long seed = first; seed <= last && !::testing::Test::HasFailure(); ++seed) {
         SCOPED_TRACE("replay with VELMAR_PLAY_SEED=" + std::to_string(seed));
         RandomPlayer(static_cast<std::uint32_t>(seed), solutions).Play(40);

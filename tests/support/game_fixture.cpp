@@ -6,21 +6,21 @@
 
 namespace velmar::testing {
 
-Square SlotOf(const Game& game, int slot)
+RowColumn SlotOf(const Game& game, int slot)
 {
     return {game.DameZeile.at(static_cast<std::size_t>(slot)), game.DameSpalte.at(static_cast<std::size_t>(slot))};
 }
 
-std::vector<Square> SlotsOf(const Game& game, int count)
+std::vector<RowColumn> SlotsOf(const Game& game, int count)
 {
-    std::vector<Square> slots;
+    std::vector<RowColumn> slots;
     for (int i = 0; i < count; ++i) {
         slots.push_back(SlotOf(game, i));
     }
     return slots;
 }
 
-MarkerPlace MarkerOn(Square square)
+MarkerPlace MarkerOn(RowColumn square)
 {
     return {static_cast<std::int16_t>(layout::DameTop(square.first)),
             static_cast<std::int16_t>(layout::DameLeft(square.second))};
@@ -38,24 +38,24 @@ GameTest::GameTest()
     view.log.clear();
 }
 
-void GameTest::PlaceByHand(std::initializer_list<Square> squares)
+void GameTest::PlaceByHand(std::initializer_list<RowColumn> squares)
 {
     cmdSetzen_Click(game);
-    for (const Square& square : squares) {
+    for (const RowColumn& square : squares) {
         Feld_Click(game, FeldAt(square));
     }
 }
 
-void GameTest::SetQueens(const std::vector<Square>& squares)
+void GameTest::SetQueens(const std::vector<RowColumn>& squares)
 {
     int slot = 0;
-    for (const Square& square : squares) {
+    for (const RowColumn& square : squares) {
         SetSlot(slot++, square);
     }
     game.iAnzahl = static_cast<std::int16_t>(squares.size());
 }
 
-void GameTest::InResumeMode(const std::vector<Square>& fixed, Square resumeSquare, Square pending)
+void GameTest::InResumeMode(const std::vector<RowColumn>& fixed, RowColumn resumeSquare, RowColumn pending)
 {
     SetQueens(fixed);
     SetSlot(static_cast<int>(fixed.size()), resumeSquare);
@@ -65,18 +65,18 @@ void GameTest::InResumeMode(const std::vector<Square>& fixed, Square resumeSquar
     view.marker.at(fixed.size()) = MarkerOn(pending);
 }
 
-void GameTest::SetSlot(int slot, Square square)
+void GameTest::SetSlot(int slot, RowColumn square)
 {
     game.DameZeile.at(static_cast<std::size_t>(slot)) = static_cast<std::int16_t>(square.first);
     game.DameSpalte.at(static_cast<std::size_t>(slot)) = static_cast<std::int16_t>(square.second);
 }
 
-Square GameTest::Slot(int slot) const
+RowColumn GameTest::Slot(int slot) const
 {
     return SlotOf(game, slot);
 }
 
-std::vector<Square> GameTest::Slots(int count) const
+std::vector<RowColumn> GameTest::Slots(int count) const
 {
     return SlotsOf(game, count);
 }

@@ -12,17 +12,17 @@
 
 namespace velmar::testing {
 
-inline std::int16_t FeldAt(Square square)
+inline std::int16_t FeldAt(RowColumn square)
 {
     return FeldOf(static_cast<std::int16_t>(square.first), static_cast<std::int16_t>(square.second));
 }
 
 // The squares in a game's queen table: one slot, or slots 0..count-1.
-Square SlotOf(const Game& game, int slot);
-std::vector<Square> SlotsOf(const Game& game, int count);
+RowColumn SlotOf(const Game& game, int slot);
+std::vector<RowColumn> SlotsOf(const Game& game, int count);
 
 // Where SetDame puts marker i for a queen on `square`, and where it parks it.
-MarkerPlace MarkerOn(Square square);
+MarkerPlace MarkerOn(RowColumn square);
 MarkerPlace Parked(int iDame);
 
 // A freshly loaded game in a recording window, the log emptied.
@@ -31,15 +31,15 @@ protected:
     GameTest();
 
     // "Setzen", then a click on each square.
-    void PlaceByHand(std::initializer_list<Square> squares);
+    void PlaceByHand(std::initializer_list<RowColumn> squares);
     // Writes queens straight into the table, for states only a search reaches.
-    void SetQueens(const std::vector<Square>& squares);
-    void SetSlot(int slot, Square square);
+    void SetQueens(const std::vector<RowColumn>& squares);
+    void SetSlot(int slot, RowColumn square);
     // A stopped search: the `fixed` queens counted, and the pending queen's
     // marker on `pending` while its slot holds `resumeSquare`.
-    void InResumeMode(const std::vector<Square>& fixed, Square resumeSquare, Square pending);
-    Square Slot(int slot) const;
-    std::vector<Square> Slots(int count = 8) const;
+    void InResumeMode(const std::vector<RowColumn>& fixed, RowColumn resumeSquare, RowColumn pending);
+    RowColumn Slot(int slot) const;
+    std::vector<RowColumn> Slots(int count = 8) const;
     // The player ticks or unticks "Besetzte Felder anzeigen".
     void TickCheckBox(bool ticked);
 

@@ -10,7 +10,7 @@
 namespace velmar::testing {
 
 // The first solution in row-major order, the one a search from a queen on (0,0) finds.
-inline const std::vector<Square> kFirstSolution = {{0, 0}, {1, 4}, {2, 7}, {3, 5}, {4, 2}, {5, 6}, {6, 1}, {7, 3}};
+inline const std::vector<RowColumn> kFirstSolution = {{0, 0}, {1, 4}, {2, 7}, {3, 5}, {4, 2}, {5, 6}, {6, 1}, {7, 3}};
 
 // The random starts, first and second square, whose search reaches the limit.
 inline constexpr std::array<std::pair<int, int>, 11> kLimitStarts = {

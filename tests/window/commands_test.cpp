@@ -22,7 +22,7 @@ TEST_F(CommandsTest, NeuWhilePlacingEmptiesTheBoardAndTheNextClickPlacesQueenZer
     EXPECT_EQ(view.marker[1], Parked(1));
 
     Feld_Click(game, FeldAt({4, 4}));
-    EXPECT_EQ(Slot(0), Square(4, 4));
+    EXPECT_EQ(Slot(0), RowColumn(4, 4));
     EXPECT_EQ(view.status, " Damen : 1");
 }
 

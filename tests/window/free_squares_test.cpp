@@ -16,7 +16,7 @@ Colour Checkerboard(int i)
 }
 
 struct DisplayCase {
-    std::vector<Square> queens;
+    std::vector<RowColumn> queens;
     int free;
     const char* status;
 
@@ -35,7 +35,7 @@ TEST_P(FreeSquareDisplay, TickingTheBoxMarksEveryTakenSquareAndCountsTheRest)
         game.iLastSpalte = static_cast<std::int16_t>(c.queens.back().second);
     }
     SetSlot(8, {3, 3});
-    const std::vector<Square> slotsBefore = Slots(9);
+    const std::vector<RowColumn> slotsBefore = Slots(9);
 
     TickCheckBox(true);
 
@@ -97,7 +97,7 @@ TEST_F(FreeSquaresTest, PendingQueenIsCountedWhereItsMarkerStands)
     EXPECT_EQ(view.squareColour.at(FeldAt({1, 2})), kOccupiedSquareColour);
     EXPECT_EQ(view.squareColour.at(FeldAt({2, 4})), Checkerboard(FeldAt({2, 4})))
         << "free: on a diagonal of the resume square only";
-    EXPECT_EQ(Slot(1), Square(1, 3));
+    EXPECT_EQ(Slot(1), RowColumn(1, 3));
     EXPECT_EQ(game.iAnzahl, 1);
 }
 

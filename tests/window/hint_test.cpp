@@ -27,7 +27,7 @@ protected:
 TEST_F(HintTest, ACompletablePositionIsLoesbarAndItsNextSquaresArePainted)
 {
     PlaceByHand({{0, 0}, {1, 4}});
-    const std::vector<Square> before = Slots(9);
+    const std::vector<RowColumn> before = Slots(9);
 
     ShowHint(game);
 
@@ -61,7 +61,7 @@ TEST_F(HintTest, InResumeModeThePendingQueenStaysWhereItsMarkerStands)
     atTheMarkers.squares[1] = {1, 4};
     atTheMarkers.count = 2;
     EXPECT_EQ(Painted(), CompletingSquares(atTheMarkers)) << "not at its resume square (2,2)";
-    EXPECT_EQ(Slot(1), Square(2, 2));
+    EXPECT_EQ(Slot(1), RowColumn(2, 2));
     EXPECT_TRUE(game.bStop);
 }
 
