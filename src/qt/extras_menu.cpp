@@ -84,10 +84,11 @@ ExtrasMenu::ExtrasMenu(QWidget& window, const MainWindowControls& controls, QtBo
 
 QAction* ExtrasMenu::AddItem(QMenu& menu, const ui::Command& command)
 {
-    QAction* item = menu.addAction(FromUtf8(command.text));
+    // The key as the table names it, the same in the help and in every front end.
+    const std::string label = command.shortcut ? "\t" + ui::KeyLabel(*command.shortcut) : "";
+    QAction* item = menu.addAction(FromUtf8(std::string(command.text) + label));
     item->setShortcuts(KeysOf(command));
     item->setShortcutContext(Qt::WindowShortcut);
-    item->setShortcutVisibleInContextMenu(true);
     connect(item, &QAction::triggered, this, [this, &command] { ui::RunCommand(command, game_, *this); });
     window_.addAction(item);  // its keys work while the menu is closed
     if (command.lockedWith) {

@@ -60,7 +60,7 @@ protected:
     QAction* Item(const QString& text) const
     {
         for (QAction* action : window->findChildren<QAction*>()) {
-            if (action->text() == text) {
+            if (action->text().section(QLatin1Char('\t'), 0, 0) == text) {  // the key follows a tab
                 return action;
             }
         }

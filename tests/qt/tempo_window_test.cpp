@@ -117,25 +117,26 @@ TEST_F(TempoWindowTest, TheMenuShowsEveryItemWithItsKey)
     const struct {
         const char* item;
         QKeySequence key;
-    } items[] = {{"Schneller", QKeySequence(Qt::Key_Plus)},
-                 {"Langsamer", QKeySequence(Qt::Key_Minus)},
-                 {"Einzelschritt", QKeySequence(Qt::Key_E)},
-                 {"Zurück", QKeySequence(Qt::CTRL | Qt::Key_Z)},
-                 {"Tipp", QKeySequence(Qt::Key_T)},
-                 {"Nächste Lösung", QKeySequence(Qt::Key_PageDown)},
-                 {"Vorige Lösung", QKeySequence(Qt::Key_PageUp)},
-                 {"Stop", QKeySequence(Qt::Key_Escape)},
-                 {"Neu", QKeySequence(Qt::CTRL | Qt::Key_N)},
-                 {"Ende", QKeySequence(Qt::CTRL | Qt::Key_Q)},
-                 {"Hilfe", QKeySequence(Qt::Key_F1)}};
+        const char* label;
+    } items[] = {{"Schneller", QKeySequence(Qt::Key_Plus), "+"},
+                 {"Langsamer", QKeySequence(Qt::Key_Minus), "-"},
+                 {"Einzelschritt", QKeySequence(Qt::Key_E), "E"},
+                 {"Zurück", QKeySequence(Qt::CTRL | Qt::Key_Z), "Strg+Z"},
+                 {"Tipp", QKeySequence(Qt::Key_T), "T"},
+                 {"Nächste Lösung", QKeySequence(Qt::Key_PageDown), "Bild ab"},
+                 {"Vorige Lösung", QKeySequence(Qt::Key_PageUp), "Bild auf"},
+                 {"Stop", QKeySequence(Qt::Key_Escape), "Esc"},
+                 {"Neu", QKeySequence(Qt::CTRL | Qt::Key_N), "Strg+N"},
+                 {"Ende", QKeySequence(Qt::CTRL | Qt::Key_Q), "Strg+Q"},
+                 {"Hilfe", QKeySequence(Qt::Key_F1), "F1"}};
     for (const auto& item : items) {
         QAction* action = Item(QString::fromUtf8(item.item));
         EXPECT_EQ(action->shortcut(), item.key) << item.item;
-        EXPECT_TRUE(action->isShortcutVisibleInContextMenu()) << item.item;
+        EXPECT_EQ(action->text().section(QLatin1Char('\t'), 1), QString::fromUtf8(item.label)) << item.item;
     }
     QStringList tempoMenu;
     for (QAction* action : Item(QStringLiteral("Tempo"))->menu()->actions()) {
-        tempoMenu << action->text();
+        tempoMenu << action->text().section(QLatin1Char('\t'), 0, 0);
     }
     EXPECT_EQ(tempoMenu, (QStringList{"Sofort", "Schnell", "Mittel", "Langsam", "", "Schneller", "Langsamer"}));
 }
