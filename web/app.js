@@ -365,7 +365,7 @@
       }
     }, true);
     document.addEventListener('pointerdown', (event) => {
-      if (!menu.hidden && !menu.contains(event.target)) {
+      if (!menu.hidden && !menu.contains(event.target) && !tempoMenu().contains(event.target)) {
         closeMenu();
       }
     }, true);
