@@ -1,7 +1,7 @@
 // The page as it opens: the window of the layout, at 15 twips a CSS pixel.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchBrowser, openGame, serveSite, status } from './lib.mjs';
+import { kWaitMs, launchBrowser, openGame, serveSite, status } from './lib.mjs';
 
 const px = (twips) => Math.round(twips / 15);
 const rect = (left, top, width, height) => [px(left), px(top), px(width), px(height)];
@@ -139,6 +139,7 @@ describe('the page opens as the window of the layout', () => {
 
   test('a small screen scales the window as a whole; it keeps its layout', async () => {
     await page.setViewport({ width: 320, height: 480 });
+    await page.waitForFunction(() => document.getElementById('desktop').getBoundingClientRect().width <= 320, { timeout: kWaitMs });
     const scaled = await page.$eval('#desktop', (e) => [e.getBoundingClientRect().width, getComputedStyle(e).transform]);
     assert.ok(scaled[0] <= 320, `width ${scaled[0]}`);
     assert.notEqual(scaled[1], 'none');
