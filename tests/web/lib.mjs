@@ -1,0 +1,109 @@
+// What the page's tests share: the site served on a free port of 127.0.0.1,
+// headless Chromium, and a player's view of the page.
+import { createServer } from 'node:http';
+import { mkdtempSync, readFileSync, rmSync, existsSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { extname, join, normalize } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+export const site = process.env.VELMAR_SITE ?? fileURLToPath(new URL('../../build/web/site', import.meta.url));
+const chromium = process.env.CHROMIUM ?? '/usr/bin/chromium';
+
+// No wait may hang a test: each polls with a generous limit.
+export const kWaitMs = 20000;
+
+const types = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.mjs': 'text/javascript', '.css': 'text/css',
+  '.wasm': 'application/wasm', '.png': 'image/png', '.svg': 'image/svg+xml', '.webmanifest': 'application/manifest+json',
+};
+
+export async function serveSite() {
+  const server = createServer((request, response) => {
+    const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    const file = normalize(join(site, path.endsWith('/') ? path + 'index.html' : path));
+    if (!file.startsWith(site) || !existsSync(file)) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, { 'Content-Type': types[extname(file)] ?? 'application/octet-stream' });
+    response.end(readFileSync(file));
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise((resolve) => server.close(resolve)) };
+}
+
+export async function launchBrowser() {
+  const profile = mkdtempSync(join(tmpdir(), 'velmar-chromium-'));
+  const browser = await puppeteer.launch({
+    executablePath: chromium,
+    headless: true,
+    args: ['--headless=new', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+      '--disable-background-networking', '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`],
+    defaultViewport: { width: 800, height: 600 },
+  });
+  const close = browser.close.bind(browser);
+  browser.close = async () => {
+    await close();
+    rmSync(profile, { recursive: true, force: true });
+  };
+  return browser;
+}
+
+// The page, loaded and ready for the player.
+export async function openGame(browser, url, query = '') {
+  const page = await browser.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(String(error)));
+  page.on('console', (message) => message.type() === 'error' && errors.push(message.text()));
+  page.errors = errors;
+  await page.goto(url + query);
+  await page.waitForFunction(() => document.body.dataset.ready, { timeout: kWaitMs });
+  const state = await page.evaluate(() => document.body.dataset.ready);
+  if (state !== 'true') {
+    throw new Error('the page did not start: ' + errors.join('\n'));
+  }
+  return page;
+}
+
+export const button = (page, caption) => page.$(`xpath/.//main//button[normalize-space(.)="${caption}"]`);
+
+export async function click(page, caption) {
+  const handle = await button(page, caption);
+  if (!handle) {
+    throw new Error(`no button "${caption}"`);
+  }
+  await handle.click();
+}
+
+export const square = (page, zeile, spalte) => page.$(`#feld-${zeile * 8 + spalte}`);
+
+export async function clickSquare(page, zeile, spalte) {
+  await (await square(page, zeile, spalte)).click();
+}
+
+export const status = (page) => page.$eval('[role=status]', (element) => element.textContent);
+
+export async function waitForStatus(page, text, timeout = kWaitMs) {
+  await page.waitForFunction((expected) => document.querySelector('[role=status]').textContent === expected,
+    { timeout, polling: 20 }, text);
+}
+
+// Where the markers stand, as the player sees them: "row,column" for each, or
+// "-" beside the board; worked out from their boxes over the squares' boxes.
+export async function markerSquares(page) {
+  return page.evaluate(() => {
+    const felder = [...document.querySelectorAll('.feld')].map((feld) => feld.getBoundingClientRect());
+    return [...document.querySelectorAll('.dame')].map((dame) => {
+      const box = dame.getBoundingClientRect();
+      const x = box.left + box.width / 2;
+      const y = box.top + box.height / 2;
+      const i = felder.findIndex((f) => x > f.left && x < f.right - 1 && y > f.top && y < f.bottom - 1);
+      return i < 0 ? '-' : `${Math.floor(i / 8)},${i % 8}`;
+    });
+  });
+}
+
+export async function buttonEnabled(page, caption) {
+  return (await button(page, caption)).evaluate((element) => !element.disabled);
+}

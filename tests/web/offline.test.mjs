@@ -1,0 +1,65 @@
+// Installable and offline: a manifest with the icons, a service worker that
+// keeps the game once loaded, and the site opened as plain files.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { pathToFileURL } from 'node:url';
+import { join } from 'node:path';
+import { click, clickSquare, kWaitMs, launchBrowser, openGame, serveSite, site, status } from './lib.mjs';
+
+let server;
+let browser;
+before(async () => {
+  server = await serveSite();
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+async function playsAQueen(page) {
+  await click(page, 'Setzen');
+  await clickSquare(page, 3, 3);
+  assert.equal(await status(page), ' Damen : 1');
+}
+
+test('the manifest names the game and its icons', async () => {
+  const page = await openGame(browser, server.url);
+  const manifest = await page.evaluate(async () => {
+    const link = document.querySelector('link[rel=manifest]');
+    return (await fetch(link.href)).json();
+  });
+  assert.equal(manifest.name, 'Velmar - Problem');
+  assert.deepEqual(manifest.icons.map((icon) => icon.src), ['velmar.png', 'velmar.svg']);
+  for (const icon of manifest.icons) {
+    assert.equal(await page.evaluate(async (src) => (await fetch(src)).ok, icon.src), true, icon.src);
+  }
+  await page.close();
+});
+
+test('once loaded, the game works offline: the reloaded page comes from the service worker', async () => {
+  const page = await openGame(browser, server.url);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: kWaitMs });
+  await page.setOfflineMode(true);
+  const served = new Map();
+  page.on('response', (response) => served.set(response.url().slice(server.url.length), response.fromServiceWorker()));
+  await page.reload();
+  await page.waitForFunction(() => document.body.dataset.ready === 'true', { timeout: kWaitMs });
+  for (const file of ['', 'app.js', 'velmar.js', 'style.css']) {
+    assert.equal(served.get(file), true, `${file || 'the page'} from the service worker`);
+  }
+  await playsAQueen(page);
+  await page.close();
+});
+
+test('the site also opens as files, without a web server', async () => {
+  const page = await browser.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(String(error)));
+  await page.goto(pathToFileURL(join(site, 'index.html')).href);
+  await page.waitForFunction(() => document.body.dataset.ready, { timeout: kWaitMs });
+  assert.equal(await page.evaluate(() => document.body.dataset.ready), 'true', errors.join('\n'));
+  await playsAQueen(page);
+  await page.close();
+});

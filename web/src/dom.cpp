@@ -1,0 +1,132 @@
+#include "dom.h"
+
+#include <string>
+
+#include <emscripten/emscripten.h>
+
+// Each text goes over as a pointer and a length: the page decodes it as UTF-8.
+EM_JS(void, velmar_js_call_text, (const char* method, int index, const char* text, int length), {
+    Module.page[UTF8ToString(method)](index, new TextDecoder().decode(HEAPU8.subarray(text, text + length)));
+});
+EM_JS(void, velmar_js_call_numbers, (const char* method, int first, int second), {
+    Module.page[UTF8ToString(method)](first, second);
+});
+EM_JS(void, velmar_js_move_marker, (int iDame, int left, int top, const char* place, int length), {
+    Module.page.moveMarker(iDame, left, top, new TextDecoder().decode(HEAPU8.subarray(place, place + length)));
+});
+EM_JS(int, velmar_js_take_input, (int dialogOnly), { return Module.page.takeInput(dialogOnly !== 0); });
+EM_JS(int, velmar_js_has_input, (int dialogOnly), { return Module.page.hasInput(dialogOnly !== 0) ? 1 : 0; });
+
+namespace velmar::web::dom {
+namespace {
+
+void CallText(const char* method, int index, std::string_view text)
+{
+    velmar_js_call_text(method, index, text.data(), static_cast<int>(text.size()));
+}
+
+void CallNumbers(const char* method, int first = 0, int second = 0)
+{
+    velmar_js_call_numbers(method, first, second);
+}
+
+// The page packs an input into one number: kind * 256 + value, or -1 for none.
+constexpr int kInputValues = 256;
+
+}  // namespace
+
+void SetSquareColour(std::int16_t iField, std::string_view css)
+{
+    CallText("setSquareColour", iField, css);
+}
+
+void SetSquareName(std::int16_t iField, std::string_view name)
+{
+    CallText("setSquareName", iField, name);
+}
+
+void MoveMarker(std::int16_t iDame, int left, int top, std::string_view place)
+{
+    velmar_js_move_marker(iDame, left, top, place.data(), static_cast<int>(place.size()));
+}
+
+void MarkerToFront(std::int16_t iDame)
+{
+    CallNumbers("markerToFront", iDame);
+}
+
+void SetStatus(std::string_view text)
+{
+    CallText("setStatus", 0, text);
+}
+
+void SetButtonEnabled(int control, bool enabled)
+{
+    CallNumbers("setButtonEnabled", control, enabled ? 1 : 0);
+}
+
+void SetStartCaption(std::string_view caption)
+{
+    CallText("setStartCaption", 0, caption);
+}
+
+void SetCheckButtonVisible(bool visible)
+{
+    CallNumbers("setCheckButtonVisible", visible ? 1 : 0);
+}
+
+void SetCheckBox(bool checked)
+{
+    CallNumbers("setCheckBox", checked ? 1 : 0);
+}
+
+void SetCommandsEnabled(std::string_view flags)
+{
+    CallText("setCommandsEnabled", 0, flags);
+}
+
+void SetTempo(int tempo, std::string_view tooltip)
+{
+    CallText("setTempo", tempo, tooltip);
+}
+
+void SetCursor(std::int16_t iField)
+{
+    CallNumbers("setCursor", iField);
+}
+
+void OpenInfo()
+{
+    CallNumbers("openInfo");
+}
+
+void CloseInfo()
+{
+    CallNumbers("closeInfo");
+}
+
+void CloseWindow()
+{
+    CallNumbers("closeWindow");
+}
+
+void ShowHelp()
+{
+    CallNumbers("showHelp");
+}
+
+std::optional<Input> TakeInput(bool dialogOnly)
+{
+    const int packed = velmar_js_take_input(dialogOnly ? 1 : 0);
+    if (packed < 0) {
+        return std::nullopt;
+    }
+    return Input{static_cast<InputKind>(packed / kInputValues), packed % kInputValues};
+}
+
+bool HasInput(bool dialogOnly)
+{
+    return velmar_js_has_input(dialogOnly ? 1 : 0) != 0;
+}
+
+}  // namespace velmar::web::dom

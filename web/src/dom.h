@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+// The page's document, as the JavaScript around the core keeps it: every call
+// goes to one method of the page object that app.js hands to the core.
+namespace velmar::web::dom {
+
+void SetSquareColour(std::int16_t iField, std::string_view css);
+void SetSquareName(std::int16_t iField, std::string_view name);
+void MoveMarker(std::int16_t iDame, int left, int top, std::string_view place);
+void MarkerToFront(std::int16_t iDame);
+void SetStatus(std::string_view text);
+void SetButtonEnabled(int control, bool enabled);
+void SetStartCaption(std::string_view caption);
+void SetCheckButtonVisible(bool visible);
+void SetCheckBox(bool checked);
+// One '1' or '0' per command of the command table.
+void SetCommandsEnabled(std::string_view flags);
+void SetTempo(int tempo, std::string_view tooltip);
+void SetCursor(std::int16_t iField);
+void OpenInfo();
+void CloseInfo();
+void CloseWindow();
+void ShowHelp();
+
+// The player's input, queued by the page in the order it came.
+enum class InputKind { Button, FeldClick, FeldMove, Command, InfoOk, InfoDoubleClick, CursorKey, CursorClick };
+struct Input {
+    InputKind kind;
+    int value;  // the control, square, command or cursor key
+};
+// The next input; with `dialogOnly`, the next one for the info dialog.
+std::optional<Input> TakeInput(bool dialogOnly);
+bool HasInput(bool dialogOnly);
+
+}  // namespace velmar::web::dom

@@ -1,0 +1,203 @@
+#include "page_description.h"
+
+#include <string_view>
+
+#include "command_table.h"
+#include "cursor_rules.h"
+#include "help_text.h"
+#include "info_layout.h"
+#include "layout.h"
+#include "pixels.h"
+#include "spoken_names.h"
+#include "web_board_view.h"
+
+namespace velmar::web {
+namespace {
+
+std::string Quoted(std::string_view text)
+{
+    std::string json = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            json += '\\';
+            json += c;
+        } else if (c == '\n') {
+            json += "\\n";
+        } else {
+            json += c;
+        }
+    }
+    return json + '"';
+}
+
+std::string Field(std::string_view name, const std::string& value, bool last = false)
+{
+    return Quoted(name) + ":" + value + (last ? "" : ",");
+}
+
+std::string Bool(bool value)
+{
+    return value ? "true" : "false";
+}
+
+std::string Rect(const layout::Rect& twips)
+{
+    const layout::Rect px = ui::PxRect(twips);
+    return "[" + std::to_string(px.left) + "," + std::to_string(px.top) + "," + std::to_string(px.width) + "," +
+           std::to_string(px.height) + "]";
+}
+
+template <typename Items, typename Make>
+std::string List(const Items& items, Make make)
+{
+    std::string json = "[";
+    for (const auto& item : items) {
+        json += (json.size() > 1 ? "," : "") + make(item);
+    }
+    return json + "]";
+}
+
+std::string_view KindName(layout::Kind kind)
+{
+    switch (kind) {
+    case layout::Kind::CommandButton:
+        return "button";
+    case layout::Kind::CheckBox:
+        return "check";
+    case layout::Kind::StatusLabel:
+        break;
+    }
+    return "status";
+}
+
+// The focus order first: the page's order of elements is its order of focus.
+std::string Controls()
+{
+    std::vector<layout::ControlLayout> ordered;
+    for (const Control control : layout::kFocusOrder) {
+        for (const layout::ControlLayout& entry : layout::kControls) {
+            if (entry.control == control) {
+                ordered.push_back(entry);
+            }
+        }
+    }
+    for (const layout::ControlLayout& entry : layout::kControls) {
+        if (std::find(layout::kFocusOrder.begin(), layout::kFocusOrder.end(), entry.control) ==
+            layout::kFocusOrder.end()) {
+            ordered.push_back(entry);
+        }
+    }
+    return List(ordered, [](const layout::ControlLayout& control) {
+        return "{" + Field("control", std::to_string(static_cast<int>(control.control))) +
+               Field("kind", Quoted(KindName(control.kind))) + Field("caption", Quoted(control.caption)) +
+               Field("rect", Rect(control.rect)) + Field("enabled", Bool(control.enabled)) +
+               Field("visible", Bool(control.visible), true) + "}";
+    });
+}
+
+std::string Squares()
+{
+    std::vector<std::int16_t> squares;
+    for (std::int16_t i = 0; i < kSquares; ++i) {
+        squares.push_back(i);
+    }
+    return List(squares, [](std::int16_t i) { return Rect(layout::FeldRect(i)); });
+}
+
+std::string Markers()
+{
+    std::vector<std::int16_t> markers;
+    for (std::int16_t i = 0; i < kQueens; ++i) {
+        markers.push_back(i);
+    }
+    return List(markers, [](std::int16_t i) {
+        return "{" + Field("fill", Quoted(CssColour(layout::kDameFill.at(static_cast<std::size_t>(i))))) +
+               Field("name", Quoted(ui::DameName(i))) + Field("place", Quoted(ui::DamePlace(kNone))) +
+               Field("rect", Rect({layout::DameLeft(kParkingColumn), layout::DameTop(i), layout::kDameWidth,
+                                   layout::kDameHeight})) +
+               Field("disc", std::to_string(ui::Px(layout::kDameDisc)), true) + "}";
+    });
+}
+
+std::string Info()
+{
+    return "{" + Field("caption", Quoted(info_layout::kCaption)) +
+           Field("size", Rect({0, 0, info_layout::kInnerWidth, info_layout::kInnerHeight})) +
+           Field("image", Rect(info_layout::kImage1)) + Field("label", Rect(info_layout::kLabel1)) +
+           Field("lines", List(info_layout::kInfoLines, [](std::string_view line) { return Quoted(line); })) +
+           Field("colour", Quoted(CssColour(info_layout::kTextColour))) +
+           Field("points", std::to_string(info_layout::kFontPoints)) + Field("ok", Rect(info_layout::kCommand1)) +
+           Field("okCaption", Quoted(info_layout::kOkCaption), true) + "}";
+}
+
+// The key as the browser's KeyboardEvent.key names it, in lower case.
+std::string_view DomKey(ui::Key key)
+{
+    switch (key) {
+    case ui::Key::E:
+        return "e";
+    case ui::Key::N:
+        return "n";
+    case ui::Key::Q:
+        return "q";
+    case ui::Key::T:
+        return "t";
+    case ui::Key::Z:
+        return "z";
+    case ui::Key::Plus:
+        return "+";
+    case ui::Key::Minus:
+        return "-";
+    case ui::Key::PageDown:
+        return "pagedown";
+    case ui::Key::PageUp:
+        return "pageup";
+    case ui::Key::Escape:
+        return "escape";
+    case ui::Key::F1:
+        break;
+    }
+    return "f1";
+}
+
+std::string Commands()
+{
+    const ui::Command* previous = nullptr;
+    std::string json = "[";
+    for (const ui::Command& command : ui::kCommands) {
+        const bool separator = previous != nullptr && ui::SeparatorBetween(*previous, command);
+        json += std::string(previous != nullptr ? "," : "") + "{" + Field("text", Quoted(command.text)) +
+                Field("tempoMenu", Bool(ui::InTempoMenu(command))) + Field("separatorBefore", Bool(separator)) +
+                Field("tempo", command.id == ui::CommandId::SetTempo
+                                   ? std::to_string(static_cast<int>(command.tempo))
+                                   : std::string("null"));
+        if (command.shortcut) {
+            json += Field("key", Quoted(DomKey(command.shortcut->key))) + Field("ctrl", Bool(command.shortcut->ctrl)) +
+                    Field("keyLabel", Quoted(ui::KeyLabel(*command.shortcut)));
+        }
+        json += Field("id", std::to_string(static_cast<int>(command.id)), true) + "}";
+        previous = &command;
+    }
+    return json + "]";
+}
+
+// The page's names for the cursor keys, in the order of ui::CursorKey.
+std::string CursorKeys()
+{
+    return R"(["arrowleft","arrowright","arrowup","arrowdown","home","end"])";
+}
+
+}  // namespace
+
+std::string PageDescription()
+{
+    return "{" + Field("caption", Quoted(layout::kCaption)) +
+           Field("size", Rect({0, 0, layout::kInnerWidth, layout::kInnerHeight})) + Field("controls", Controls()) +
+           Field("board", Rect(layout::kBoard)) + Field("squares", Squares()) + Field("markers", Markers()) +
+           Field("boardName", Quoted(ui::kBoardName)) + Field("boardDescription", Quoted(ui::kBoardDescription)) +
+           Field("info", Info()) + Field("tempoMenuText", Quoted(ui::kTempoMenuText)) +
+           Field("commands", Commands()) + Field("cursorKeys", CursorKeys()) +
+           Field("helpTitle", Quoted(ui::kHelpTitle)) + Field("help", Quoted(ui::HelpAsHtml()), true) + "}";
+}
+
+}  // namespace velmar::web
