@@ -8,21 +8,17 @@
 
 #include "board_view.h"
 #include "layout.h"
+#include "pixels.h"
 
 // The core speaks twips and &H00BBGGRR& colours; Qt speaks logical pixels and QColor.
 namespace velmar::qt {
 
-inline constexpr int kTwipsPerPixel = 15;
-
-constexpr int Px(int twips)
-{
-    const int half = kTwipsPerPixel / 2;
-    return twips >= 0 ? (twips + half) / kTwipsPerPixel : -((-twips + half) / kTwipsPerPixel);
-}
+using ui::Px;
 
 inline QRect PxRect(const layout::Rect& rect)
 {
-    return {Px(rect.left), Px(rect.top), Px(rect.width), Px(rect.height)};
+    const layout::Rect pixels = ui::PxRect(rect);
+    return {pixels.left, pixels.top, pixels.width, pixels.height};
 }
 
 inline QString FromUtf8(std::string_view text)
