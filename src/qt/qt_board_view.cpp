@@ -1,6 +1,5 @@
 #include "qt_board_view.h"
 
-#include <algorithm>
 #include <utility>
 
 #include <QAccessible>
@@ -9,7 +8,6 @@
 #include "frm_info.h"
 #include "frm_velmar.h"
 #include "layout.h"
-#include "spoken_names.h"
 #include "units.h"
 
 namespace velmar::qt {
@@ -27,38 +25,19 @@ QtBoardView::QtBoardView(QWidget& window, const MainWindowControls& controls, In
 
 void QtBoardView::SetSquareColour(std::int16_t iField, Colour colour)
 {
-    squareColours_.at(static_cast<std::size_t>(iField)) = colour;
     controls_.felder.at(static_cast<std::size_t>(iField))->SetColour(ToQColor(colour));
-    NameSquare(iField);
-}
-
-void QtBoardView::NameSquare(std::int16_t iField)
-{
-    const auto dame = std::find_if(markers_.begin(), markers_.end(),
-                                   [iField](const Marker& marker) { return marker.shownOn == iField; });
-    const auto square = static_cast<std::size_t>(iField);
-    const QString name = FromUtf8(ui::SquareName(
-        iField, dame == markers_.end() ? kNone : static_cast<std::int16_t>(dame - markers_.begin()),
-        ui::MarkOf(squareColours_.at(square))));
-    FeldLabel* feld = controls_.felder.at(square);
-    if (feld->accessibleName() != name) {
-        feld->setAccessibleName(name);
-    }
+    board_.SetSquareColour(iField, colour);
 }
 
 void QtBoardView::MoveMarker(std::int16_t iDame, std::int16_t top, std::int16_t left)
 {
-    Marker& marker = markers_.at(static_cast<std::size_t>(iDame));
-    marker.position = QPoint(Px(left), Px(top));
-    marker.iField = layout::FeldOfDame(top, left);
-    marker.moved = true;
+    board_.MoveMarker(iDame, top, left);
     ScheduleMarkers();
 }
 
 void QtBoardView::MarkerToFront(std::int16_t iDame)
 {
-    std::erase(markersToFront_, iDame);
-    markersToFront_.push_back(iDame);
+    board_.MarkerToFront(iDame);
     ScheduleMarkers();
 }
 
@@ -72,25 +51,25 @@ void QtBoardView::ScheduleMarkers()
 
 void QtBoardView::ShowBoard()
 {
-    for (std::size_t i = 0; i < markers_.size(); ++i) {
-        Marker& marker = markers_[i];
-        if (!std::exchange(marker.moved, false)) {
-            continue;
-        }
-        const std::int16_t left = std::exchange(marker.shownOn, marker.iField);
-        controls_.damen.at(i)->move(marker.position);
-        controls_.damen.at(i)->setAccessibleDescription(FromUtf8(ui::DamePlace(marker.shownOn)));
-        for (const std::int16_t iField : {left, marker.shownOn}) {
-            if (iField != kNone) {
-                NameSquare(iField);
-            }
-        }
-    }
-    for (const std::int16_t iDame : markersToFront_) {
-        controls_.damen.at(static_cast<std::size_t>(iDame))->raise();
-    }
-    markersToFront_.clear();
+    board_.Show();
     markersScheduled_ = false;
+}
+
+void QtBoardView::PlaceMarker(std::int16_t iDame, int top, int left, const std::string& place)
+{
+    DameShape* dame = controls_.damen.at(static_cast<std::size_t>(iDame));
+    dame->move(Px(left), Px(top));
+    dame->setAccessibleDescription(FromUtf8(place));
+}
+
+void QtBoardView::RaiseMarker(std::int16_t iDame)
+{
+    controls_.damen.at(static_cast<std::size_t>(iDame))->raise();
+}
+
+void QtBoardView::NameSquare(std::int16_t iField, const std::string& name)
+{
+    controls_.felder.at(static_cast<std::size_t>(iField))->setAccessibleName(FromUtf8(name));
 }
 
 void QtBoardView::SetStatusText(std::string_view text)

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <functional>
-#include <vector>
+#include <string>
 
-#include <QPoint>
-
+#include "board_on_screen.h"
 #include "board_view.h"
 #include "clock_random.h"
 #include "frm_info.h"
@@ -21,7 +19,7 @@ struct MainWindowControls;
 
 // The board view operations on the main window's widgets. Its event
 // processing is where the search's pace is made.
-class QtBoardView final : public BoardView, private ui::PacedWindow {
+class QtBoardView final : public BoardView, private ui::PacedWindow, private ui::BoardScreen {
 public:
     QtBoardView(QWidget& window, const MainWindowControls& controls, InfoDialogHandlers infoHandlers,
                 const Pictures& pictures, ui::PaceClock& clock, std::function<bool()> searchInterrupted);
@@ -49,8 +47,10 @@ private:
     void HandleEvents() override;
     bool SearchInterrupted() const override;
 
+    void PlaceMarker(std::int16_t iDame, int top, int left, const std::string& place) override;
+    void RaiseMarker(std::int16_t iDame) override;
+    void NameSquare(std::int16_t iField, const std::string& name) override;
     void ScheduleMarkers();
-    void NameSquare(std::int16_t iField);
 
     QWidget& window_;
     const MainWindowControls& controls_;
@@ -59,18 +59,9 @@ private:
     std::function<bool()> searchInterrupted_;
     ui::Pacer pacer_;
     QDialog* openDialog_ = nullptr;
-    // A search moves markers far more often than a screen can show them:
-    // the widgets follow when the pacer shows the board, or when the running handler returns.
-    struct Marker {
-        QPoint position;               // where the game put it, in pixels
-        std::int16_t iField = kNone;   // the square the game put it on
-        std::int16_t shownOn = kNone;  // the square its widget stands on
-        bool moved = false;            // the widget has yet to follow
-    };
-    std::array<Marker, kQueens> markers_{};
-    std::vector<std::int16_t> markersToFront_;  // in the order the game brought them to the front
+    // The widgets follow the markers when the pacer shows the board, or when the running handler returns.
+    ui::BoardOnScreen board_{*this};
     bool markersScheduled_ = false;
-    std::array<Colour, kSquares> squareColours_{};  // as the game set them, for the squares' names
     ui::ClockSeededRandom random_;
 };
 

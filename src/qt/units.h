@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QString>
 
+#include "board_on_screen.h"
 #include "board_view.h"
 #include "layout.h"
 #include "pixels.h"
@@ -26,20 +27,11 @@ inline QString FromUtf8(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Off Windows the two system colours have no fixed meaning; these are their
-// shades in the classic Windows scheme.
 inline QColor ToQColor(Colour colour)
 {
-    constexpr Colour kSystem = 0x80000000;
-    if (colour == kLightSquareColour) {
-        return {0xFF, 0xFF, 0xFF};
-    }
-    if (colour == kDarkSquareColour) {
-        return {0xC0, 0xC0, 0xC0};
-    }
-    Q_ASSERT((colour & kSystem) == 0);
-    return {static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-            static_cast<int>((colour >> 16) & 0xFF)};
+    const Colour shade = ui::ClassicShade(colour);
+    Q_ASSERT((shade & 0x80000000) == 0);
+    return {static_cast<int>(shade & 0xFF), static_cast<int>((shade >> 8) & 0xFF), static_cast<int>((shade >> 16) & 0xFF)};
 }
 
 }  // namespace velmar::qt

@@ -1,26 +1,19 @@
 #include "web_board_view.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <utility>
 
 #include "browser_clock.h"
 #include "dom.h"
 #include "pixels.h"
-#include "spoken_names.h"
 
 namespace velmar::web {
 
 std::string CssColour(Colour colour)
 {
-    if (colour == kLightSquareColour) {
-        return "#FFFFFF";
-    }
-    if (colour == kDarkSquareColour) {
-        return "#C0C0C0";
-    }
+    const Colour shade = ui::ClassicShade(colour);
     char css[8];
-    std::snprintf(css, sizeof css, "#%02X%02X%02X", colour & 0xFFU, (colour >> 8) & 0xFFU, (colour >> 16) & 0xFFU);
+    std::snprintf(css, sizeof css, "#%02X%02X%02X", shade & 0xFFU, (shade >> 8) & 0xFFU, (shade >> 16) & 0xFFU);
     return css;
 }
 
@@ -46,54 +39,38 @@ void WebBoardView::SetSquareColour(std::int16_t iField, Colour colour)
     if (shown != colour) {
         shown = colour;
         dom::SetSquareColour(iField, CssColour(colour));
-        NameSquare(iField);
+        board_.SetSquareColour(iField, colour);
     }
-}
-
-void WebBoardView::NameSquare(std::int16_t iField)
-{
-    const auto dame = std::find_if(markers_.begin(), markers_.end(),
-                                   [iField](const Marker& marker) { return marker.shownOn == iField; });
-    dom::SetSquareName(iField, ui::SquareName(iField,
-                                              dame == markers_.end() ? kNone
-                                                                     : static_cast<std::int16_t>(dame - markers_.begin()),
-                                              ui::MarkOf(squareColours_.at(static_cast<std::size_t>(iField)))));
 }
 
 void WebBoardView::MoveMarker(std::int16_t iDame, std::int16_t top, std::int16_t left)
 {
-    Marker& marker = markers_.at(static_cast<std::size_t>(iDame));
-    marker.left = ui::Px(left);
-    marker.top = ui::Px(top);
-    marker.iField = layout::FeldOfDame(top, left);
-    marker.moved = true;
+    board_.MoveMarker(iDame, top, left);
 }
 
 void WebBoardView::MarkerToFront(std::int16_t iDame)
 {
-    std::erase(markersToFront_, iDame);
-    markersToFront_.push_back(iDame);
+    board_.MarkerToFront(iDame);
 }
 
 void WebBoardView::ShowBoard()
 {
-    for (std::size_t i = 0; i < markers_.size(); ++i) {
-        Marker& marker = markers_[i];
-        if (!std::exchange(marker.moved, false)) {
-            continue;
-        }
-        const std::int16_t left = std::exchange(marker.shownOn, marker.iField);
-        dom::MoveMarker(static_cast<std::int16_t>(i), marker.left, marker.top, ui::DamePlace(marker.shownOn));
-        for (const std::int16_t iField : {left, marker.shownOn}) {
-            if (iField != kNone) {
-                NameSquare(iField);
-            }
-        }
-    }
-    for (const std::int16_t iDame : markersToFront_) {
-        dom::MarkerToFront(iDame);
-    }
-    markersToFront_.clear();
+    board_.Show();
+}
+
+void WebBoardView::PlaceMarker(std::int16_t iDame, int top, int left, const std::string& place)
+{
+    dom::MoveMarker(iDame, ui::Px(left), ui::Px(top), place);
+}
+
+void WebBoardView::RaiseMarker(std::int16_t iDame)
+{
+    dom::MarkerToFront(iDame);
+}
+
+void WebBoardView::NameSquare(std::int16_t iField, const std::string& name)
+{
+    dom::SetSquareName(iField, name);
 }
 
 void WebBoardView::SetStatusText(std::string_view text)

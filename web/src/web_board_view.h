@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <vector>
 
+#include "board_on_screen.h"
 #include "board_view.h"
 #include "clock_random.h"
 #include "dom.h"
@@ -25,7 +25,7 @@ struct PageHooks {
 
 // The board view operations on the page's document. Its event processing
 // yields to the browser, and is where the search's pace is made.
-class WebBoardView final : public BoardView, public ui::PacedWindow {
+class WebBoardView final : public BoardView, public ui::PacedWindow, private ui::BoardScreen {
 public:
     WebBoardView(PageHooks hooks, ui::PaceClock& clock);
 
@@ -57,22 +57,15 @@ public:
     bool SearchInterrupted() const override { return hooks_.searchInterrupted(); }
 
 private:
-    void NameSquare(std::int16_t iField);
+    void PlaceMarker(std::int16_t iDame, int top, int left, const std::string& place) override;
+    void RaiseMarker(std::int16_t iDame) override;
+    void NameSquare(std::int16_t iField, const std::string& name) override;
 
     PageHooks hooks_;
     ui::Pacer pacer_;
-    // A search moves markers far more often than a screen can show them: the
-    // page follows when the pacer shows the board, or when the input's handler returns.
-    struct Marker {
-        int left = 0;                  // where the game put it, in pixels
-        int top = 0;
-        std::int16_t iField = kNone;   // the square the game put it on
-        std::int16_t shownOn = kNone;  // the square it stands on in the page
-        bool moved = false;            // the page has yet to follow
-    };
-    std::array<Marker, kQueens> markers_{};
-    std::vector<std::int16_t> markersToFront_;  // in the order the game brought them to the front
-    std::array<Colour, kSquares> squareColours_{};  // as the game set them, for the squares' names
+    // The page follows the markers when the pacer shows the board, or when the input's handler returns.
+    ui::BoardOnScreen board_{*this};
+    std::array<Colour, kSquares> squareColours_{};  // as the page shows them
     std::array<bool, layout::kControls.size()> enabled_{};
     bool checkButtonVisible_ = false;
     CheckBoxValue checkBox_ = CheckBoxValue::Unchecked;

@@ -1,0 +1,69 @@
+#include "board_on_screen.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+
+#include "layout.h"
+#include "spoken_names.h"
+
+namespace velmar::ui {
+
+void BoardOnScreen::MoveMarker(std::int16_t iDame, std::int16_t top, std::int16_t left)
+{
+    Marker& marker = markers_.at(static_cast<std::size_t>(iDame));
+    marker.top = top;
+    marker.left = left;
+    marker.iField = layout::FeldOfDame(top, left);
+    marker.moved = true;
+}
+
+void BoardOnScreen::MarkerToFront(std::int16_t iDame)
+{
+    std::erase(markersToFront_, iDame);
+    markersToFront_.push_back(iDame);
+}
+
+void BoardOnScreen::SetSquareColour(std::int16_t iField, Colour colour)
+{
+    squareColours_.at(static_cast<std::size_t>(iField)) = colour;
+    Rename(iField);
+}
+
+void BoardOnScreen::Show()
+{
+    for (std::size_t i = 0; i < markers_.size(); ++i) {
+        Marker& marker = markers_[i];
+        if (!std::exchange(marker.moved, false)) {
+            continue;
+        }
+        const auto iDame = static_cast<std::int16_t>(i);
+        const std::int16_t left = std::exchange(marker.shownOn, marker.iField);
+        screen_.PlaceMarker(iDame, marker.top, marker.left, DamePlace(marker.shownOn));
+        for (const std::int16_t iField : {left, marker.shownOn}) {
+            if (iField != kNone) {
+                Rename(iField);
+            }
+        }
+    }
+    for (const std::int16_t iDame : markersToFront_) {
+        screen_.RaiseMarker(iDame);
+    }
+    markersToFront_.clear();
+}
+
+// Only a changed name reaches the screen: a screen reader hears every change.
+void BoardOnScreen::Rename(std::int16_t iField)
+{
+    const auto square = static_cast<std::size_t>(iField);
+    const auto dame = std::find_if(markers_.begin(), markers_.end(),
+                                   [iField](const Marker& marker) { return marker.shownOn == iField; });
+    std::string name = SquareName(iField, dame == markers_.end() ? kNone : static_cast<std::int16_t>(dame - markers_.begin()),
+                                  MarkOf(squareColours_.at(square)));
+    if (names_.at(square) != name) {
+        names_.at(square) = std::move(name);
+        screen_.NameSquare(iField, names_.at(square));
+    }
+}
+
+}  // namespace velmar::ui
