@@ -46,6 +46,7 @@ void FrmInfo::ShowModal()
     CreateDialogParamW(instance_, MAKEINTRESOURCEW(IDD_INFO), owner, DialogProc, reinterpret_cast<LPARAM>(this));
     EnableWindow(owner, FALSE);
     ShowWindow(dialog_, SW_SHOW);
+    SendMessageW(dialog_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(dialog_, IDOK)), TRUE);
     const HWND outerDialog = std::exchange(routing_.modalDialog, dialog_);
     MSG message;
     while (dialog_ != nullptr) {
@@ -83,7 +84,7 @@ INT_PTR FrmInfo::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
     case WM_INITDIALOG:
         Build();
-        return FALSE;  // Build gave OK the focus
+        return TRUE;  // the focus to the first tab stop, OK
     case WM_DRAWITEM:
         DrawImage1(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
         return TRUE;
@@ -123,7 +124,6 @@ void FrmInfo::Build()
     PlaceControl(IDOK, info_layout::kCommand1, gdi_.infoFont);
     SetDlgItemTextW(dialog_, IDC_LABEL1, InfoText().c_str());
     SetDlgItemTextW(dialog_, IDOK, Widen(info_layout::kOkCaption).c_str());
-    SetFocus(GetDlgItem(dialog_, IDOK));
 }
 
 void FrmInfo::PlaceControl(int id, const layout::Rect& rect, HFONT font) const

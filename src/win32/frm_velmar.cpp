@@ -219,6 +219,15 @@ LRESULT FrmVelmar::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
             return StatusColours(reinterpret_cast<HDC>(wParam));
         }
         break;
+    case WM_ACTIVATE:
+        // A window that is not a dialog keeps its focused control over a dialog's showing itself.
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            HWND focus = GetFocus();
+            focusBeforeDeactivation_ = IsChild(controls_.window, focus) != 0 ? focus : focusBeforeDeactivation_;
+        } else if (focusBeforeDeactivation_ != nullptr) {
+            SetFocus(focusBeforeDeactivation_);
+        }
+        return 0;
     case WM_CLOSE:
         Form_Unload(*game_);
         FinishClosing();

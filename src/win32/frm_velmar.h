@@ -53,6 +53,7 @@ private:
     std::optional<Game> game_;
     std::optional<ExtrasMenu> extras_;
     HWND framedFeld_ = nullptr;  // where the keyboard's frame is drawn
+    HWND focusBeforeDeactivation_ = nullptr;
     bool destroyed_ = false;
 };
 
