@@ -10,6 +10,7 @@ namespace velmar::ui {
 class ClockSeededRandom {
 public:
     void Seed();
+    void Seed(std::uint64_t seed);  // the same numbers again, for a test
     double Next();
 
 private:

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "clock_random.h"
 #include "layout.h"
 #include "pixels.h"
 
@@ -22,23 +21,6 @@ TEST(Pixels, TheLayoutFallsOnWholePixelsWhereItMattersAndRoundsElsewhere)
     const layout::Rect first = PxRect(layout::FeldRect(0));
     const layout::Rect second = PxRect(layout::FeldRect(1));
     EXPECT_EQ(first.left + first.width - 1, second.left);
-}
-
-TEST(ClockSeededRandom, GivesNumbersInTheHalfOpenUnitIntervalThatVary)
-{
-    ClockSeededRandom random;
-    random.Seed();
-    double smallest = 1.0;
-    double largest = 0.0;
-    for (int i = 0; i < 10000; ++i) {
-        const double number = random.Next();
-        ASSERT_GE(number, 0.0);
-        ASSERT_LT(number, 1.0);
-        smallest = std::min(smallest, number);
-        largest = std::max(largest, number);
-    }
-    EXPECT_LT(smallest, 0.01);
-    EXPECT_GT(largest, 0.99);
 }
 
 }  // namespace
