@@ -95,16 +95,18 @@ def main():
     command, window_id = sys.argv[1], int(sys.argv[2], 0)
     x = display.Display()
     window = x.create_resource_object("window", window_id)
+    # Sync, not just flush, before leaving: the X server drops what it has not
+    # yet handled of a client that hangs up, and a busy server may not have.
     if command == "close":
         close(x, window)
-        x.flush()
+        x.sync()
     elif command == "clicks":
         points = [int(value) for value in sys.argv[3:] if value != "close"]
         for i in range(0, len(points), 2):
             click(x, window, points[i], points[i + 1])
         if sys.argv[-1] == "close":
             close(x, window)
-        x.flush()
+        x.sync()
     elif command == "markers":
         print(describe(markers(window)))
     elif command == "solve":
