@@ -2,7 +2,7 @@
 #
 # A test waits for what the game shows, never for a time: on a busy machine the
 # game may take long to react. PATIENCE only keeps a test that would hang from
-# hanging; a claim that something does not happen watches for a second.
+# hanging; a claim that something does not happen watches for a second (stays).
 set -euo pipefail
 
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
@@ -90,11 +90,19 @@ settled_markers() {
   fail "the markers do not stand still: '$now'"
 }
 
+# stays COMMAND...: COMMAND keeps succeeding for a second, for a claim that
+# something does not happen. On a busy machine the check only gets weaker.
+stays() {
+  for _ in $(seq 1 10); do
+    "$@" || return 1
+    sleep 0.1
+  done
+}
+
 # expect_still WHAT MARKERS: the markers stay on MARKERS. A search that went
 # on would move them at its next step; a second is many steps at any tempo.
 expect_still() {
-  sleep 1
-  [ "$(markers)" = "$2" ] || fail "$1: the markers moved from '$2' to '$(markers)'"
+  stays markers_are "$2" || fail "$1: the markers moved from '$2' to '$(markers)'"
 }
 
 # key KEY...: keys typed into the game window.

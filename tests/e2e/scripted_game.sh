@@ -44,14 +44,7 @@ eventually info_shown || fail "the info dialog did not open"
 # would fail on its release once Enter has closed it).
 eventually info_focused || fail "the info dialog does not have the focus"
 xdotool key Escape
-# A double click on the dialog's text, after Escape, shows "Check": once it
-# shows, the dialog has had the Escape.
-"$XPROBE" clicks "$INFO" 260 60 260 60
-if ! eventually shows_other_than Check -; then
-  info_shown || fail "Escape closed the dialog"
-  fail "a double click on the info text did not show Check"
-fi
-info_shown || fail "Escape closed the dialog"
+stays info_shown || fail "Escape closed the dialog"
 xdotool key Return
 eventually info_gone || fail "Enter did not close the dialog"
 
