@@ -3,7 +3,8 @@
 
   atspi_probe.py names      prints every object of the main window: role, name, description, focused
   atspi_probe.py wait       waits until the game's application is on the accessibility bus
-  atspi_probe.py listen S   prints, for S seconds, the focus and name changes a screen reader hears
+  atspi_probe.py listen     prints the focus and name changes a screen reader hears, as
+                            type|name with the name asked for when heard, until it is ended
 """
 import sys
 import time
@@ -11,9 +12,14 @@ import time
 import pyatspi
 
 
+# Only a guard against hanging: the game may be slow to come on a busy machine.
+PATIENCE = 20
+
+
 def application():
     desktop = pyatspi.Registry.getDesktop(0)
-    for _ in range(200):
+    deadline = time.monotonic() + PATIENCE
+    while time.monotonic() < deadline:
         for i in range(desktop.childCount):
             app = desktop.getChildAtIndex(i)
             if app is not None and app.name == "Velmar":
@@ -30,24 +36,24 @@ def main_window(app):
     raise SystemExit("no window 'Velmar - Problem'")
 
 
-def listen(seconds):
-    from gi.repository import GLib
+def listen():
+    """A game started after this registered learns of it as it starts; one
+    already running learns of it later, and what it sends meanwhile is lost."""
 
     def heard(event):
         print("%s|%s" % (event.type, event.source.name), flush=True)
 
     pyatspi.Registry.registerEventListener(heard, "focus:", "object:property-change:accessible-name")
     print("listening", flush=True)
-    GLib.timeout_add(int(seconds * 1000), pyatspi.Registry.stop)
     pyatspi.Registry.start()
 
 
 def main():
+    if sys.argv[1] == "listen":
+        listen()
+        return 0
     app = application()
     if sys.argv[1] == "wait":
-        return 0
-    if sys.argv[1] == "listen":
-        listen(float(sys.argv[2]))
         return 0
     window = main_window(app)
     for i in range(window.childCount):

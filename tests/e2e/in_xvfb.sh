@@ -21,10 +21,10 @@ trap stop_server EXIT
 
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$runtime/display" 2>"$runtime/xvfb.log" &
 xvfb=$!
-for _ in $(seq 1 200); do
-  grep -q '^[0-9]*$' "$runtime/display" 2>/dev/null && [ -s "$runtime/display" ] && break
+deadline=$((SECONDS + 20))  # a guard against hanging: a busy machine may take long to start it
+until grep -q '^[0-9][0-9]*$' "$runtime/display" 2>/dev/null; do
   kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb did not start:" >&2; cat "$runtime/xvfb.log" >&2; exit 1; }
+  [ "$SECONDS" -lt "$deadline" ] || { echo "Xvfb reported no display within 20 s" >&2; exit 1; }
   sleep 0.05
 done
-[ -s "$runtime/display" ] || { echo "Xvfb reported no display" >&2; exit 1; }
 DISPLAY=":$(cat "$runtime/display")" "$@"

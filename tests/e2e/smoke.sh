@@ -3,10 +3,8 @@
 . "$(dirname "$0")/lib.sh"
 
 start_game "$1"
-sleep 0.3  # let the first paint land
-shot "$WORK/start.png"
-expect_pixel "$WORK/start.png" 101 32 255,255,255 "light square Feld(0)"
-expect_pixel "$WORK/start.png" 134 32 192,192,192 "dark square Feld(1)"
-expect_pixel "$WORK/start.png" 34 100 255,128,0 "parked orange marker Dame(2)"
-expect_pixel "$WORK/start.png" 34 33 255,255,255 "parked white marker Dame(0)"
+expect_colour 101 32 255,255,255 "light square Feld(0)"
+expect_colour 134 32 192,192,192 "dark square Feld(1)"
+expect_colour 34 100 255,128,0 "parked orange marker Dame(2)"
+expect_colour 34 33 255,255,255 "parked white marker Dame(0)"
 echo "smoke test passed"

@@ -6,9 +6,8 @@
 
 start_game "$1" --tempo sofort
 place_longest_start
-read -r seconds squares < <("$(dirname "$0")/xprobe.py" solve "$WINDOW" 10 $(button Loesung))
+read -r seconds squares < <("$XPROBE" solve "$WINDOW" "$PATIENCE" $(button Loesung))
 [ "$squares" = "5,2 2,3 0,4 1,1 3,5 4,7 6,0 7,6" ] || fail "the search ended on '$squares' ($seconds)"
 echo "worst search in the real window: $seconds s from the click to eight markers on screen"
 click_button Ende
-wait "$GAME_PID" || fail "the game ended with status $?"
-GAME_PID=""
+expect_exit "Ende after the search"

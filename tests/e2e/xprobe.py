@@ -14,6 +14,11 @@ click whose moment is known, and the board read from the window's pixels.
       the board, prints the seconds that took and the markers' squares
   xprobe.py colours WINDOW
       prints the colour at each square's centre as r,g,b, row by row
+  xprobe.py pixel WINDOW X Y
+      prints the colour at (X, Y) in the window as r,g,b
+  xprobe.py captions WINDOW LEFT TOP WIDTH HEIGHT [LEFT TOP WIDTH HEIGHT ...]
+      prints, for each rectangle, a fingerprint of its dark pixels (text and
+      black lines), or - when it has none, as a disabled or hidden button
   xprobe.py class WINDOW
       prints the window's class, the second part of WM_CLASS
   xprobe.py changes WINDOW TIMEOUT X Y LEFT TOP WIDTH HEIGHT
@@ -22,6 +27,7 @@ click whose moment is known, and the board read from the window's pixels.
 """
 import sys
 import time
+import zlib
 
 from Xlib import X, display, protocol
 from Xlib.ext import xtest
@@ -39,15 +45,22 @@ def centre(row, column):
 class Picture:
     """The window's pixels, read once."""
 
-    WIDTH, HEIGHT = 350, 280
-
     def __init__(self, window):
-        self.data = window.get_image(0, 0, self.WIDTH, self.HEIGHT, X.ZPixmap, 0xFFFFFFFF).data
+        geometry = window.get_geometry()
+        self.width = geometry.width
+        self.data = window.get_image(0, 0, geometry.width, geometry.height, X.ZPixmap, 0xFFFFFFFF).data
 
     def colour(self, x, y):
-        offset = (y * self.WIDTH + x) * 4
+        offset = (y * self.width + x) * 4
         blue, green, red = self.data[offset], self.data[offset + 1], self.data[offset + 2]
         return red, green, blue
+
+
+def caption(picture, left, top, width, height):
+    """Black text and lines, not the grey of a disabled caption nor a button's border or focus frame."""
+    dark = [(x, y) for y in range(top, top + height) for x in range(left, left + width)
+            if max(picture.colour(x, y)) < 110]
+    return "%08x" % zlib.crc32(repr(dark).encode()) if dark else "-"
 
 
 def outlined(picture, x, y):
@@ -95,16 +108,18 @@ def main():
     command, window_id = sys.argv[1], int(sys.argv[2], 0)
     x = display.Display()
     window = x.create_resource_object("window", window_id)
+    # Sync, not just flush, before leaving: the X server drops what it has not
+    # yet handled of a client that hangs up, and a busy server may not have.
     if command == "close":
         close(x, window)
-        x.flush()
+        x.sync()
     elif command == "clicks":
         points = [int(value) for value in sys.argv[3:] if value != "close"]
         for i in range(0, len(points), 2):
             click(x, window, points[i], points[i + 1])
         if sys.argv[-1] == "close":
             close(x, window)
-        x.flush()
+        x.sync()
     elif command == "markers":
         print(describe(markers(window)))
     elif command == "solve":
@@ -123,6 +138,12 @@ def main():
     elif command == "colours":
         picture = Picture(window)
         print(" ".join("%d,%d,%d" % picture.colour(*centre(row, column)) for row in range(8) for column in range(8)))
+    elif command == "pixel":
+        print("%d,%d,%d" % Picture(window).colour(int(sys.argv[3]), int(sys.argv[4])))
+    elif command == "captions":
+        picture = Picture(window)
+        rects = [int(value) for value in sys.argv[3:]]
+        print(" ".join(caption(picture, *rects[i:i + 4]) for i in range(0, len(rects), 4)))
     elif command == "class":
         print(window.get_wm_class()[1])
     elif command == "changes":

@@ -8,6 +8,7 @@
 
 #include "frm_velmar.h"
 #include "placement.h"
+#include "window_wait.h"
 
 namespace velmar::qt {
 namespace {
@@ -28,7 +29,7 @@ protected:
     {
         window.show();
         window.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        EXPECT_TRUE(WaitUntilActive(&window));
     }
     FeldLabel* Feld(int zeile, int spalte) const { return window.controls().felder.at(zeile * 8 + spalte); }
     void Key(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }

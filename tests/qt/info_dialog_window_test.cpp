@@ -14,6 +14,7 @@
 #include "commands.h"
 #include "frm_velmar.h"
 #include "while_modal.h"
+#include "window_wait.h"
 
 namespace velmar::qt {
 namespace {
@@ -56,7 +57,7 @@ protected:
     InfoFromTheWindow()
     {
         window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_TRUE(WaitUntilExposed(&window));
     }
 
     // Clicks "Info" and runs `inDialog` once the dialog is up.

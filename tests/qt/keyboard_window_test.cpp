@@ -7,6 +7,7 @@
 #include "help_window.h"
 #include "layout.h"
 #include "units.h"
+#include "window_wait.h"
 
 namespace velmar::qt {
 namespace {
@@ -17,7 +18,7 @@ protected:
     {
         window.show();
         window.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        EXPECT_TRUE(WaitUntilActive(&window));
     }
     BoardCursor* Board() const { return window.controls().board; }
     QAbstractButton* Button(Control control) const { return window.controls().button(control); }

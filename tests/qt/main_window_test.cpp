@@ -7,6 +7,7 @@
 
 #include "layout.h"
 #include "units.h"
+#include "window_wait.h"
 
 namespace velmar::qt {
 namespace {
@@ -99,7 +100,7 @@ TEST_F(MainWindowTest, FocusRunsFromLoesungThroughTheButtonsToTheCheckBoxThenThe
 
     window.show();
     window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(WaitUntilActive(&window));
     EXPECT_EQ(QApplication::focusWidget(), Widget(Control::cmdStart));
 }
 
@@ -126,7 +127,7 @@ TEST_F(MainWindowTest, MovingTheMouseOverASquareGivesTheHint)
 {
     const auto& controls = window.controls();
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(WaitUntilExposed(&window));
     QTest::mouseClick(controls.button(Control::cmdSetzen), Qt::LeftButton);
     QTest::mouseClick(controls.felder[0], Qt::LeftButton);
 

@@ -12,6 +12,7 @@
 
 #include "frm_velmar.h"
 #include "placement.h"
+#include "window_wait.h"
 
 namespace velmar::qt {
 
@@ -49,7 +50,7 @@ protected:
         window.emplace(tempo, &clock);
         window->show();
         window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&*window));
+        ASSERT_TRUE(WaitUntilActive(&*window));
     }
     void PlaceByHand(std::int16_t first, std::int16_t second)
     {

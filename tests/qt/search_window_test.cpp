@@ -8,6 +8,7 @@
 #include "frm_velmar.h"
 #include "queens_oracle.h"
 #include "while_modal.h"
+#include "window_wait.h"
 
 namespace velmar::qt {
 namespace {
@@ -17,7 +18,7 @@ protected:
     SearchWindowTest()
     {
         window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_TRUE(WaitUntilExposed(&window));
     }
 
     QAbstractButton* Button(Control control) const { return window.controls().button(control); }
