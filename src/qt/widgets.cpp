@@ -24,12 +24,16 @@ QPixmap ReadPng(const QString& path)
 
 }  // namespace
 
+Pictures::Pictures() : windowIcon(ReadPng(QStringLiteral(":/velmar/velmar.png"))) {}
+
 // The picture is a small 16-colour drawing: it is stretched pixel by pixel.
-Pictures::Pictures()
-    : windowIcon(ReadPng(QStringLiteral(":/velmar/velmar.png"))),
-      infoPicture(ReadPng(QStringLiteral(":/velmar/info.png"))
-                      .scaled(PxRect(info_layout::kImage1).size(), Qt::IgnoreAspectRatio, Qt::FastTransformation))
+const QPixmap& Pictures::infoPicture() const
 {
+    if (infoPicture_.isNull()) {
+        infoPicture_ = ReadPng(QStringLiteral(":/velmar/info.png"))
+                           .scaled(PxRect(info_layout::kImage1).size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    }
+    return infoPicture_;
 }
 
 void ShrinkToFit(QWidget* widget)
