@@ -18,7 +18,6 @@ ExtrasMenu::ExtrasMenu(QWidget& window, const MainWindowControls& controls, QtBo
       view_(view),
       game_(game),
       menu_(&window),
-      help_(&window),
       tempoGroup_(this)
 {
     for (QAbstractButton* button : controls_.buttons) {
@@ -42,9 +41,9 @@ ExtrasMenu::ExtrasMenu(QWidget& window, const MainWindowControls& controls, QtBo
     AddButtonKey(QStringLiteral("Ende"), QKeySequence(Qt::CTRL | Qt::Key_Q), Control::cmdExit);
     menu_.addSeparator();
     AddItem(menu_, QStringLiteral("Hilfe"), {QKeySequence(Qt::Key_F1)}, [this] {
-        help_.show();
-        help_.raise();
-        help_.activateWindow();
+        help().show();
+        help().raise();
+        help().activateWindow();
     });
     SetTempo(tempo);
 }
@@ -102,6 +101,14 @@ bool ExtrasMenu::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return false;
+}
+
+HelpWindow& ExtrasMenu::help()
+{
+    if (!help_) {
+        help_.emplace(&window_);
+    }
+    return *help_;
 }
 
 void ExtrasMenu::ShowMenu(const QPoint& globalPosition)

@@ -34,7 +34,7 @@ public:
 
     void ShowMenu(const QPoint& globalPosition);
     QMenu& menu() { return menu_; }
-    HelpWindow& help() { return help_; }
+    HelpWindow& help();
     Tempo tempo() const;
     void SetTempo(Tempo tempo);
 
@@ -55,7 +55,7 @@ private:
     QtBoardView& view_;
     Game& game_;
     QMenu menu_;
-    HelpWindow help_;
+    std::optional<HelpWindow> help_;  // made when first asked for: most games never open it
     QActionGroup tempoGroup_;
     std::map<Tempo, QAction*> tempoItems_;
     std::map<QObject*, std::vector<QAction*>> itemsOfButton_;
