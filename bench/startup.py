@@ -70,7 +70,8 @@ def first_frame(screen, window):
 def close(screen, window):
     protocols = screen.intern_atom('WM_PROTOCOLS')
     delete = screen.intern_atom('WM_DELETE_WINDOW')
-    message = protocol.event.ClientMessage(window=window, client_type=protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+    message = protocol.event.ClientMessage(window=window, client_type=protocols,
+                                           data=(32, [delete, X.CurrentTime, 0, 0, 0]))
     window.send_event(message)
     screen.flush()
 
@@ -106,6 +107,11 @@ def main():
     programs = [os.path.abspath(program) for program in sys.argv[1:3]]
     runs = int(sys.argv[3]) if len(sys.argv) == 4 else 15
     os.environ.setdefault('XDG_RUNTIME_DIR', tempfile.mkdtemp())  # private, or Qt warns
+    try:  # read each event when it comes, not when a busy program leaves a core free; the programs keep nice 0
+        os.sched_setscheduler(0, os.SCHED_OTHER | os.SCHED_RESET_ON_FORK, os.sched_param(0))
+        os.nice(-10)
+    except PermissionError:
+        pass
     screen = display.Display()
     root = screen.screen().root
     root.change_attributes(event_mask=X.SubstructureNotifyMask)
