@@ -63,7 +63,6 @@ ExtrasMenu::ExtrasMenu(QWidget& window, const MainWindowControls& controls, QtBo
       view_(view),
       game_(game),
       menu_(&window),
-      help_(&window),
       tempoGroup_(this)
 {
     for (QAbstractButton* button : controls_.buttons) {
@@ -120,6 +119,14 @@ bool ExtrasMenu::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
+HelpWindow& ExtrasMenu::help()
+{
+    if (!help_) {
+        help_.emplace(&window_);
+    }
+    return *help_;
+}
+
 void ExtrasMenu::ShowMenu(const QPoint& globalPosition)
 {
     menu_.exec(globalPosition);
@@ -132,9 +139,9 @@ bool ExtrasMenu::IsButtonEnabled(Control button) const
 
 void ExtrasMenu::ShowHelp()
 {
-    help_.show();
-    help_.raise();
-    help_.activateWindow();
+    help().show();
+    help().raise();
+    help().activateWindow();
 }
 
 ui::Tempo ExtrasMenu::tempo() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include <QAction>
@@ -32,7 +33,7 @@ public:
 
     void ShowMenu(const QPoint& globalPosition);
     QMenu& menu() { return menu_; }
-    HelpWindow& help() { return help_; }
+    HelpWindow& help();
     ui::Tempo tempo() const override;
     void SetTempo(ui::Tempo tempo) override;
 
@@ -51,7 +52,7 @@ private:
     QtBoardView& view_;
     Game& game_;
     QMenu menu_;
-    HelpWindow help_;
+    std::optional<HelpWindow> help_;  // made when first asked for: most games never open it
     QActionGroup tempoGroup_;
     std::map<ui::Tempo, QAction*> tempoItems_;
     std::map<QObject*, std::vector<QAction*>> itemsOfButton_;

@@ -48,7 +48,7 @@ FrmInfo::FrmInfo(QWidget* owner, const InfoDialogHandlers& handlers, const Pictu
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, inner, screen->geometry()));
 
     image1_->setGeometry(PxRect(info_layout::kImage1));
-    image1_->setPixmap(pictures.infoPicture);
+    image1_->setPixmap(pictures.infoPicture());
     // A disabled QLabel would grey its picture; the picture only has to ignore the mouse.
     image1_->setAttribute(Qt::WA_TransparentForMouseEvents);
 

@@ -124,7 +124,9 @@ void FrmVelmar::BuildControls()
         widget->setEnabled(control.enabled);
         widget->setHidden(!control.visible);
         if (control.kind == layout::Kind::CheckBox) {
-            ShrinkToFit(widget);
+            // Measuring a text is the first use of the fonts, which reads their configuration: 4 ms that
+            // need not hold back the window. Queued, it runs once the window is mapped, before its first paint.
+            QMetaObject::invokeMethod(widget, [widget] { ShrinkToFit(widget); }, Qt::QueuedConnection);
         }
         if (control.control == Control::lblStatus) {
             controls_.lblStatus = static_cast<QLabel*>(widget);

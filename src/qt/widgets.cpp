@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -10,13 +11,29 @@
 #include "units.h"
 
 namespace velmar::qt {
+namespace {
+
+// Qt decodes PNG itself. Left to guess the format, it first loads every image
+// plugin installed to ask each one: that took 0.6 ms and 0.7 MB of the start.
+QPixmap ReadPng(const QString& path)
+{
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
+}  // namespace
+
+Pictures::Pictures() : windowIcon(ReadPng(QStringLiteral(":/velmar/velmar.png"))) {}
 
 // The picture is a small 16-colour drawing: it is stretched pixel by pixel.
-Pictures::Pictures()
-    : windowIcon(QStringLiteral(":/velmar/velmar.png")),
-      infoPicture(QPixmap(QStringLiteral(":/velmar/info.png"))
-                      .scaled(PxRect(info_layout::kImage1).size(), Qt::IgnoreAspectRatio, Qt::FastTransformation))
+const QPixmap& Pictures::infoPicture() const
 {
+    if (infoPicture_.isNull()) {
+        infoPicture_ = ReadPng(QStringLiteral(":/velmar/info.png"))
+                           .scaled(PxRect(info_layout::kImage1).size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    }
+    return infoPicture_;
 }
 
 void ShrinkToFit(QWidget* widget)

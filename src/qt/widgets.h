@@ -11,12 +11,17 @@
 namespace velmar::qt {
 
 // The window icon of both windows, a small 4 x 4 board, and the info
-// dialog's picture at its size. Made once and shared.
+// dialog's picture at its size. Made once and shared; the info picture only
+// once the dialog first opens, as most games never show it.
 struct Pictures {
     Pictures();
 
+    const QPixmap& infoPicture() const;
+
     QIcon windowIcon;
-    QPixmap infoPicture;
+
+private:
+    mutable QPixmap infoPicture_;
 };
 
 // Default fonts off Windows run wider than the one the layout was made for;

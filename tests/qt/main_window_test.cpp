@@ -57,6 +57,7 @@ TEST_F(MainWindowTest, StartsWithStopDisabledCheckHiddenAndTheCaptionsOfTheLayou
     EXPECT_FALSE(controls.chkColor()->isChecked());
     EXPECT_EQ(controls.button(Control::cmdStart)->text(), QStringLiteral("Lösung"));
     EXPECT_EQ(controls.chkColor()->text(), QStringLiteral("Besetzte Felder anzeigen"));
+    Settle();  // the caption's font is fitted once the window processes events, before it first paints
     EXPECT_GE(controls.chkColor()->width(), controls.chkColor()->sizeHint().width()) << "the caption is not cut";
     EXPECT_EQ(controls.lblStatus->text(), QString());
     for (const Control button : {Control::cmdInfo, Control::cmdClear, Control::cmdSetzen, Control::cmdStart,
