@@ -7,30 +7,16 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "click_handlers.h"
 #include "commands.h"
-#include "free_squares.h"
 #include "layout.h"
 #include "placement.h"
 #include "screen_fit.h"
-#include "solver.h"
 #include "spoken_names.h"
 #include "units.h"
 
 namespace velmar::qt {
 namespace {
-
-using Handler = void (*)(Game&);
-
-constexpr std::pair<Control, Handler> kClickHandlers[] = {
-    {Control::cmdInfo, cmdInfo_Click},
-    {Control::cmdClear, cmdClear_Click},
-    {Control::cmdSetzen, cmdSetzen_Click},
-    {Control::cmdStart, [](Game& game) { cmdStart_Click(game); }},
-    {Control::cmdStop, cmdStop_Click},
-    {Control::cmdExit, cmdExit_Click},
-    {Control::cmdCheck, cmdCheck_Click},
-    {Control::chkColor, chkColor_Click},
-};
 
 QWidget* CreateControl(const layout::ControlLayout& control, QWidget* parent)
 {
@@ -148,8 +134,11 @@ void FrmVelmar::SetFocusOrder()
 
 void FrmVelmar::ConnectHandlers()
 {
-    for (const auto& [control, handler] : kClickHandlers) {
-        connect(controls_.button(control), &QAbstractButton::clicked, this, [this, handler] { handler(*game_); });
+    for (const layout::ControlLayout& control : layout::kControls) {
+        if (control.kind != layout::Kind::StatusLabel) {
+            connect(controls_.button(control.control), &QAbstractButton::clicked, this,
+                    [this, clicked = control.control] { ui::ClickControl(*game_, clicked); });
+        }
     }
     for (std::int16_t i = 0; i < kSquares; ++i) {
         FeldLabel* feld = controls_.felder.at(static_cast<std::size_t>(i));

@@ -55,8 +55,8 @@ inline constexpr int kBoardLeft = 1260;
 inline constexpr int kBoardTop = 225;
 inline constexpr int kFeldStep = 495;
 inline constexpr int kFeldSize = 510;
-inline constexpr Rect kBoard = {kBoardLeft, kBoardTop, kFeldStep * (kBoardSize - 1) + kFeldSize,
-                                kFeldStep * (kBoardSize - 1) + kFeldSize};
+inline constexpr int kBoardSide = kFeldStep * (kBoardSize - 1) + kFeldSize;
+inline constexpr Rect kBoard = {kBoardLeft, kBoardTop, kBoardSide, kBoardSide};
 
 constexpr Rect FeldRect(std::int16_t iField)
 {

@@ -3,30 +3,16 @@
 #include <utility>
 
 #include "board_controls.h"
+#include "click_handlers.h"
 #include "commands.h"
-#include "free_squares.h"
 #include "layout.h"
 #include "placement.h"
 #include "screen_fit.h"
-#include "solver.h"
 #include "spoken_names.h"
 #include "text.h"
 
 namespace velmar::win32 {
 namespace {
-
-using Handler = void (*)(Game&);
-
-constexpr std::pair<Control, Handler> kClickHandlers[] = {
-    {Control::cmdInfo, cmdInfo_Click},
-    {Control::cmdClear, cmdClear_Click},
-    {Control::cmdSetzen, cmdSetzen_Click},
-    {Control::cmdStart, [](Game& game) { cmdStart_Click(game); }},
-    {Control::cmdStop, cmdStop_Click},
-    {Control::cmdExit, cmdExit_Click},
-    {Control::cmdCheck, cmdCheck_Click},
-    {Control::chkColor, chkColor_Click},
-};
 
 // Fixed single border, title bar with system menu and close box, no minimize or maximize box.
 constexpr DWORD kMainStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
@@ -266,9 +252,9 @@ void FrmVelmar::OnCommand(int id, WORD code)
             Feld_MouseMove(*game_, iField);
         }
     } else if (code == BN_CLICKED) {
-        for (const auto& [control, handler] : kClickHandlers) {
-            if (id == ControlId(control)) {
-                handler(*game_);
+        for (const layout::ControlLayout& control : layout::kControls) {
+            if (id == ControlId(control.control)) {
+                ui::ClickControl(*game_, control.control);
             }
         }
     }

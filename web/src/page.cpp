@@ -1,11 +1,10 @@
 #include "page.h"
 
+#include "click_handlers.h"
 #include "commands.h"
 #include "cursor_rules.h"
-#include "free_squares.h"
 #include "page_description.h"
 #include "placement.h"
-#include "solver.h"
 
 namespace velmar::web {
 
@@ -88,35 +87,10 @@ void Page::ClickButton(Control button)
     if (!view_.IsButtonEnabled(button) || (button == Control::cmdCheck && !view_.IsCheckButtonVisible())) {
         return;
     }
-    switch (button) {
-    case Control::cmdInfo:
-        cmdInfo_Click(game_);
-        break;
-    case Control::cmdClear:
-        cmdClear_Click(game_);
-        break;
-    case Control::cmdSetzen:
-        cmdSetzen_Click(game_);
-        break;
-    case Control::cmdStart:
-        cmdStart_Click(game_);
-        break;
-    case Control::cmdStop:
-        cmdStop_Click(game_);
-        break;
-    case Control::cmdExit:
-        cmdExit_Click(game_);
-        break;
-    case Control::cmdCheck:
-        cmdCheck_Click(game_);
-        break;
-    case Control::chkColor:
-        view_.ToggleCheckBox();
-        chkColor_Click(game_);
-        break;
-    case Control::lblStatus:
-        break;
+    if (button == Control::chkColor) {
+        view_.ToggleCheckBox();  // the platform changes the box before its handler runs
     }
+    ui::ClickControl(game_, button);
 }
 
 // A move of the frame counts as the mouse moving onto the square.
