@@ -10,11 +10,12 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # start_game BINARY [ARGS...]: runs the game in the background and waits for
 # its window; fails at once, with the game's output, when the game ends first.
+# START_SECONDS: how long to wait for the window (20).
 start_game() {
   "$@" >"$WORK/game.log" 2>&1 &
   GAME_PID=$!
   WINDOW=""
-  for _ in $(seq 1 400); do
+  for _ in $(seq 1 $((${START_SECONDS:-20} * 20))); do
     WINDOW=$(xdotool search --onlyvisible --name '^Velmar - Problem$' 2>/dev/null | head -n 1 || true)
     [ -n "$WINDOW" ] && return 0
     if ! kill -0 "$GAME_PID" 2>/dev/null; then
@@ -25,7 +26,7 @@ start_game() {
     fi
     sleep 0.05
   done
-  fail "the window 'Velmar - Problem' did not appear within 20 s: $(cat "$WORK/game.log")"
+  fail "the window 'Velmar - Problem' did not appear within ${START_SECONDS:-20} s: $(cat "$WORK/game.log")"
 }
 
 # shot FILE: the game window's pixels.

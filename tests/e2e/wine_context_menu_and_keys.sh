@@ -3,7 +3,7 @@
 # queen back, T paints where the next queen may go, Page Down shows the
 # first of the 92 solutions.
 . "$(dirname "$0")/wine_lib.sh"
-key() { xdotool key --window "$WINDOW" "$@"; sleep 0.2; }
+key() { xdotool windowfocus --sync "$WINDOW" key "$@"; sleep 0.2; }
 hinted() { probe squares | grep -c ', Tipp$' || true; }
 
 start_wine_game

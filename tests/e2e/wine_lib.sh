@@ -8,6 +8,8 @@ WINE=/usr/lib/wine/wine64
 WINESERVER=/usr/lib/wine/wineserver
 export WINEDEBUG="${WINEDEBUG:--all}"
 : "${WINEPREFIX:?set WINEPREFIX to the tests' wine prefix}"
+# A first start also starts wine's server and desktop.
+START_SECONDS=60
 export WINEPREFIX
 GAME_EXE=$1
 PROBE_EXE=$2
