@@ -1,7 +1,6 @@
 #include "qt_board_view.h"
 
 #include <algorithm>
-#include <chrono>
 #include <utility>
 
 #include <QAccessible>
@@ -172,13 +171,12 @@ void QtBoardView::CloseWindow(Window window)
 
 void QtBoardView::SeedRandom()
 {
-    random_.seed(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    random_.Seed();
 }
 
 double QtBoardView::NextRandom()
 {
-    // 53 random bits make a double in [0, 1) that can never round up to 1.
-    return static_cast<double>(random_() >> 11) * 0x1.0p-53;
+    return random_.Next();
 }
 
 }  // namespace velmar::qt

@@ -3,12 +3,12 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <random>
 #include <vector>
 
 #include <QPoint>
 
 #include "board_view.h"
+#include "clock_random.h"
 #include "frm_info.h"
 #include "pacer.h"
 
@@ -71,7 +71,7 @@ private:
     std::vector<std::int16_t> markersToFront_;  // in the order the game brought them to the front
     bool markersScheduled_ = false;
     std::array<Colour, kSquares> squareColours_{};  // as the game set them, for the squares' names
-    std::mt19937_64 random_;
+    ui::ClockRandom random_;
 };
 
 }  // namespace velmar::qt

@@ -1,0 +1,226 @@
+#include "extras_menu.h"
+
+#include "win32.h"
+
+#include <commctrl.h>
+
+#include <string>
+#include <vector>
+
+#include "text.h"
+#include "win32_board_view.h"
+
+namespace velmar::win32 {
+namespace {
+
+constexpr auto kCommandCount = static_cast<int>(ui::kCommands.size());
+
+int CommandId(std::size_t index) { return kFirstCommandId + static_cast<int>(index); }
+
+WORD VirtualKey(ui::Key key)
+{
+    switch (key) {
+    case ui::Key::E:
+        return 'E';
+    case ui::Key::N:
+        return 'N';
+    case ui::Key::Q:
+        return 'Q';
+    case ui::Key::T:
+        return 'T';
+    case ui::Key::Z:
+        return 'Z';
+    case ui::Key::Plus:
+        return VK_OEM_PLUS;
+    case ui::Key::Minus:
+        return VK_OEM_MINUS;
+    case ui::Key::PageDown:
+        return VK_NEXT;
+    case ui::Key::PageUp:
+        return VK_PRIOR;
+    case ui::Key::Escape:
+        return VK_ESCAPE;
+    case ui::Key::F1:
+        break;
+    }
+    return VK_F1;
+}
+
+// Plus and minus count on the keypad too, and as the characters they type,
+// wherever the keyboard's layout puts them.
+HACCEL BuildKeys()
+{
+    std::vector<ACCEL> keys;
+    for (std::size_t i = 0; i < ui::kCommands.size(); ++i) {
+        const ui::Command& command = ui::kCommands[i];
+        if (!command.shortcut) {
+            continue;
+        }
+        const auto id = static_cast<WORD>(CommandId(i));
+        const BYTE modifiers = FVIRTKEY | (command.shortcut->ctrl ? FCONTROL : 0);
+        keys.push_back({modifiers, VirtualKey(command.shortcut->key), id});
+        if (command.shortcut->key == ui::Key::Plus) {
+            keys.push_back({FVIRTKEY, VK_ADD, id});
+            keys.push_back({0, '+', id});
+        } else if (command.shortcut->key == ui::Key::Minus) {
+            keys.push_back({FVIRTKEY, VK_SUBTRACT, id});
+            keys.push_back({0, '-', id});
+        }
+    }
+    return CreateAcceleratorTableW(keys.data(), static_cast<int>(keys.size()));
+}
+
+std::wstring ItemText(const ui::Command& command)
+{
+    std::wstring text = Widen(command.text);
+    if (command.shortcut) {
+        text += L"\t" + Widen(ui::KeyLabel(*command.shortcut));
+    }
+    return text;
+}
+
+}  // namespace
+
+ExtrasMenu::ExtrasMenu(HINSTANCE instance, const MainWindowControls& controls, Win32BoardView& view, Game& game,
+                       ui::Tempo tempo, const GdiObjects& gdi, const Scale& scale)
+    : controls_(controls),
+      view_(view),
+      game_(game),
+      help_(instance, controls.window, gdi, scale),
+      keys_(BuildKeys())
+{
+    BuildMenu();
+    AddTooltips();
+    SetTempo(tempo);
+}
+
+ExtrasMenu::~ExtrasMenu()
+{
+    DestroyMenu(menu_);
+    DestroyAcceleratorTable(keys_);
+}
+
+void ExtrasMenu::BuildMenu()
+{
+    menu_ = CreatePopupMenu();
+    tempoMenu_ = CreatePopupMenu();
+    AppendMenuW(menu_, MF_POPUP, reinterpret_cast<UINT_PTR>(tempoMenu_), Widen(ui::kTempoMenuText).c_str());
+    const ui::Command* previous = nullptr;
+    for (std::size_t i = 0; i < ui::kCommands.size(); ++i) {
+        const ui::Command& command = ui::kCommands[i];
+        HMENU menu = ui::InTempoMenu(command) ? tempoMenu_ : menu_;
+        if (previous != nullptr && ui::SeparatorBetween(*previous, command)) {
+            AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+        }
+        previous = &command;
+        AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(CommandId(i)), ItemText(command).c_str());
+    }
+}
+
+// A disabled button gets no mouse, so each button is also a tool of the window
+// under its rectangle: the tip shows on "Stop" while it is disabled too.
+void ExtrasMenu::AddTooltips()
+{
+    tooltips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
+                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, controls_.window, nullptr, nullptr,
+                                nullptr);
+    for (const Control button : {Control::cmdStart, Control::cmdStop}) {
+        TTTOOLINFOW tool{};
+        tool.cbSize = sizeof tool;
+        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        tool.hwnd = controls_.window;
+        tool.uId = reinterpret_cast<UINT_PTR>(controls_.control(button));
+        tool.lpszText = const_cast<wchar_t*>(L"");
+        SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+        tool.uFlags = TTF_SUBCLASS;
+        tool.uId = static_cast<UINT_PTR>(ControlId(button));
+        GetWindowRect(controls_.control(button), &tool.rect);
+        MapWindowPoints(nullptr, controls_.window, reinterpret_cast<POINT*>(&tool.rect), 2);
+        SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+}
+
+void ExtrasMenu::ShowTempoInTooltips()
+{
+    std::wstring tip = Widen(ui::TempoTooltip(tempo()));
+    for (const Control button : {Control::cmdStart, Control::cmdStop}) {
+        for (const UINT_PTR id :
+             {reinterpret_cast<UINT_PTR>(controls_.control(button)), static_cast<UINT_PTR>(ControlId(button))}) {
+            TTTOOLINFOW tool{};
+            tool.cbSize = sizeof tool;
+            tool.hwnd = controls_.window;
+            tool.uId = id;
+            tool.lpszText = tip.data();
+            SendMessageW(tooltips_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+        }
+    }
+}
+
+void ExtrasMenu::ShowMenu(POINT screen)
+{
+    if (screen.x == -1 && screen.y == -1) {
+        RECT focused;
+        GetWindowRect(GetFocus() != nullptr ? GetFocus() : controls_.window, &focused);
+        screen = {focused.left, focused.bottom};
+    }
+    TrackPopupMenu(menu_, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, screen.x, screen.y, 0, controls_.window,
+                   nullptr);
+}
+
+void ExtrasMenu::UpdateMenu()
+{
+    for (std::size_t i = 0; i < ui::kCommands.size(); ++i) {
+        EnableMenuItem(menu_, static_cast<UINT>(CommandId(i)),
+                       MF_BYCOMMAND | (ui::IsEnabled(ui::kCommands[i], *this) ? MF_ENABLED : MF_GRAYED));
+    }
+    int first = -1;
+    int last = -1;
+    int current = -1;
+    for (std::size_t i = 0; i < ui::kCommands.size(); ++i) {
+        if (ui::kCommands[i].id == ui::CommandId::SetTempo) {
+            first = first < 0 ? CommandId(i) : first;
+            last = CommandId(i);
+            current = ui::kCommands[i].tempo == tempo() ? CommandId(i) : current;
+        }
+    }
+    CheckMenuRadioItem(tempoMenu_, static_cast<UINT>(first), static_cast<UINT>(last), static_cast<UINT>(current),
+                       MF_BYCOMMAND);
+}
+
+// While a modal dialog is open the main window takes no input: only the
+// commands that leave the game alone, the tempo and the help, still run.
+bool ExtrasMenu::Run(int id)
+{
+    const int index = id - kFirstCommandId;
+    if (index < 0 || index >= kCommandCount) {
+        return false;
+    }
+    const ui::Command& command = ui::kCommands.at(static_cast<std::size_t>(index));
+    if (IsWindowEnabled(controls_.window) != 0 || !command.lockedWith) {
+        ui::RunCommand(command, game_, *this);
+    }
+    return true;
+}
+
+bool ExtrasMenu::IsButtonEnabled(Control button) const
+{
+    return IsWindowEnabled(controls_.control(button)) != 0;
+}
+
+ui::Tempo ExtrasMenu::tempo() const
+{
+    return view_.pacer().tempo();
+}
+
+void ExtrasMenu::SetTempo(ui::Tempo tempo)
+{
+    view_.pacer().SetTempo(tempo);
+    ShowTempoInTooltips();
+}
+
+void ExtrasMenu::ShowHelp()
+{
+    help_.Show();
+}
+
+}  // namespace velmar::win32

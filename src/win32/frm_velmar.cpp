@@ -1,0 +1,313 @@
+#include "frm_velmar.h"
+
+#include <utility>
+
+#include "board_controls.h"
+#include "commands.h"
+#include "free_squares.h"
+#include "layout.h"
+#include "placement.h"
+#include "screen_fit.h"
+#include "solver.h"
+#include "spoken_names.h"
+#include "text.h"
+
+namespace velmar::win32 {
+namespace {
+
+using Handler = void (*)(Game&);
+
+constexpr std::pair<Control, Handler> kClickHandlers[] = {
+    {Control::cmdInfo, cmdInfo_Click},
+    {Control::cmdClear, cmdClear_Click},
+    {Control::cmdSetzen, cmdSetzen_Click},
+    {Control::cmdStart, [](Game& game) { cmdStart_Click(game); }},
+    {Control::cmdStop, cmdStop_Click},
+    {Control::cmdExit, cmdExit_Click},
+    {Control::cmdCheck, cmdCheck_Click},
+    {Control::chkColor, chkColor_Click},
+};
+
+// Fixed single border, title bar with system menu and close box, no minimize or maximize box.
+constexpr DWORD kMainStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+constexpr DWORD kChildStyle = WS_CHILD | WS_CLIPSIBLINGS;
+
+const layout::ControlLayout& LayoutOf(Control control)
+{
+    for (const layout::ControlLayout& entry : layout::kControls) {
+        if (entry.control == control) {
+            return entry;
+        }
+    }
+    return layout::kControls.front();
+}
+
+std::pair<const wchar_t*, DWORD> ClassAndStyle(layout::Kind kind)
+{
+    switch (kind) {
+    case layout::Kind::CommandButton:
+        return {L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP};
+    case layout::Kind::CheckBox:
+        return {L"BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP};
+    case layout::Kind::StatusLabel:
+        break;
+    }
+    return {L"STATIC", SS_CENTER | WS_BORDER};
+}
+
+// The work area of the screen the window wants to open on.
+layout::Rect WorkArea(const RECT& wanted)
+{
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromRect(&wanted, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    const RECT& work = monitor.rcWork;
+    return {work.left, work.top, work.right - work.left, work.bottom - work.top};
+}
+
+}  // namespace
+
+FrmVelmar::FrmVelmar(HINSTANCE instance, ui::Tempo tempo)
+    : instance_(instance),
+      scale_(ScreenScale()),
+      palette_(DesktopPalette()),
+      gdi_(instance, scale_, palette_),
+      clock_(routing_)
+{
+    RegisterClasses();
+    CreateMainWindow();
+    BuildControls();
+    BuildBoard();
+    info_.emplace(instance_, routing_,
+                  InfoDialogHandlers{[this] { Command1_Click(*game_); }, [this] { Label1_DblClick(*game_); }}, gdi_,
+                  scale_);
+    view_.emplace(controls_, scale_, palette_, *info_, routing_, clock_,
+                  [this] { return game_->bStop || game_->bUnloaded; });
+    game_.emplace(*view_);
+    extras_.emplace(instance_, controls_, *view_, *game_, tempo, gdi_, scale_);
+    routing_.keys = extras_->keys();
+    Form_Load(*game_);
+    view_->ShowBoard();
+}
+
+void FrmVelmar::RegisterClasses() const
+{
+    RegisterBoardClasses(instance_);
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = WindowProc;
+    windowClass.hInstance = instance_;
+    windowClass.hIcon = gdi_.icon;
+    windowClass.hIconSm = gdi_.smallIcon;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    windowClass.lpszClassName = kMainClass;
+    RegisterClassExW(&windowClass);
+}
+
+// The inner area at its place on the screen, or the nearest place that keeps
+// the window on a small screen.
+void FrmVelmar::CreateMainWindow()
+{
+    RECT frame{0, 0, scale_.Px(layout::kInnerWidth), scale_.Px(layout::kInnerHeight)};
+    AdjustWindowRectEx(&frame, kMainStyle, FALSE, 0);
+    const int width = frame.right - frame.left;
+    const int height = frame.bottom - frame.top;
+    const RECT wanted{scale_.Px(layout::kScreenLeft) + frame.left, scale_.Px(layout::kScreenTop) + frame.top,
+                      scale_.Px(layout::kScreenLeft) + frame.left + width,
+                      scale_.Px(layout::kScreenTop) + frame.top + height};
+    const layout::Rect place =
+        ui::FitOnScreen({wanted.left, wanted.top, width, height}, WorkArea(wanted));
+    controls_.window = CreateWindowExW(0, kMainClass, Widen(layout::kCaption).c_str(), kMainStyle, place.left,
+                                       place.top, place.width, place.height, nullptr, nullptr, instance_, this);
+    routing_.mainWindow = controls_.window;
+}
+
+// Made in the focus order, so that Tab follows it; the status line takes no focus.
+void FrmVelmar::BuildControls()
+{
+    const auto create = [this](const layout::ControlLayout& entry) {
+        const auto [windowClass, style] = ClassAndStyle(entry.kind);
+        const RECT place = scale_.PxRect(entry.rect);
+        HWND control = CreateWindowExW(
+            0, windowClass, Widen(entry.caption).c_str(),
+            kChildStyle | style | (entry.visible ? WS_VISIBLE : 0) | (entry.enabled ? 0 : WS_DISABLED), place.left,
+            place.top, place.right - place.left, place.bottom - place.top, controls_.window,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(entry.control))), instance_, nullptr);
+        HFONT font = entry.kind == layout::Kind::CheckBox ? gdi_.checkBoxFont : gdi_.messageFont;
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        controls_.controls.at(static_cast<std::size_t>(entry.control)) = control;
+    };
+    for (const Control control : layout::kFocusOrder) {
+        create(LayoutOf(control));
+    }
+    create(LayoutOf(Control::lblStatus));
+    SetFocus(controls_.control(layout::kFocusOrder.front()));
+}
+
+// Children stack in the order they are made: the markers above the squares,
+// and the keyboard's board, the last focus stop, under them all.
+void FrmVelmar::BuildBoard()
+{
+    const auto create = [this](const wchar_t* windowClass, const std::string& name, const RECT& place, int id,
+                               DWORD style, LPVOID parameter) {
+        return CreateWindowExW(0, windowClass, Widen(name).c_str(), kChildStyle | WS_VISIBLE | style, place.left,
+                               place.top, place.right - place.left, place.bottom - place.top, controls_.window,
+                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_, parameter);
+    };
+    for (std::int16_t i = 0; i < kQueens; ++i) {
+        const RECT place = scale_.PxRect(
+            {layout::DameLeft(kParkingColumn), layout::DameTop(i), layout::kDameWidth, layout::kDameHeight});
+        controls_.damen.at(static_cast<std::size_t>(i)) =
+            create(kDameClass, ui::DameName(i), place, kFirstDameId + i, 0,
+                   DameFill(palette_(layout::kDameFill.at(static_cast<std::size_t>(i)))));
+    }
+    for (std::int16_t i = 0; i < kSquares; ++i) {
+        controls_.felder.at(static_cast<std::size_t>(i)) =
+            create(kFeldClass, "", scale_.PxRect(layout::FeldRect(i)), kFirstFeldId + i, 0, nullptr);
+    }
+    controls_.brett =
+        create(kBrettClass, std::string(ui::kBoardName), scale_.PxRect(layout::kBoard), kBrettId, WS_TABSTOP, nullptr);
+}
+
+void FrmVelmar::Show()
+{
+    ShowWindow(controls_.window, SW_SHOW);
+    UpdateWindow(controls_.window);
+}
+
+int FrmVelmar::Run()
+{
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        RouteMessage(message, routing_);
+    }
+    return static_cast<int>(message.wParam);
+}
+
+LRESULT CALLBACK FrmVelmar::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        SetWindowLongPtrW(window, GWLP_USERDATA,
+                          reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
+    }
+    auto* self = reinterpret_cast<FrmVelmar*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (self == nullptr || self->game_ == std::nullopt || self->destroyed_) {
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    return self->HandleMessage(message, wParam, lParam);
+}
+
+LRESULT FrmVelmar::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_COMMAND:
+        OnCommand(LOWORD(wParam), HIWORD(wParam));
+        FinishClosing();
+        return 0;
+    case Win32BoardView::kShowBoardMessage:
+        view_->ShowBoard();
+        return 0;
+    case WM_CONTEXTMENU:
+        extras_->ShowMenu(POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
+        return 0;
+    case WM_INITMENUPOPUP:
+        extras_->UpdateMenu();
+        return 0;
+    case WM_CTLCOLORSTATIC:
+        if (reinterpret_cast<HWND>(lParam) == controls_.control(Control::lblStatus)) {
+            return StatusColours(reinterpret_cast<HDC>(wParam));
+        }
+        break;
+    case WM_CLOSE:
+        Form_Unload(*game_);
+        FinishClosing();
+        return 0;
+    case WM_DESTROY:
+        destroyed_ = true;
+        PostQuitMessage(0);
+        return 0;
+    default:
+        break;
+    }
+    return DefWindowProcW(controls_.window, message, wParam, lParam);
+}
+
+// Its own background, so its own text colour too: readable on any desktop.
+LRESULT FrmVelmar::StatusColours(HDC dc) const
+{
+    const COLORREF back = palette_(kLightSquareColour);
+    SetBkColor(dc, back);
+    SetTextColor(dc, TextColourOn(back));
+    return reinterpret_cast<LRESULT>(gdi_.statusBack);
+}
+
+void FrmVelmar::OnCommand(int id, WORD code)
+{
+    if (extras_->Run(id)) {
+        return;
+    }
+    if (id == kBrettId) {
+        OnBrett(code);
+    } else if (id >= kFirstFeldId && id < kFirstFeldId + kSquares) {
+        const auto iField = static_cast<std::int16_t>(id - kFirstFeldId);
+        if (code == kFeldClicked) {
+            Feld_Click(*game_, iField);
+        } else if (code == kFeldMouseMove) {
+            Feld_MouseMove(*game_, iField);
+        }
+    } else if (code == BN_CLICKED) {
+        for (const auto& [control, handler] : kClickHandlers) {
+            if (id == ControlId(control)) {
+                handler(*game_);
+            }
+        }
+    }
+}
+
+void FrmVelmar::OnBrett(WORD code)
+{
+    const std::int16_t square = BrettSquare(controls_.brett);
+    switch (code) {
+    case kBrettMoved:
+        FrameCursorSquare();
+        Feld_MouseMove(*game_, square);
+        break;
+    case kBrettClicked:
+        Feld_Click(*game_, square);
+        break;
+    case kBrettFocus:
+        FrameCursorSquare();
+        break;
+    default:
+        break;
+    }
+}
+
+// The frame shows while the board has the focus; a screen reader hears the framed square.
+void FrmVelmar::FrameCursorSquare()
+{
+    HWND feld = GetFocus() == controls_.brett
+                    ? controls_.felder.at(static_cast<std::size_t>(BrettSquare(controls_.brett)))
+                    : nullptr;
+    if (feld == framedFeld_) {
+        return;
+    }
+    if (framedFeld_ != nullptr) {
+        SetFeldFramed(framedFeld_, false);
+    }
+    framedFeld_ = feld;
+    if (feld != nullptr) {
+        SetFeldFramed(feld, true);
+        NotifyWinEvent(EVENT_OBJECT_FOCUS, feld, OBJID_CLIENT, CHILDID_SELF);
+    }
+}
+
+void FrmVelmar::FinishClosing()
+{
+    if (game_->bUnloaded && !game_->bBusy && !destroyed_) {
+        DestroyWindow(controls_.window);
+    }
+}
+
+}  // namespace velmar::win32

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+
+#include "board_state.h"
+#include "extras_menu.h"
+#include "frm_info.h"
+#include "gdi_objects.h"
+#include "message_loop.h"
+#include "tempo.h"
+#include "units.h"
+#include "win32.h"
+#include "win32_board_view.h"
+
+namespace velmar::win32 {
+
+inline constexpr wchar_t kMainClass[] = L"VelmarMain";
+
+// The main window: built from the layout table, it hands every input to the game.
+class FrmVelmar {
+public:
+    FrmVelmar(HINSTANCE instance, ui::Tempo tempo);
+    FrmVelmar(const FrmVelmar&) = delete;
+    FrmVelmar& operator=(const FrmVelmar&) = delete;
+
+    void Show();
+    // The program's message loop; gives the exit status.
+    int Run();
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void RegisterClasses() const;
+    void CreateMainWindow();
+    void BuildControls();
+    void BuildBoard();
+    void OnCommand(int id, WORD code);
+    void OnBrett(WORD code);
+    void FrameCursorSquare();
+    LRESULT StatusColours(HDC dc) const;
+    // After a handler: a window closed while a search ran goes once the search has left its loop.
+    void FinishClosing();
+
+    HINSTANCE instance_;
+    Scale scale_;
+    Palette palette_;
+    GdiObjects gdi_;
+    InputRouting routing_;
+    MessageClock clock_;
+    MainWindowControls controls_;
+    std::optional<FrmInfo> info_;
+    std::optional<Win32BoardView> view_;
+    std::optional<Game> game_;
+    std::optional<ExtrasMenu> extras_;
+    HWND framedFeld_ = nullptr;  // where the keyboard's frame is drawn
+    bool destroyed_ = false;
+};
+
+}  // namespace velmar::win32

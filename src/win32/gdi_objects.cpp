@@ -1,0 +1,97 @@
+#include "gdi_objects.h"
+
+#include <algorithm>
+#include <cwchar>
+#include <string>
+
+#include "info_layout.h"
+#include "layout.h"
+#include "resource_ids.h"
+#include "text.h"
+
+namespace velmar::win32 {
+namespace {
+
+HFONT MessageFont(const Scale& scale)
+{
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0) != 0) {
+        return CreateFontIndirectW(&metrics.lfMessageFont);
+    }
+    LOGFONTW font{};
+    font.lfHeight = scale.FontHeight(8);
+    font.lfWeight = FW_NORMAL;
+    std::wcscpy(font.lfFaceName, L"MS Shell Dlg");
+    return CreateFontIndirectW(&font);
+}
+
+// The check box's caption in the largest size of `font` that fits its width
+// beside the box, down to 6 points.
+HFONT CheckBoxFont(HFONT font, const Scale& scale)
+{
+    const layout::ControlLayout& checkBox = *std::ranges::find(layout::kControls, layout::Kind::CheckBox,
+                                                               &layout::ControlLayout::kind);
+    const std::wstring caption = Widen(checkBox.caption);
+    const int room = scale.Px(checkBox.rect.width) - GetSystemMetrics(SM_CXMENUCHECK) - scale.Px(90);
+    LOGFONTW shape{};
+    GetObjectW(font, sizeof shape, &shape);
+    HDC screen = GetDC(nullptr);
+    HFONT fitting = nullptr;
+    for (;; ++shape.lfHeight) {  // heights are negative: one pixel smaller each time
+        fitting = CreateFontIndirectW(&shape);
+        HGDIOBJ previous = SelectObject(screen, fitting);
+        SIZE size{};
+        GetTextExtentPoint32W(screen, caption.c_str(), static_cast<int>(caption.size()), &size);
+        SelectObject(screen, previous);
+        if (size.cx <= room || shape.lfHeight >= scale.FontHeight(6)) {
+            break;
+        }
+        DeleteObject(fitting);
+    }
+    ReleaseDC(nullptr, screen);
+    return fitting;
+}
+
+HFONT InfoFont(const Scale& scale)
+{
+    LOGFONTW font{};
+    font.lfHeight = scale.FontHeight(info_layout::kFontPoints);
+    font.lfWeight = FW_NORMAL;
+    font.lfCharSet = DEFAULT_CHARSET;
+    std::wcscpy(font.lfFaceName, L"MS Sans Serif");
+    return CreateFontIndirectW(&font);
+}
+
+HICON Icon(HINSTANCE instance, int metricX, int metricY)
+{
+    return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_VELMAR), IMAGE_ICON,
+                                         GetSystemMetrics(metricX), GetSystemMetrics(metricY), LR_DEFAULTCOLOR));
+}
+
+}  // namespace
+
+GdiObjects::GdiObjects(HINSTANCE instance, const Scale& scale, const Palette& palette)
+    : messageFont(MessageFont(scale)),
+      checkBoxFont(CheckBoxFont(messageFont, scale)),
+      infoFont(InfoFont(scale)),
+      infoPicture(static_cast<HBITMAP>(
+          LoadImageW(instance, MAKEINTRESOURCEW(IDB_INFO), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR))),
+      icon(Icon(instance, SM_CXICON, SM_CYICON)),
+      smallIcon(Icon(instance, SM_CXSMICON, SM_CYSMICON)),
+      statusBack(CreateSolidBrush(palette(kLightSquareColour)))
+{
+}
+
+GdiObjects::~GdiObjects()
+{
+    DeleteObject(messageFont);
+    DeleteObject(checkBoxFont);
+    DeleteObject(infoFont);
+    DeleteObject(infoPicture);
+    DestroyIcon(icon);
+    DestroyIcon(smallIcon);
+    DeleteObject(statusBack);
+}
+
+}  // namespace velmar::win32

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "units.h"
+#include "win32.h"
+
+namespace velmar::win32 {
+
+// Fonts, the info picture, the icons and a brush, made once for the life of the
+// program: a dialog shown a thousand times makes none of its own.
+class GdiObjects {
+public:
+    GdiObjects(HINSTANCE instance, const Scale& scale, const Palette& palette);
+    ~GdiObjects();
+    GdiObjects(const GdiObjects&) = delete;
+    GdiObjects& operator=(const GdiObjects&) = delete;
+
+    HFONT messageFont = nullptr;   // the system's font for controls
+    HFONT checkBoxFont = nullptr;  // the same, smaller where the check box's caption would not fit
+    HFONT infoFont = nullptr;     // "MS Sans Serif" 12 pt
+    HBITMAP infoPicture = nullptr;
+    HICON icon = nullptr;
+    HICON smallIcon = nullptr;
+    HBRUSH statusBack = nullptr;  // the status line's: the light square colour
+};
+
+}  // namespace velmar::win32

@@ -1,0 +1,85 @@
+#include "help_window.h"
+
+#include <string>
+
+#include "help_text.h"
+#include "text.h"
+
+namespace velmar::win32 {
+namespace {
+
+constexpr wchar_t kHelpClass[] = L"VelmarHilfe";
+constexpr int kWidthTwips = 7200;
+constexpr int kHeightTwips = 6000;
+
+// A text box breaks lines at "\r\n" only.
+std::wstring WithWindowsLineEnds(const std::wstring& text)
+{
+    std::wstring result;
+    for (const wchar_t c : text) {
+        if (c == L'\n') {
+            result += L'\r';
+        }
+        result += c;
+    }
+    return result;
+}
+
+}  // namespace
+
+HelpWindow::HelpWindow(HINSTANCE instance, HWND owner, const GdiObjects& gdi, const Scale& scale)
+    : instance_(instance), owner_(owner), gdi_(gdi), scale_(scale)
+{
+}
+
+void HelpWindow::Show()
+{
+    if (window_ == nullptr) {
+        Create();
+    }
+    ShowWindow(window_, SW_SHOW);
+    SetForegroundWindow(window_);
+}
+
+void HelpWindow::Create()
+{
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = WindowProc;
+    windowClass.hInstance = instance_;
+    windowClass.hIcon = gdi_.icon;
+    windowClass.hIconSm = gdi_.smallIcon;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    windowClass.lpszClassName = kHelpClass;
+    RegisterClassExW(&windowClass);
+    window_ = CreateWindowExW(0, kHelpClass, Widen(ui::kHelpTitle).c_str(), WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
+                              CW_USEDEFAULT, scale_.Px(kWidthTwips), scale_.Px(kHeightTwips), owner_, nullptr,
+                              instance_, nullptr);
+    HWND text = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", WithWindowsLineEnds(Widen(ui::HelpAsText())).c_str(),
+                                WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, 0,
+                                0, 0, 0, window_, nullptr, instance_, nullptr);
+    SendMessageW(text, WM_SETFONT, reinterpret_cast<WPARAM>(gdi_.messageFont), FALSE);
+    RECT client;
+    GetClientRect(window_, &client);
+    MoveWindow(text, 0, 0, client.right, client.bottom, FALSE);
+}
+
+LRESULT CALLBACK HelpWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_SIZE:
+        MoveWindow(GetWindow(window, GW_CHILD), 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
+        return 0;
+    case WM_SETFOCUS:
+        SetFocus(GetWindow(window, GW_CHILD));
+        return 0;
+    case WM_CLOSE:
+        ShowWindow(window, SW_HIDE);
+        return 0;
+    default:
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+}
+
+}  // namespace velmar::win32

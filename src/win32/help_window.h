@@ -1,0 +1,28 @@
+#pragma once
+
+#include "gdi_objects.h"
+#include "units.h"
+#include "win32.h"
+
+namespace velmar::win32 {
+
+// The help, in a read-only text box of a window of its own. Made at its first
+// showing, kept until the end; closing it only hides it.
+class HelpWindow {
+public:
+    HelpWindow(HINSTANCE instance, HWND owner, const GdiObjects& gdi, const Scale& scale);
+
+    void Show();
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    void Create();
+
+    HINSTANCE instance_;
+    HWND owner_;
+    const GdiObjects& gdi_;
+    const Scale& scale_;
+    HWND window_ = nullptr;
+};
+
+}  // namespace velmar::win32

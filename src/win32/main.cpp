@@ -1,0 +1,70 @@
+#include "win32.h"
+
+#include <commctrl.h>
+#include <shellapi.h>
+
+#include <string>
+#include <vector>
+
+#include "command_line.h"
+#include "frm_velmar.h"
+#include "text.h"
+
+namespace {
+
+std::vector<std::string> Arguments()
+{
+    int count = 0;
+    LPWSTR* words = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> arguments;
+    for (int i = 1; i < count; ++i) {
+        arguments.push_back(velmar::win32::Narrow(words[i]));
+    }
+    LocalFree(words);
+    return arguments;
+}
+
+// Standard output where there is one: a pipe, a file or the console of the
+// program that started this one.
+bool Print(const std::string& text, DWORD stream)
+{
+    HANDLE out = GetStdHandle(stream);
+    if (out == nullptr || out == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    DWORD mode = 0;
+    DWORD written = 0;
+    if (GetConsoleMode(out, &mode) != 0) {
+        const std::wstring wide = velmar::win32::Widen(text);
+        return WriteConsoleW(out, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr) != 0;
+    }
+    return WriteFile(out, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) != 0;
+}
+
+// A program without a console answers in a message box, unless it was started from one.
+void Answer(const velmar::ui::CommandLine& commandLine)
+{
+    AttachConsole(ATTACH_PARENT_PROCESS);
+    const bool printed = (commandLine.out.empty() || Print(commandLine.out, STD_OUTPUT_HANDLE)) &&
+                         (commandLine.err.empty() || Print(commandLine.err, STD_ERROR_HANDLE));
+    if (!printed) {
+        MessageBoxW(nullptr, velmar::win32::Widen(commandLine.out + commandLine.err).c_str(), L"Velmar",
+                    commandLine.exitStatus == 0 ? MB_ICONINFORMATION : MB_ICONWARNING);
+    }
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandLine*/, int /*show*/)
+{
+    const velmar::ui::CommandLine commandLine = velmar::ui::ReadCommandLine(Arguments());
+    if (!commandLine.startGame) {
+        Answer(commandLine);
+        return commandLine.exitStatus;
+    }
+    const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&controls);
+    velmar::win32::FrmVelmar window(instance, commandLine.tempo);
+    window.Show();
+    return window.Run();
+}

@@ -1,0 +1,187 @@
+#include "win32_board_view.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "board_controls.h"
+#include "spoken_names.h"
+#include "text.h"
+
+namespace velmar::win32 {
+
+Win32BoardView::Win32BoardView(const MainWindowControls& controls, const Scale& scale, const Palette& palette,
+                               FrmInfo& info, const InputRouting& routing, ui::PaceClock& clock,
+                               std::function<bool()> searchInterrupted)
+    : controls_(controls),
+      scale_(scale),
+      palette_(palette),
+      info_(info),
+      routing_(routing),
+      searchInterrupted_(std::move(searchInterrupted)),
+      pacer_(clock, *this)
+{
+}
+
+void Win32BoardView::SetSquareColour(std::int16_t iField, Colour colour)
+{
+    squareColours_.at(static_cast<std::size_t>(iField)) = colour;
+    SetFeldColour(controls_.felder.at(static_cast<std::size_t>(iField)), palette_(colour));
+    NameSquare(iField);
+}
+
+void Win32BoardView::NameSquare(std::int16_t iField)
+{
+    const auto dame = std::find_if(markers_.begin(), markers_.end(),
+                                   [iField](const Marker& marker) { return marker.shownOn == iField; });
+    const auto square = static_cast<std::size_t>(iField);
+    SetText(controls_.felder.at(square), squareNames_.at(square),
+            Widen(ui::SquareName(iField,
+                                 dame == markers_.end() ? kNone : static_cast<std::int16_t>(dame - markers_.begin()),
+                                 ui::MarkOf(squareColours_.at(square)))));
+}
+
+// Only a change reaches the window: the hover hint repeats itself at every mouse move.
+void Win32BoardView::SetText(HWND control, std::wstring& shown, std::wstring text)
+{
+    if (shown != text) {
+        shown = std::move(text);
+        SetWindowTextW(control, shown.c_str());
+    }
+}
+
+void Win32BoardView::MoveMarker(std::int16_t iDame, std::int16_t top, std::int16_t left)
+{
+    Marker& marker = markers_.at(static_cast<std::size_t>(iDame));
+    marker.position = POINT{scale_.Px(left), scale_.Px(top)};
+    marker.iField = layout::FeldOfDame(top, left);
+    marker.moved = true;
+    ScheduleMarkers();
+}
+
+void Win32BoardView::MarkerToFront(std::int16_t iDame)
+{
+    std::erase(markersToFront_, iDame);
+    markersToFront_.push_back(iDame);
+    ScheduleMarkers();
+}
+
+void Win32BoardView::ScheduleMarkers()
+{
+    if (!markersScheduled_) {
+        markersScheduled_ = true;
+        PostMessageW(controls_.window, kShowBoardMessage, 0, 0);
+    }
+}
+
+// All moved markers in one batch, then the drawing order, then one paint.
+void Win32BoardView::ShowBoard()
+{
+    const auto moved = std::count_if(markers_.begin(), markers_.end(), [](const Marker& m) { return m.moved; });
+    HDWP batch = BeginDeferWindowPos(static_cast<int>(moved));
+    for (std::size_t i = 0; i < markers_.size(); ++i) {
+        Marker& marker = markers_[i];
+        if (!std::exchange(marker.moved, false)) {
+            continue;
+        }
+        batch = DeferWindowPos(batch, controls_.damen.at(i), nullptr, marker.position.x, marker.position.y, 0, 0,
+                               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        const std::int16_t left = std::exchange(marker.shownOn, marker.iField);
+        for (const std::int16_t iField : {left, marker.shownOn}) {
+            if (iField != kNone) {
+                NameSquare(iField);
+            }
+        }
+    }
+    EndDeferWindowPos(batch);
+    for (const std::int16_t iDame : markersToFront_) {
+        SetWindowPos(controls_.damen.at(static_cast<std::size_t>(iDame)), HWND_TOP, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+    markersToFront_.clear();
+    markersScheduled_ = false;
+    RedrawWindow(controls_.window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
+void Win32BoardView::SetStatusText(std::string_view text)
+{
+    SetText(controls_.control(Control::lblStatus), statusText_, Widen(text));
+}
+
+// A button that loses its enabled state gives the focus on, as dialogs do, so
+// that the keyboard is never left on a dead control.
+void Win32BoardView::SetButtonEnabled(Control button, bool enabled)
+{
+    HWND control = controls_.control(button);
+    if (!enabled && GetFocus() == control) {
+        SetFocus(GetNextDlgTabItem(controls_.window, control, FALSE));
+    }
+    EnableWindow(control, enabled ? TRUE : FALSE);
+}
+
+void Win32BoardView::SetStartCaption(std::string_view caption)
+{
+    SetWindowTextW(controls_.control(Control::cmdStart), Widen(caption).c_str());
+}
+
+bool Win32BoardView::IsCheckButtonVisible() const
+{
+    return (GetWindowLongPtrW(controls_.control(Control::cmdCheck), GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+void Win32BoardView::SetCheckButtonVisible(bool visible)
+{
+    ShowWindow(controls_.control(Control::cmdCheck), visible ? SW_SHOWNA : SW_HIDE);
+}
+
+CheckBoxValue Win32BoardView::ReadCheckBox() const
+{
+    switch (SendMessageW(controls_.control(Control::chkColor), BM_GETCHECK, 0, 0)) {
+    case BST_CHECKED:
+        return CheckBoxValue::Checked;
+    case BST_INDETERMINATE:
+        return CheckBoxValue::Grayed;
+    default:
+        return CheckBoxValue::Unchecked;
+    }
+}
+
+void Win32BoardView::ProcessPendingEvents()
+{
+    pacer_.Step();
+}
+
+void Win32BoardView::HandleEvents()
+{
+    PumpPendingMessages(routing_);
+}
+
+bool Win32BoardView::SearchInterrupted() const
+{
+    return searchInterrupted_();
+}
+
+void Win32BoardView::ShowInfoDialog()
+{
+    info_.ShowModal();
+}
+
+void Win32BoardView::CloseWindow(Window window)
+{
+    if (window == Window::frmVelmar) {
+        SendMessageW(controls_.window, WM_CLOSE, 0, 0);
+    } else {
+        info_.Close();
+    }
+}
+
+void Win32BoardView::SeedRandom()
+{
+    random_.Seed();
+}
+
+double Win32BoardView::NextRandom()
+{
+    return random_.Next();
+}
+
+}  // namespace velmar::win32
