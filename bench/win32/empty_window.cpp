@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr int kClientWidth = 459;  // velmar.exe's client area at 96 dpi
+constexpr int kClientWidth = 458;  // velmar.exe's client area at 96 dpi
 constexpr int kClientHeight = 314;
 
 LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

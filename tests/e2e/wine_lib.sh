@@ -7,7 +7,7 @@
 WINE=/usr/lib/wine/wine64
 WINESERVER=/usr/lib/wine/wineserver
 export WINEDEBUG="${WINEDEBUG:--all}"
-: "${WINEPREFIX:?set WINEPREFIX to the tests' wine prefix}"
+: "${WINEPREFIX:?set WINEPREFIX to the wine prefix of the tests}"
 # A first start also starts wine's server and desktop.
 START_SECONDS=60
 export WINEPREFIX

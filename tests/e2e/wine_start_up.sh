@@ -5,7 +5,7 @@
 . "$(dirname "$0")/wine_lib.sh"
 
 start_wine_game
-expect_probe "client area at 96 dpi" 459x314 client-size
+expect_probe "client area at 96 dpi: 6870 x 4710 twips" 458x314 client-size
 expect_probe "markers" "- - - - - - - -" markers
 for control in Info:Info Neu:Neu Setzen:Setzen Loesung:Lösung Stop:Stop Ende:Ende chkColor:"Besetzte Felder anzeigen"; do
   expect_probe "caption of ${control%%:*}" "${control#*:}" text "${ID[${control%%:*}]}"
@@ -23,7 +23,7 @@ names=$(probe squares)
 [ "$(grep -c ': frei$' <<<"$names")" = 64 ] || fail "not every square is free: $names"
 
 shot "$WORK/start.png"
-[ "$(identify -format %wx%h "$WORK/start.png")" = 459x314 ] || fail "the X window is $(identify -format %wx%h "$WORK/start.png")"
+[ "$(identify -format %wx%h "$WORK/start.png")" = 458x314 ] || fail "the X window is $(identify -format %wx%h "$WORK/start.png")"
 for square in 0,0 0,1 3,4 7,6 7,7; do
   row=${square%,*} column=${square#*,}
   if [ $(((row + column) % 2)) = 0 ]; then colour=255,255,255; else colour=192,192,192; fi
