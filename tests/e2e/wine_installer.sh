@@ -10,6 +10,10 @@ cpack --config "$VELMAR_BUILD_DIR/CPackConfig.cmake" -G NSIS -B "$WORK/package" 
   fail "cpack -G NSIS failed: $(cat "$WORK/cpack.log")"
 installer=$(find "$WORK/package" -maxdepth 1 -name 'velmar-*.exe' | head -n 1)
 [ -n "$installer" ] || fail "cpack made no velmar-*.exe: $(ls "$WORK/package")"
+# wine64 alone runs no 32-bit program, and says so only in its log: NSIS's
+# amd64-unicode target makes a 64-bit installer, as the game is.
+machine=$(/usr/bin/python3 -c 'import pefile, sys; print(hex(pefile.PE(sys.argv[1], fast_load=True).FILE_HEADER.Machine))' "$installer")
+[ "$machine" = 0x8664 ] || fail "the installer is not an x86-64 program (machine $machine)"
 
 "$WINE" "$installer" /S || fail "the installer ended with status $?"
 programs="$WINEPREFIX/drive_c/Program Files"
