@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # velmar.exe's resident memory under wine while the info dialog is shown and
-# closed 1,000 times, after each hundred (run inside tests/e2e/in_xvfb.sh):
+# closed 1,000 times, after each hundred (run inside tests/e2e/in_xvfb.sh).
+# About 35 minutes: with no window manager, wine waits 2 s for each hidden
+# dialog to be withdrawn before the next one opens.
 #   WINEPREFIX=$PWD/build/windows/wine tests/e2e/in_xvfb.sh bench/wine_info_memory.sh \
 #     build/windows/src/velmar.exe build/windows/tests/win32/velmar_probe.exe
 . "$(dirname "$0")/../tests/e2e/wine_lib.sh"

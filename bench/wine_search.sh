@@ -15,8 +15,8 @@ for attempt in 1 2 3; do
   start_wine_game --tempo sofort
   place_longest_start
   wait_markers "5,2 1,3 - - - - - -" 20
-  read -r seconds squares < <("$XPROBE" solve "$WINDOW" 120 $(button Loesung))
-  [ "$squares" = "5,2 2,3 0,4 1,1 3,5 4,7 6,0 7,6" ] || fail "the search ended on '$squares' ($seconds)"
+  read -r seconds squares < <("$XPROBE" solve "$WINDOW" 120 $(button Loesung) "5,2 2,3 0,4 1,1 3,5 4,7 6,0 7,6")
+  [ "$seconds" != timeout ] || fail "the search did not end on its board: '$squares'"
   echo "Sofort, longest search $attempt: $seconds s from the click to eight markers on screen"
   stop_game
 done

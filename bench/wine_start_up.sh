@@ -21,6 +21,7 @@ seconds_to_window() {
   awk -v ns=$(($(date +%s%N) - started)) 'BEGIN { printf "%.3f\n", ns / 1e9 }'
   kill "$pid"
   wait "$pid" 2>/dev/null || true
+  sleep 0.5   # each start from a quiet wine server
 }
 
 summary() {  # NAME SECONDS...: median and fastest

@@ -150,6 +150,8 @@ void PostMenuCommand(HWND main, int index) { PostMessageW(main, WM_COMMAND, kFir
 
 HWND InfoDialog() { return FindWindowW(nullptr, kInfoCaption); }
 
+bool InfoOpen() { return IsWindowVisible(InfoDialog()) != FALSE; }
+
 DWORD GameProcess(HWND main)
 {
     DWORD id = 0;
@@ -174,11 +176,10 @@ SIZE_T ResidentBytes(HWND main)
 std::wstring OpenInfo(HWND main)
 {
     Click(Control(main, 100 + static_cast<int>(velmar::Control::cmdInfo)));
-    HWND dialog = nullptr;
-    if (!WaitFor(20, [&] { return (dialog = InfoDialog()) != nullptr && IsWindowVisible(dialog); })) {
+    if (!WaitFor(20, InfoOpen)) {
         Fail(L"the info dialog did not open");
     }
-    return Text(Control(dialog, kLabel1Id));
+    return Text(Control(InfoDialog(), kLabel1Id));
 }
 
 void CloseInfo()
@@ -188,7 +189,7 @@ void CloseInfo()
         Fail(L"no info dialog to close");
     }
     Click(Control(dialog, IDOK));
-    if (!WaitFor(20, [] { return InfoDialog() == nullptr; })) {
+    if (!WaitFor(20, [] { return !InfoOpen(); })) {
         Fail(L"OK did not close the info dialog");
     }
 }
@@ -322,7 +323,7 @@ const std::vector<Subcommand> kSubcommands = {
          }
      }},
     {L"info-state", L": 'open' or 'closed'", 0,
-     [](HWND, const Arguments&) { Print(InfoDialog() != nullptr ? L"open" : L"closed"); }},
+     [](HWND, const Arguments&) { Print(InfoOpen() ? L"open" : L"closed"); }},
 };
 
 int Usage()
