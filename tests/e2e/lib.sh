@@ -26,14 +26,19 @@ eventually() {
 
 ended() { ! kill -0 "$1" 2>/dev/null; }   # PID
 
-# start_game BINARY [ARGS...]: runs the game in the background and waits until
-# its window shows the buttons as the game sets them at the start; fails at
-# once, with the game's output, when the game ends first.
-start_game() {
+# start_program COMMAND [ARGS...]: runs the game in the background and waits
+# for its window; fails at once, with the game's output, when the game ends first.
+start_program() {
   "$@" >"$WORK/game.log" 2>&1 &
   GAME_PID=$!
   WINDOW=""
   eventually window_shown || fail "the window 'Velmar - Problem' did not appear within $PATIENCE s: $(cat "$WORK/game.log")"
+}
+
+# start_game BINARY [ARGS...]: start_program, then waits until the window shows
+# the buttons as the game sets them at the start.
+start_game() {
+  start_program "$@"
   eventually at_start || fail "the buttons never showed as at the start: $(shows Info Neu Setzen Loesung Stop Ende)"
 }
 

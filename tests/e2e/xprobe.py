@@ -9,9 +9,11 @@ click whose moment is known, and the board read from the window's pixels.
       one burst, so that the game meets the later ones inside the first click's handler
   xprobe.py markers WINDOW
       prints the square of each marker 0..7 as row,col, or - when it is not on the board
-  xprobe.py solve WINDOW TIMEOUT X Y
+  xprobe.py solve WINDOW TIMEOUT X Y [SQUARES]
       clicks at (X, Y) in the window, waits until markers 1..7 all stand on
-      the board, prints the seconds that took and the markers' squares
+      the board, or until the markers show SQUARES ("5,2 2,3 ...": for a
+      window whose half-painted board can show eight markers on the way),
+      prints the seconds that took and the markers' squares
   xprobe.py colours WINDOW
       prints the colour at each square's centre as r,g,b, row by row
   xprobe.py pixel WINDOW X Y
@@ -124,12 +126,13 @@ def main():
         print(describe(markers(window)))
     elif command == "solve":
         timeout, click_x, click_y = float(sys.argv[3]), int(sys.argv[4]), int(sys.argv[5])
+        wanted = sys.argv[6] if len(sys.argv) > 6 else None
         click(x, window, click_x, click_y)
         x.sync()
         clicked = time.monotonic()
         while time.monotonic() - clicked < timeout:
             squares = markers(window)
-            if all(square is not None for square in squares[1:]):
+            if describe(squares) == wanted or (wanted is None and all(square is not None for square in squares[1:])):
                 print("%.3f %s" % (time.monotonic() - clicked, describe(squares)))
                 return 0
             time.sleep(0.002)

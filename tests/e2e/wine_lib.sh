@@ -1,0 +1,77 @@
+# Helpers for driving velmar.exe under wine (in_xvfb.sh provides DISPLAY).
+#   . wine_lib.sh VELMAR_EXE VELMAR_PROBE_EXE
+# Builds on lib.sh: under Xvfb without a window manager a wine window's X
+# window is its client area, so lib.sh's pixel places and clicks hold.
+. "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+
+WINE=/usr/lib/wine/wine64
+WINESERVER=/usr/lib/wine/wineserver
+export WINEDEBUG="${WINEDEBUG:--all}"
+: "${WINEPREFIX:?set WINEPREFIX to the wine prefix of the tests}"
+# A first start also starts wine's server and desktop.
+PATIENCE=60
+export WINEPREFIX
+GAME_EXE=$1
+PROBE_EXE=$2
+
+# Wine's server outlives its last program by a few seconds; one left from a
+# run without this X server would serve the new programs a display that is gone.
+"$WINESERVER" -w
+trap 'kill "${GAME_PID:-}" 2>/dev/null || true; "$WINESERVER" -w; rm -rf "$WORK"' EXIT
+
+# IDs of the main window's controls.
+declare -A ID=([Info]=100 [Neu]=101 [Setzen]=102 [Loesung]=103 [Stop]=104 [Ende]=105 [Check]=106
+               [chkColor]=107 [lblStatus]=108)
+# Indices in the context menu's command table.
+declare -A COMMAND=([Sofort]=0 [Schnell]=1 [Mittel]=2 [Langsam]=3 [Einzelschritt]=6)
+
+# shot FILE: the window's pixels, once the test has seen the state it reads.
+shot() { import -window "$WINDOW" -depth 8 "$1"; }
+
+# pixel FILE X Y: the colour at (X, Y) as "r,g,b".
+pixel() {
+  convert "$1" -format '%[fx:int(255*p{'"$2,$3"'}.r)],%[fx:int(255*p{'"$2,$3"'}.g)],%[fx:int(255*p{'"$2,$3"'}.b)]' info:
+}
+
+expect_pixel() {  # FILE X Y RGB WHAT
+  local got
+  got=$(pixel "$1" "$2" "$3")
+  [ "$got" = "$4" ] || fail "$5 at ($2,$3): expected $4, got $got"
+}
+
+start_wine_game() { start_program "$WINE" "$GAME_EXE" "$@"; }
+
+# probe SUBCOMMAND [ARGS...]: velmar_probe.exe in the game's prefix, its output without CRs.
+probe() { "$WINE" "$PROBE_EXE" "$@" | tr -d '\r'; }
+
+expect_probe() {  # WHAT EXPECTED SUBCOMMAND [ARGS...]
+  local what=$1 expected=$2 got
+  shift 2
+  got=$(probe "$@") || fail "$what: the probe failed: $got"
+  [ "$got" = "$expected" ] || fail "$what: expected '$expected', got '$got'"
+}
+
+press() { probe click "${ID[$1]}"; }   # a button by its lib.sh name, through the window's messages
+status() { probe status; }
+markers() { probe markers; }
+wait_status() { probe wait-status "$1" "${2:-60}" || fail "status: $(status)"; }
+wait_markers() { probe wait-markers "$1" "${2:-60}" || fail "markers: $(markers)"; }
+
+# end_game: "Ende", and the game ends with status 0.
+end_game() {
+  press Ende
+  wait_game_exit
+}
+
+# wait_game_exit: the game's process ends within 20 s, with status 0.
+wait_game_exit() {
+  for _ in $(seq 1 200); do
+    kill -0 "$GAME_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  ! kill -0 "$GAME_PID" 2>/dev/null || fail "the game still runs 20 s later"
+  local status=0
+  wait "$GAME_PID" || status=$?
+  GAME_PID=""
+  [ "$status" = 0 ] || fail "the game ended with status $status"
+}
