@@ -14,8 +14,8 @@ int main(int argc, char* argv[])
         return 2;
     }
     const unsigned threads = std::thread::hardware_concurrency();
-    const auto reports = mode == "random" ? velmar::replay::ReplayRandomStarts(threads)
-                                          : velmar::replay::ReplayHandPairs(threads);
+    const auto reports =
+        mode == "random" ? velmar::replay::ReplayRandomStarts(threads) : velmar::replay::ReplayHandPairs(threads);
     for (const auto& report : reports) {
         std::printf("%s\n", velmar::replay::FormatLine(report).c_str());
     }

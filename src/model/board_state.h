@@ -64,7 +64,10 @@ Lineup QueensOnBoard(const Game& game);
 
 // A Stop click enables "Neu", "Setzen" and "Weiter" before the search has left
 // its loop; until it has, they must do nothing.
-constexpr bool SearchStillRunning(const Game& game) { return game.bBusy; }
+constexpr bool SearchStillRunning(const Game& game)
+{
+    return game.bBusy;
+}
 
 // Raises iAnzahl by one for a test one slot past the counted queens, and
 // lowers it again when it goes out of scope, unless the raise is kept.

@@ -5,7 +5,10 @@
 namespace velmar {
 namespace {
 
-constexpr std::uint64_t Bit(std::int16_t iField) { return std::uint64_t{1} << iField; }
+constexpr std::uint64_t Bit(std::int16_t iField)
+{
+    return std::uint64_t{1} << iField;
+}
 
 std::uint64_t SquaresOf(const Lineup& lineup)
 {

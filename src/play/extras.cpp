@@ -15,9 +15,8 @@ namespace {
 // The queens on the board row by row, as the solutions are written.
 Lineup InRowOrder(Lineup queens)
 {
-    std::sort(queens.squares.begin(), queens.squares.begin() + queens.count, [](Square a, Square b) {
-        return FeldOf(a.zeile, a.spalte) < FeldOf(b.zeile, b.spalte);
-    });
+    std::sort(queens.squares.begin(), queens.squares.begin() + queens.count,
+              [](Square a, Square b) { return FeldOf(a.zeile, a.spalte) < FeldOf(b.zeile, b.spalte); });
     return queens;
 }
 

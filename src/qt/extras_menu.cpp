@@ -58,12 +58,7 @@ QList<QKeySequence> KeysOf(const ui::Command& command)
 
 ExtrasMenu::ExtrasMenu(QWidget& window, const MainWindowControls& controls, QtBoardView& view, Game& game,
                        ui::Tempo tempo)
-    : window_(window),
-      controls_(controls),
-      view_(view),
-      game_(game),
-      menu_(&window),
-      tempoGroup_(this)
+    : window_(window), controls_(controls), view_(view), game_(game), menu_(&window), tempoGroup_(this)
 {
     for (QAbstractButton* button : controls_.buttons) {
         button->installEventFilter(this);

@@ -53,9 +53,9 @@ FrmVelmar::FrmVelmar(ui::Tempo tempo, ui::PaceClock* clock)
     BuildBoard();
     BuildControls();
     SetFocusOrder();
-    view_.emplace(*this, controls_, InfoDialogHandlers{[this] { Command1_Click(*game_); }, [this] { Label1_DblClick(*game_); }},
-                  pictures_, clock != nullptr ? *clock : eventLoopClock_,
-                  [this] { return game_->bStop || game_->bUnloaded; });
+    view_.emplace(
+        *this, controls_, InfoDialogHandlers{[this] { Command1_Click(*game_); }, [this] { Label1_DblClick(*game_); }},
+        pictures_, clock != nullptr ? *clock : eventLoopClock_, [this] { return game_->bStop || game_->bUnloaded; });
     game_.emplace(*view_);
     ConnectHandlers();
     extras_.emplace(*this, controls_, *view_, *game_, tempo);
@@ -66,9 +66,9 @@ FrmVelmar::FrmVelmar(ui::Tempo tempo, ui::PaceClock* clock)
 void FrmVelmar::PlaceOnScreen()
 {
     const QRect available = screen()->availableGeometry();
-    const layout::Rect fit = ui::FitOnScreen(
-        {Px(layout::kScreenLeft), Px(layout::kScreenTop), width(), height()},
-        {available.left(), available.top(), available.width(), available.height()});
+    const layout::Rect fit =
+        ui::FitOnScreen({Px(layout::kScreenLeft), Px(layout::kScreenTop), width(), height()},
+                        {available.left(), available.top(), available.width(), available.height()});
     setGeometry(fit.left, fit.top, fit.width, fit.height);
 }
 
@@ -112,7 +112,8 @@ void FrmVelmar::BuildControls()
         if (control.kind == layout::Kind::CheckBox) {
             // Measuring a text is the first use of the fonts, which reads their configuration: 4 ms that
             // need not hold back the window. Queued, it runs once the window is mapped, before its first paint.
-            QMetaObject::invokeMethod(widget, [widget] { ShrinkToFit(widget); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                widget, [widget] { ShrinkToFit(widget); }, Qt::QueuedConnection);
         }
         if (control.control == Control::lblStatus) {
             controls_.lblStatus = static_cast<QLabel*>(widget);

@@ -20,8 +20,7 @@ QtBoardView::QtBoardView(QWidget& window, const MainWindowControls& controls, In
       pictures_(pictures),
       searchInterrupted_(std::move(searchInterrupted)),
       pacer_(clock, *this)
-{
-}
+{}
 
 void QtBoardView::SetSquareColour(std::int16_t iField, Colour colour)
 {
@@ -45,7 +44,8 @@ void QtBoardView::ScheduleMarkers()
 {
     if (!markersScheduled_) {
         markersScheduled_ = true;
-        QMetaObject::invokeMethod(&window_, [this] { ShowBoard(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &window_, [this] { ShowBoard(); }, Qt::QueuedConnection);
     }
 }
 

@@ -31,7 +31,8 @@ inline QColor ToQColor(Colour colour)
 {
     const Colour shade = ui::ClassicShade(colour);
     Q_ASSERT((shade & 0x80000000) == 0);
-    return {static_cast<int>(shade & 0xFF), static_cast<int>((shade >> 8) & 0xFF), static_cast<int>((shade >> 16) & 0xFF)};
+    return {static_cast<int>(shade & 0xFF), static_cast<int>((shade >> 8) & 0xFF),
+            static_cast<int>((shade >> 16) & 0xFF)};
 }
 
 }  // namespace velmar::qt

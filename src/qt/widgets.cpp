@@ -24,7 +24,8 @@ QPixmap ReadPng(const QString& path)
 
 }  // namespace
 
-Pictures::Pictures() : windowIcon(ReadPng(QStringLiteral(":/velmar/velmar.png"))) {}
+Pictures::Pictures() : windowIcon(ReadPng(QStringLiteral(":/velmar/velmar.png")))
+{}
 
 // The picture is a small 16-colour drawing: it is stretched pixel by pixel.
 const QPixmap& Pictures::infoPicture() const

@@ -58,8 +58,9 @@ void BoardOnScreen::Rename(std::int16_t iField)
     const auto square = static_cast<std::size_t>(iField);
     const auto dame = std::find_if(markers_.begin(), markers_.end(),
                                    [iField](const Marker& marker) { return marker.shownOn == iField; });
-    std::string name = SquareName(iField, dame == markers_.end() ? kNone : static_cast<std::int16_t>(dame - markers_.begin()),
-                                  MarkOf(squareColours_.at(square)));
+    std::string name =
+        SquareName(iField, dame == markers_.end() ? kNone : static_cast<std::int16_t>(dame - markers_.begin()),
+                   MarkOf(squareColours_.at(square)));
     if (names_.at(square) != name) {
         names_.at(square) = std::move(name);
         screen_.NameSquare(iField, names_.at(square));

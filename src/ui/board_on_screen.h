@@ -44,7 +44,7 @@ private:
     void Rename(std::int16_t iField);
 
     struct Marker {
-        int top = 0;                   // where the game put it, in twips
+        int top = 0;  // where the game put it, in twips
         int left = 0;
         std::int16_t iField = kNone;   // the square the game put it on
         std::int16_t shownOn = kNone;  // the square the screen shows it on

@@ -58,7 +58,7 @@ struct Command {
     // locked while a search runs, as "Neu" and "Setzen" are.
     std::optional<Control> lockedWith;
     Section section;
-    std::string_view help;  // after its key, in the help's list of keys
+    std::string_view help;      // after its key, in the help's list of keys
     Tempo tempo = kStartTempo;  // for SetTempo
 };
 

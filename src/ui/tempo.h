@@ -13,8 +13,8 @@ enum class Tempo { Sofort, Schnell, Mittel, Langsam };
 
 struct TempoLevel {
     Tempo tempo;
-    std::string_view name;    // as the menu shows it
-    std::string_view option;  // as the command line takes it
+    std::string_view name;           // as the menu shows it
+    std::string_view option;         // as the command line takes it
     std::chrono::microseconds step;  // from one event processing of the search to the next; 0: no pacing
     bool paintEveryStep;             // otherwise once a frame
 };

@@ -92,8 +92,14 @@ inline constexpr std::array<std::string_view, kQueens> kDameFillNames = {
     "weiß", "gelb", "orange", "rot", "grün", "türkis", "dunkelblau", "schwarz",
 };
 
-constexpr int DameTop(int zeile) { return zeile * kDameStep + kBoardTop + kDameInsetTop; }
-constexpr int DameLeft(int spalte) { return spalte * kDameStep + kBoardLeft + kDameInsetLeft; }
+constexpr int DameTop(int zeile)
+{
+    return zeile * kDameStep + kBoardTop + kDameInsetTop;
+}
+constexpr int DameLeft(int spalte)
+{
+    return spalte * kDameStep + kBoardLeft + kDameInsetLeft;
+}
 
 // The square a marker at (top, left) stands on, or kNone beside the board.
 constexpr std::int16_t FeldOfDame(int top, int left)

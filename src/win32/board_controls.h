@@ -23,7 +23,10 @@ inline constexpr WORD kBrettFocus = 2;
 void RegisterBoardClasses(HINSTANCE instance);
 
 // A marker's fill colour travels in CreateWindowEx's last argument.
-inline LPVOID DameFill(COLORREF fill) { return reinterpret_cast<LPVOID>(static_cast<UINT_PTR>(fill)); }
+inline LPVOID DameFill(COLORREF fill)
+{
+    return reinterpret_cast<LPVOID>(static_cast<UINT_PTR>(fill));
+}
 
 void SetFeldColour(HWND feld, COLORREF colour);
 // The keyboard's frame on this square.

@@ -15,7 +15,10 @@ namespace {
 
 constexpr auto kCommandCount = static_cast<int>(ui::kCommands.size());
 
-int CommandId(std::size_t index) { return kFirstCommandId + static_cast<int>(index); }
+int CommandId(std::size_t index)
+{
+    return kFirstCommandId + static_cast<int>(index);
+}
 
 WORD VirtualKey(ui::Key key)
 {
@@ -83,11 +86,7 @@ std::wstring ItemText(const ui::Command& command)
 
 ExtrasMenu::ExtrasMenu(HINSTANCE instance, const MainWindowControls& controls, Win32BoardView& view, Game& game,
                        ui::Tempo tempo, const GdiObjects& gdi, const Scale& scale)
-    : controls_(controls),
-      view_(view),
-      game_(game),
-      help_(instance, controls.window, gdi, scale),
-      keys_(BuildKeys())
+    : controls_(controls), view_(view), game_(game), help_(instance, controls.window, gdi, scale), keys_(BuildKeys())
 {
     BuildMenu();
     AddTooltips();
@@ -121,9 +120,9 @@ void ExtrasMenu::BuildMenu()
 // under its rectangle: the tip shows on "Stop" while it is disabled too.
 void ExtrasMenu::AddTooltips()
 {
-    tooltips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
-                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, controls_.window, nullptr, nullptr,
-                                nullptr);
+    tooltips_ =
+        CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
+                        CW_USEDEFAULT, CW_USEDEFAULT, controls_.window, nullptr, nullptr, nullptr);
     for (const Control button : {Control::cmdStart, Control::cmdStop}) {
         TTTOOLINFOW tool{};
         tool.cbSize = sizeof tool;

@@ -37,8 +37,7 @@ RECT CentredOnScreen(HWND dialog, int innerWidth, int innerHeight)
 FrmInfo::FrmInfo(HINSTANCE instance, InputRouting& routing, InfoDialogHandlers handlers, const GdiObjects& gdi,
                  const Scale& scale)
     : instance_(instance), routing_(routing), handlers_(std::move(handlers)), gdi_(gdi), scale_(scale)
-{
-}
+{}
 
 void FrmInfo::ShowModal()
 {
@@ -116,8 +115,8 @@ void FrmInfo::Build()
     SetWindowTextW(dialog_, Widen(info_layout::kCaption).c_str());
     SendMessageW(dialog_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(gdi_.icon));
     SendMessageW(dialog_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(gdi_.smallIcon));
-    const RECT frame = CentredOnScreen(dialog_, scale_.Px(info_layout::kInnerWidth),
-                                       scale_.Px(info_layout::kInnerHeight));
+    const RECT frame =
+        CentredOnScreen(dialog_, scale_.Px(info_layout::kInnerWidth), scale_.Px(info_layout::kInnerHeight));
     MoveWindow(dialog_, frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top, FALSE);
     PlaceControl(IDC_IMAGE1, info_layout::kImage1, nullptr);
     PlaceControl(IDC_LABEL1, info_layout::kLabel1, gdi_.infoFont);

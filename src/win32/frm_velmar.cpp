@@ -102,8 +102,7 @@ void FrmVelmar::CreateMainWindow()
     const RECT wanted{scale_.Px(layout::kScreenLeft) + frame.left, scale_.Px(layout::kScreenTop) + frame.top,
                       scale_.Px(layout::kScreenLeft) + frame.left + width,
                       scale_.Px(layout::kScreenTop) + frame.top + height};
-    const layout::Rect place =
-        ui::FitOnScreen({wanted.left, wanted.top, width, height}, WorkArea(wanted));
+    const layout::Rect place = ui::FitOnScreen({wanted.left, wanted.top, width, height}, WorkArea(wanted));
     controls_.window = CreateWindowExW(0, kMainClass, Widen(layout::kCaption).c_str(), kMainStyle, place.left,
                                        place.top, place.width, place.height, nullptr, nullptr, instance_, this);
     routing_.mainWindow = controls_.window;

@@ -53,7 +53,7 @@ private:
     std::optional<Win32BoardView> view_;
     std::optional<Game> game_;
     std::optional<ExtrasMenu> extras_;
-    DWORD mousePosition_ = 0;  // of the last mouse move over a square, in screen coordinates
+    DWORD mousePosition_ = 0;    // of the last mouse move over a square, in screen coordinates
     HWND framedFeld_ = nullptr;  // where the keyboard's frame is drawn
     HWND focusBeforeDeactivation_ = nullptr;
     bool destroyed_ = false;

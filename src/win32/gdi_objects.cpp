@@ -30,8 +30,8 @@ HFONT MessageFont(const Scale& scale)
 // beside the box, down to 6 points.
 HFONT CheckBoxFont(HFONT font, const Scale& scale)
 {
-    const layout::ControlLayout& checkBox = *std::ranges::find(layout::kControls, layout::Kind::CheckBox,
-                                                               &layout::ControlLayout::kind);
+    const layout::ControlLayout& checkBox =
+        *std::ranges::find(layout::kControls, layout::Kind::CheckBox, &layout::ControlLayout::kind);
     const std::wstring caption = Widen(checkBox.caption);
     const int room = scale.Px(checkBox.rect.width) - GetSystemMetrics(SM_CXMENUCHECK) - scale.Px(90);
     LOGFONTW shape{};
@@ -65,8 +65,8 @@ HFONT InfoFont(const Scale& scale)
 
 HICON Icon(HINSTANCE instance, int metricX, int metricY)
 {
-    return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_VELMAR), IMAGE_ICON,
-                                         GetSystemMetrics(metricX), GetSystemMetrics(metricY), LR_DEFAULTCOLOR));
+    return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_VELMAR), IMAGE_ICON, GetSystemMetrics(metricX),
+                                         GetSystemMetrics(metricY), LR_DEFAULTCOLOR));
 }
 
 }  // namespace
@@ -75,13 +75,12 @@ GdiObjects::GdiObjects(HINSTANCE instance, const Scale& scale, const Palette& pa
     : messageFont(MessageFont(scale)),
       checkBoxFont(CheckBoxFont(messageFont, scale)),
       infoFont(InfoFont(scale)),
-      infoPicture(static_cast<HBITMAP>(
-          LoadImageW(instance, MAKEINTRESOURCEW(IDB_INFO), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR))),
+      infoPicture(
+          static_cast<HBITMAP>(LoadImageW(instance, MAKEINTRESOURCEW(IDB_INFO), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR))),
       icon(Icon(instance, SM_CXICON, SM_CYICON)),
       smallIcon(Icon(instance, SM_CXSMICON, SM_CYSMICON)),
       statusBack(CreateSolidBrush(palette(kLightSquareColour)))
-{
-}
+{}
 
 GdiObjects::~GdiObjects()
 {

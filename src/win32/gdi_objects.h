@@ -16,7 +16,7 @@ public:
 
     HFONT messageFont = nullptr;   // the system's font for controls
     HFONT checkBoxFont = nullptr;  // the same, smaller where the check box's caption would not fit
-    HFONT infoFont = nullptr;     // "MS Sans Serif" 12 pt
+    HFONT infoFont = nullptr;      // "MS Sans Serif" 12 pt
     HBITMAP infoPicture = nullptr;
     HICON icon = nullptr;
     HICON smallIcon = nullptr;

@@ -29,8 +29,7 @@ std::wstring WithWindowsLineEnds(const std::wstring& text)
 
 HelpWindow::HelpWindow(HINSTANCE instance, HWND owner, const GdiObjects& gdi, const Scale& scale)
     : instance_(instance), owner_(owner), gdi_(gdi), scale_(scale)
-{
-}
+{}
 
 void HelpWindow::Show()
 {
@@ -53,12 +52,12 @@ void HelpWindow::Create()
     windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
     windowClass.lpszClassName = kHelpClass;
     RegisterClassExW(&windowClass);
-    window_ = CreateWindowExW(0, kHelpClass, Widen(ui::kHelpTitle).c_str(), WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
-                              CW_USEDEFAULT, scale_.Px(kWidthTwips), scale_.Px(kHeightTwips), owner_, nullptr,
-                              instance_, nullptr);
+    window_ =
+        CreateWindowExW(0, kHelpClass, Widen(ui::kHelpTitle).c_str(), WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
+                        scale_.Px(kWidthTwips), scale_.Px(kHeightTwips), owner_, nullptr, instance_, nullptr);
     HWND text = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", WithWindowsLineEnds(Widen(ui::HelpAsText())).c_str(),
-                                WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, 0,
-                                0, 0, 0, window_, nullptr, instance_, nullptr);
+                                WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, 0, 0,
+                                0, 0, window_, nullptr, instance_, nullptr);
     SendMessageW(text, WM_SETFONT, reinterpret_cast<WPARAM>(gdi_.messageFont), FALSE);
     RECT client;
     GetClientRect(window_, &client);

@@ -17,8 +17,7 @@ Win32BoardView::Win32BoardView(const MainWindowControls& controls, const Scale& 
       routing_(routing),
       searchInterrupted_(std::move(searchInterrupted)),
       pacer_(clock, *this)
-{
-}
+{}
 
 void Win32BoardView::SetSquareColour(std::int16_t iField, Colour colour)
 {

@@ -23,7 +23,10 @@ inline constexpr int kFirstFeldId = 200;
 inline constexpr int kFirstDameId = 300;
 inline constexpr int kBrettId = 400;
 
-constexpr int ControlId(Control control) { return kFirstControlId + static_cast<int>(control); }
+constexpr int ControlId(Control control)
+{
+    return kFirstControlId + static_cast<int>(control);
+}
 
 // The main window and its children that the game changes.
 struct MainWindowControls {
@@ -85,7 +88,7 @@ private:
     // The windows follow the markers when the pacer shows the board, or when the running handler returns.
     ui::BoardOnScreen board_{*this};
     bool markersScheduled_ = false;
-    HDWP moves_ = nullptr;                // the markers' moves of one showing, in one batch
+    HDWP moves_ = nullptr;              // the markers' moves of one showing, in one batch
     std::vector<std::int16_t> raised_;  // and their drawing order, after the batch
     std::wstring statusText_;
     ui::ClockSeededRandom random_;

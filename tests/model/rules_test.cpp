@@ -121,9 +121,12 @@ INSTANTIATE_TEST_SUITE_P(
                       AttackCase{"slots from iDame on are ignored", {{0, 0}, {3, 5}}, 1, {3, 5}, true},
                       AttackCase{"an empty slot is no queen", {{-1, -1}}, 1, {0, 0}, true},
                       AttackCase{"an empty slot is no queen at the far corner", {{-1, -1}}, 1, {7, 7}, true},
-                      AttackCase{"slot 8 counts with iDame 9",
-                                 {{-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}, {2, 2}},
-                                 9, {5, 5}, false},
+                      AttackCase{
+                          "slot 8 counts with iDame 9",
+                          {{-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}, {2, 2}},
+                          9,
+                          {5, 5},
+                          false},
                       AttackCase{"corner (0,7): long rising diagonal", {{7, 0}}, 1, {0, 7}, false},
                       AttackCase{"corner (7,0): one-cell falling diagonal", {{6, 1}}, 1, {7, 0}, false},
                       AttackCase{"corner (0,0): long falling diagonal", {{7, 7}}, 1, {0, 0}, false},
@@ -133,7 +136,10 @@ struct CountCase {
     std::vector<RowColumn> queens;
     int free;
 
-    friend void PrintTo(const CountCase& c, std::ostream* os) { *os << c.queens.size() << " queens, " << c.free << " free"; }
+    friend void PrintTo(const CountCase& c, std::ostream* os)
+    {
+        *os << c.queens.size() << " queens, " << c.free << " free";
+    }
 };
 
 class FreeSquareCount : public RulesTest, public ::testing::WithParamInterface<CountCase> {};

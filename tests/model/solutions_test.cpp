@@ -25,7 +25,8 @@ Lineup LineupOf(const std::vector<RowColumn>& squares)
 {
     Lineup lineup;
     for (const RowColumn& square : squares) {
-        lineup.squares.at(lineup.count++) = {static_cast<std::int16_t>(square.first), static_cast<std::int16_t>(square.second)};
+        lineup.squares.at(lineup.count++) = {static_cast<std::int16_t>(square.first),
+                                             static_cast<std::int16_t>(square.second)};
     }
     return lineup;
 }

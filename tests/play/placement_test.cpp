@@ -63,7 +63,8 @@ TEST_F(PlacementTest, ARefusedSquareChangesNothingButTheStatusText)
 {
     PlaceByHand({{0, 0}, {1, 2}});
     const auto slotsBefore = Slots(9);
-    for (const RowColumn& square : {RowColumn{0, 5}, RowColumn{6, 0}, RowColumn{5, 5}, RowColumn{1, 2}, RowColumn{2, 1}}) {
+    for (const RowColumn& square :
+         {RowColumn{0, 5}, RowColumn{6, 0}, RowColumn{5, 5}, RowColumn{1, 2}, RowColumn{2, 1}}) {
         view.log.clear();
         Feld_Click(game, FeldAt(square));
         EXPECT_EQ(view.log, std::vector<std::string>{"status ... besetztes Feld  ..."})
@@ -113,8 +114,8 @@ TEST_F(PlacementTest, HoverTellsWhetherAClickWouldPlaceTheNextQueen)
         Feld_MouseMove(game, FeldAt(c.square));
         EXPECT_EQ(view.status, c.status) << c.square.first << "," << c.square.second;
     }
-    EXPECT_EQ(Slots(9), (std::vector<RowColumn>{{0, 0}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1},
-                                             {-1, -1}, {0, 0}}));
+    EXPECT_EQ(Slots(9), (std::vector<RowColumn>{
+                            {0, 0}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}, {0, 0}}));
     EXPECT_EQ(game.iAnzahl, 1);
 
     game.bBusy = true;
@@ -166,7 +167,8 @@ TEST_F(PlacementTest, AResumeClickNearThePendingQueenIsRefused)
 {
     EnterResumeMode({2, 2});
     cmdSetzen_Click(game);
-    for (const RowColumn& square : {RowColumn{2, 1}, RowColumn{2, 5}, RowColumn{6, 1}, RowColumn{3, 2}, RowColumn{1, 0}}) {
+    for (const RowColumn& square :
+         {RowColumn{2, 1}, RowColumn{2, 5}, RowColumn{6, 1}, RowColumn{3, 2}, RowColumn{1, 0}}) {
         Feld_Click(game, FeldAt(square));
         EXPECT_EQ(view.status, "... besetztes Feld  ...");
         EXPECT_EQ(game.iAnzahl, 1);

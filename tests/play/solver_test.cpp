@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
+#include "commands.h"
+#include "free_squares.h"
 #include "game_fixture.h"
 #include "known_results.h"
 #include "placement.h"
-#include "free_squares.h"
-#include "commands.h"
 
 namespace velmar::testing {
 namespace {
@@ -78,7 +78,8 @@ TEST_F(SolverTest, RandomStartTwoAndFortyTakesOneBacktrackingStep)
 {
     view.AtProcessing(1, [this] {
         EXPECT_EQ(Slot(6), RowColumn(6, 4)) << "queen 6 advanced one square";
-        EXPECT_EQ(RowColumn(game.iLastZeile, game.iLastSpalte), RowColumn(6, 3)) << "its marker still on the square it left";
+        EXPECT_EQ(RowColumn(game.iLastZeile, game.iLastSpalte), RowColumn(6, 3))
+            << "its marker still on the square it left";
         EXPECT_EQ(view.marker[6], MarkerOn({6, 3}));
         EXPECT_EQ(view.marker[7], Parked(7));
     });
@@ -200,8 +201,8 @@ TEST_P(SearchLimit, EndsTheRunWithTheStartingQueensBackAndTheButtonsIdle)
     EXPECT_EQ(run.backtrackingSteps, c.eventProcessings + 1) << "the last step processes no events";
     EXPECT_EQ(view.eventProcessings, c.eventProcessings);
     const RowColumn second{c.second / 8, c.second % 8};
-    EXPECT_EQ(Slots(), (Slots8{{c.first / 8, c.first % 8}, second, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1},
-                               {-1, -1}}));
+    EXPECT_EQ(Slots(),
+              (Slots8{{c.first / 8, c.first % 8}, second, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}, {-1, -1}}));
     EXPECT_EQ(game.iAnzahl, 2);
     EXPECT_FALSE(game.bStop || game.bSetzen);
     EXPECT_EQ(RowColumn(game.iLastZeile, game.iLastSpalte), RowColumn(-1, -1));
@@ -325,8 +326,8 @@ TEST_F(SolverTest, HandPlacedQueensInResumeModeAreTakenOverByWeiter)
     const auto moves = view.Ops("marker");
     ASSERT_FALSE(moves.empty());
     const MarkerPlace at = MarkerOn(placed);
-    EXPECT_EQ(moves.front(), "marker " + std::to_string(fixed + 1) + " " + std::to_string(at.top) + " " +
-                                 std::to_string(at.left))
+    EXPECT_EQ(moves.front(),
+              "marker " + std::to_string(fixed + 1) + " " + std::to_string(at.top) + " " + std::to_string(at.left))
         << "the clicked queen is placed first, at once";
     EXPECT_EQ(run.end, SearchEnd::Solved);
     EXPECT_TRUE(IsSolution(Slots()));
@@ -349,7 +350,8 @@ TEST_F(SolverTest, WeiterPlacesAQueenSevenSetByHandAtOnce)
 TEST_F(SolverTest, EveryRunThatEndsWithEightQueensIsASolutionAroundQueenZero)
 {
     view.recording = false;
-    for (const auto& [first, second] : {std::pair<std::int16_t, std::int16_t>{2, 40}, {9, 30}, {0, 10}, {62, 0}, {33, 4}}) {
+    for (const auto& [first, second] :
+         {std::pair<std::int16_t, std::int16_t>{2, 40}, {9, 30}, {0, 10}, {62, 0}, {33, 4}}) {
         RandomStart(first, second);
         EXPECT_TRUE(IsSolution(Slots())) << first << "/" << second;
         EXPECT_EQ(Slot(0), RowColumn(first / 8, first % 8));

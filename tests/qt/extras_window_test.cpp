@@ -41,7 +41,8 @@ TEST_F(ExtrasWindowTest, TShowsWhetherTheQueensCanBeCompletedAndWhereTheNextMayG
     EXPECT_EQ(Status(), QStringLiteral("... lösbar ..."));
     EXPECT_EQ(Shown(FeldOf(2, 7)), ToQColor(kHintSquareColour));
     EXPECT_EQ(Shown(FeldOf(2, 1)), QColor(0xC0, 0xC0, 0xC0)) << "free but hopeless: the checkerboard";
-    EXPECT_EQ(window->controls().felder[FeldOf(2, 7)]->accessibleName(), QStringLiteral("Zeile 3, Spalte 8: frei, Tipp"));
+    EXPECT_EQ(window->controls().felder[FeldOf(2, 7)]->accessibleName(),
+              QStringLiteral("Zeile 3, Spalte 8: frei, Tipp"));
 
     Key(Qt::Key_Z, Qt::ControlModifier);
     Feld_Click(window->game(), FeldOf(1, 2));

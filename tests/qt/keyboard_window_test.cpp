@@ -52,7 +52,8 @@ TEST_F(KeyboardTest, TheArrowsMoveTheFrameWhichStopsAtTheEdges)
         {{Qt::Key_End}, FeldOf(1, 7)},
         {{Qt::Key_Right}, FeldOf(1, 7)},
         {{Qt::Key_Home}, FeldOf(1, 0)},
-        {{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}, FeldOf(7, 0)},
+        {{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down},
+         FeldOf(7, 0)},
         {{Qt::Key_Down}, FeldOf(7, 0)},
     };
     for (const auto& move : moves) {

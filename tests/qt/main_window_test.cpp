@@ -60,8 +60,8 @@ TEST_F(MainWindowTest, StartsWithStopDisabledCheckHiddenAndTheCaptionsOfTheLayou
     Settle();  // the caption's font is fitted once the window processes events, before it first paints
     EXPECT_GE(controls.chkColor()->width(), controls.chkColor()->sizeHint().width()) << "the caption is not cut";
     EXPECT_EQ(controls.lblStatus->text(), QString());
-    for (const Control button : {Control::cmdInfo, Control::cmdClear, Control::cmdSetzen, Control::cmdStart,
-                                 Control::cmdExit}) {
+    for (const Control button :
+         {Control::cmdInfo, Control::cmdClear, Control::cmdSetzen, Control::cmdStart, Control::cmdExit}) {
         EXPECT_TRUE(controls.button(button)->isEnabled());
     }
 }
@@ -71,7 +71,8 @@ TEST_F(MainWindowTest, SquaresShowTheCheckerboardAndMarkersWaitInTheParkingColum
     const QImage image = window.grab().toImage();
     for (int i = 0; i < 64; ++i) {
         const bool light = (i / 8 + i % 8) % 2 == 0;
-        EXPECT_EQ(image.pixelColor(Centre(window.controls().felder.at(i))), light ? QColor(Qt::white) : QColor(0xC0, 0xC0, 0xC0))
+        EXPECT_EQ(image.pixelColor(Centre(window.controls().felder.at(i))),
+                  light ? QColor(Qt::white) : QColor(0xC0, 0xC0, 0xC0))
             << "square " << i;
     }
     for (int i = 0; i < 8; ++i) {
@@ -121,7 +122,8 @@ TEST_F(MainWindowTest, ClickingSquaresAfterSetzenPutsTheMarkersOnThem)
     EXPECT_EQ(controls.damen[2]->pos(), QPoint(23, Px(1375))) << "still parked";
     EXPECT_EQ(controls.lblStatus->text(), QStringLiteral(" Damen : 2"));
     const QImage image = window.grab().toImage();
-    EXPECT_EQ(image.pixelColor(Centre(controls.damen[1])), QColor(0xFF, 0xFF, 0x00)) << "the marker is drawn above its square";
+    EXPECT_EQ(image.pixelColor(Centre(controls.damen[1])), QColor(0xFF, 0xFF, 0x00))
+        << "the marker is drawn above its square";
 }
 
 TEST_F(MainWindowTest, MovingTheMouseOverASquareGivesTheHint)
@@ -153,7 +155,8 @@ TEST_F(MainWindowTest, TickingTheBoxPaintsTheTakenSquaresAboveTheMarkerLine)
     EXPECT_EQ(image.pixelColor(Centre(controls.felder[FeldOf(7, 7)])), occupied);
     EXPECT_EQ(image.pixelColor(Centre(controls.felder[FeldOf(0, 5)])), occupied);
     EXPECT_EQ(image.pixelColor(Centre(controls.felder[FeldOf(2, 1)])), QColor(0xC0, 0xC0, 0xC0));
-    EXPECT_EQ(image.pixelColor(Centre(controls.damen[0])), QColor(Qt::white)) << "the marker stays above its painted square";
+    EXPECT_EQ(image.pixelColor(Centre(controls.damen[0])), QColor(Qt::white))
+        << "the marker stays above its painted square";
     EXPECT_EQ(image.pixelColor(controls.felder[0]->geometry().topLeft() + QPoint(3, 3)), occupied);
 
     QTest::mouseClick(controls.chkColor(), Qt::LeftButton);

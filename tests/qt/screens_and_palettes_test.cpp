@@ -93,8 +93,8 @@ TEST(LightDesktop, KeepsTheDescribedColours)
     const QImage image = window.grab().toImage();
     EXPECT_EQ(image.pixelColor(window.controls().lblStatus->geometry().center()), QColor(Qt::white));
     ASSERT_GE(window.controls().damen[7]->palette().color(QPalette::Window).lightness(), 128) << "a light desktop";
-    EXPECT_EQ(image.pixelColor(window.controls().damen[7]->geometry().center() + QPoint(0, 7)),
-              QColor(Qt::black)) << "no light ring around the black marker on a light desktop";
+    EXPECT_EQ(image.pixelColor(window.controls().damen[7]->geometry().center() + QPoint(0, 7)), QColor(Qt::black))
+        << "no light ring around the black marker on a light desktop";
 }
 
 // Runs at every scale: CTest repeats it with QT_SCALE_FACTOR at 1.25 and 1.5.
@@ -120,8 +120,8 @@ TEST(Scale, EveryGridLineHasOneWidthAndEverySquareOneSize)
     };
     const int across = static_cast<int>(std::ceil(board.width() * scale)) + 6;
     const QPoint start = (QPointF(board.topLeft()) * scale).toPoint() - QPoint(3, 3);
-    for (const auto& [what, step, offset] : {std::tuple{"across", QPoint(1, 0), QPoint(0, 1)},
-                                             std::tuple{"down", QPoint(0, 1), QPoint(1, 0)}}) {
+    for (const auto& [what, step, offset] :
+         {std::tuple{"across", QPoint(1, 0), QPoint(0, 1)}, std::tuple{"down", QPoint(0, 1), QPoint(1, 0)}}) {
         // Along a line through the middle of a row (or column) of squares, away from the markers' column.
         const QPoint from = start + offset * static_cast<int>(std::lround(Px(layout::kFeldSize) * scale / 2));
         const auto runs = darkRuns(from, step, across);

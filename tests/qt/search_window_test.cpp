@@ -23,7 +23,10 @@ protected:
 
     QAbstractButton* Button(Control control) const { return window.controls().button(control); }
     void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
-    void ClickSquare(int row, int column) { Click(window.controls().felder.at(static_cast<std::size_t>(row * 8 + column))); }
+    void ClickSquare(int row, int column)
+    {
+        Click(window.controls().felder.at(static_cast<std::size_t>(row * 8 + column)));
+    }
 
     // Queens by hand on (5,2) and (1,3) give the longest search there is.
     void PlaceTheLongestStart()

@@ -95,10 +95,11 @@ TEST_F(TempoWindowTest, PlusAndMinusStepThroughTheTemposWhichTheMenuAndTooltipsS
         int key;
         Qt::KeyboardModifiers modifiers;
         ui::Tempo tempo;
-    } presses[] = {{Qt::Key_Minus, Qt::NoModifier, ui::Tempo::Mittel},  {Qt::Key_Minus, Qt::KeypadModifier, ui::Tempo::Langsam},
-                   {Qt::Key_Minus, Qt::NoModifier, ui::Tempo::Langsam}, {Qt::Key_Plus, Qt::KeypadModifier, ui::Tempo::Mittel},
-                   {Qt::Key_Plus, Qt::NoModifier, ui::Tempo::Schnell},  {Qt::Key_Plus, Qt::NoModifier, ui::Tempo::Sofort},
-                   {Qt::Key_Plus, Qt::NoModifier, ui::Tempo::Sofort}};
+    } presses[] = {
+        {Qt::Key_Minus, Qt::NoModifier, ui::Tempo::Mittel},  {Qt::Key_Minus, Qt::KeypadModifier, ui::Tempo::Langsam},
+        {Qt::Key_Minus, Qt::NoModifier, ui::Tempo::Langsam}, {Qt::Key_Plus, Qt::KeypadModifier, ui::Tempo::Mittel},
+        {Qt::Key_Plus, Qt::NoModifier, ui::Tempo::Schnell},  {Qt::Key_Plus, Qt::NoModifier, ui::Tempo::Sofort},
+        {Qt::Key_Plus, Qt::NoModifier, ui::Tempo::Sofort}};
     for (const auto& press : presses) {
         Key(press.key, press.modifiers);
         EXPECT_EQ(window->extras().tempo(), press.tempo);
@@ -146,9 +147,9 @@ TEST_F(TempoWindowTest, RightClickAnywhereOnTheWindowOpensTheMenu)
     Open(ui::kStartTempo);
     const auto& controls = window->controls();
     const std::pair<const char*, QWidget*> places[] = {
-        {"a square", controls.felder[9]},       {"a marker", controls.damen[3]}, {"Info", Button(Control::cmdInfo)},
-        {"the disabled Stop", Button(Control::cmdStop)}, {"the check box", controls.chkColor()},
-        {"the status line", controls.lblStatus},
+        {"a square", controls.felder[9]},       {"a marker", controls.damen[3]},
+        {"Info", Button(Control::cmdInfo)},     {"the disabled Stop", Button(Control::cmdStop)},
+        {"the check box", controls.chkColor()}, {"the status line", controls.lblStatus},
     };
     for (const auto& [what, widget] : places) {
         QWidget* opened = nullptr;

@@ -34,8 +34,22 @@ RowColumn SquareAfter(RowColumn square)
 }
 
 enum class Input {
-    Setzen, Neu, Start, SingleStep, Stop, Ende, Info, Check, CheckBox, FeldClick, FeldMove, CloseBox,
-    TakeBack, Hint, NextSolution, PreviousSolution,
+    Setzen,
+    Neu,
+    Start,
+    SingleStep,
+    Stop,
+    Ende,
+    Info,
+    Check,
+    CheckBox,
+    FeldClick,
+    FeldMove,
+    CloseBox,
+    TakeBack,
+    Hint,
+    NextSolution,
+    PreviousSolution,
 };
 
 using Weights = std::span<const std::pair<Input, int>>;
@@ -47,10 +61,10 @@ constexpr std::pair<Input, int> kBetweenEvents[] = {
     {Input::CheckBox, 3}, {Input::FeldClick, 24}, {Input::FeldMove, 8},     {Input::CloseBox, 1},
     {Input::TakeBack, 5}, {Input::Hint, 3},       {Input::NextSolution, 1}, {Input::PreviousSolution, 1}};
 constexpr std::pair<Input, int> kDuringSearch[] = {
-    {Input::Setzen, 2},   {Input::Neu, 2},        {Input::Start, 2},        {Input::SingleStep, 1},
-    {Input::Stop, 12},    {Input::Ende, 1},       {Input::Info, 3},         {Input::Check, 2},
-    {Input::CheckBox, 3}, {Input::FeldClick, 3},  {Input::FeldMove, 3},     {Input::CloseBox, 1},
-    {Input::TakeBack, 2}, {Input::Hint, 2},       {Input::NextSolution, 1}, {Input::PreviousSolution, 1}};
+    {Input::Setzen, 2},   {Input::Neu, 2},       {Input::Start, 2},        {Input::SingleStep, 1},
+    {Input::Stop, 12},    {Input::Ende, 1},      {Input::Info, 3},         {Input::Check, 2},
+    {Input::CheckBox, 3}, {Input::FeldClick, 3}, {Input::FeldMove, 3},     {Input::CloseBox, 1},
+    {Input::TakeBack, 2}, {Input::Hint, 2},      {Input::NextSolution, 1}, {Input::PreviousSolution, 1}};
 
 class RandomPlayer {
 public:
@@ -178,7 +192,8 @@ private:
             }
             break;
         case Input::CheckBox:
-            view_.checkBox = view_.checkBox == CheckBoxValue::Checked ? CheckBoxValue::Unchecked : CheckBoxValue::Checked;
+            view_.checkBox =
+                view_.checkBox == CheckBoxValue::Checked ? CheckBoxValue::Unchecked : CheckBoxValue::Checked;
             chkColor_Click(game_);
             if (view_.checkBox == CheckBoxValue::Checked) {
                 ExpectCount();
@@ -360,7 +375,8 @@ private:
         stopClicked_ = begin == SingleStep;
         draws_.clear();
         if (randomStart && std::uniform_int_distribution<int>(0, 11)(random_) == 0) {
-            const auto [first, second] = kLimitStarts.at(std::uniform_int_distribution<std::size_t>(0, kLimitStarts.size() - 1)(random_));
+            const auto [first, second] =
+                kLimitStarts.at(std::uniform_int_distribution<std::size_t>(0, kLimitStarts.size() - 1)(random_));
             plannedDraws_ = {first, second};
         }
 
@@ -405,7 +421,8 @@ private:
         if (inputEvery_ == 0 || std::uniform_int_distribution<int>(1, inputEvery_)(random_) != 1) {
             return;
         }
-        for (int burst = std::uniform_int_distribution<int>(1, 3)(random_); burst > 0 && view_.mainWindowOpen; --burst) {
+        for (int burst = std::uniform_int_distribution<int>(1, 3)(random_); burst > 0 && view_.mainWindowOpen;
+             --burst) {
             const Input input = Pick(kDuringSearch);
             const std::vector<int> before = SearchState();
             Deliver(input);

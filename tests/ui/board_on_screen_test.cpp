@@ -16,8 +16,8 @@ class LoggingScreen final : public BoardScreen {
 public:
     void PlaceMarker(std::int16_t iDame, int top, int left, const std::string& place) override
     {
-        log.push_back("place " + std::to_string(iDame) + " " + std::to_string(top) + "," + std::to_string(left) +
-                      " " + place);
+        log.push_back("place " + std::to_string(iDame) + " " + std::to_string(top) + "," + std::to_string(left) + " " +
+                      place);
     }
     void RaiseMarker(std::int16_t iDame) override { log.push_back("raise " + std::to_string(iDame)); }
     void NameSquare(std::int16_t iField, const std::string& name) override

@@ -95,9 +95,7 @@ TEST_F(CommandTableTest, EachCommandRunsItsHandler)
 
 TEST_F(CommandTableTest, StopOnlyWhileTheStopButtonIsEnabled)
 {
-    view.AtProcessing(1, [this] {
-        RunCommand(CommandOf(CommandId::Stop), game, host);
-    });
+    view.AtProcessing(1, [this] { RunCommand(CommandOf(CommandId::Stop), game, host); });
     PlaceByHand({{0, 0}});
     RunCommand(CommandOf(CommandId::Stop), game, host);
     EXPECT_FALSE(game.bStop) << "no search runs: Stop is disabled";
@@ -114,8 +112,10 @@ TEST_F(CommandTableTest, TheTempoCommandsStepThroughTheLevelsAndStopAtTheEnds)
         Tempo tempo;
         Tempo expected;
     } cases[] = {
-        {CommandId::Faster, Tempo::Schnell, Tempo::Sofort},  {CommandId::Faster, Tempo::Sofort, Tempo::Sofort},
-        {CommandId::Slower, Tempo::Mittel, Tempo::Langsam}, {CommandId::Slower, Tempo::Langsam, Tempo::Langsam},
+        {CommandId::Faster, Tempo::Schnell, Tempo::Sofort},
+        {CommandId::Faster, Tempo::Sofort, Tempo::Sofort},
+        {CommandId::Slower, Tempo::Mittel, Tempo::Langsam},
+        {CommandId::Slower, Tempo::Langsam, Tempo::Langsam},
     };
     for (const auto& c : cases) {
         host.SetTempo(c.tempo);

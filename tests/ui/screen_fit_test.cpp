@@ -7,8 +7,8 @@ namespace {
 
 bool Inside(const layout::Rect& inner, const layout::Rect& outer)
 {
-    return inner.left >= outer.left && inner.top >= outer.top &&
-           inner.left + inner.width <= outer.left + outer.width && inner.top + inner.height <= outer.top + outer.height;
+    return inner.left >= outer.left && inner.top >= outer.top && inner.left + inner.width <= outer.left + outer.width &&
+           inner.top + inner.height <= outer.top + outer.height;
 }
 
 TEST(ScreenFit, TheWindowOpensWhereItWantsWhenItFitsAndOtherwiseJustInside)

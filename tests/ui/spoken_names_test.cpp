@@ -43,11 +43,11 @@ TEST(CursorRules, TheArrowsMoveOneSquareAndStopAtTheEdgesHomeAndEndGoToTheEndsOf
         CursorKey key;
         std::int16_t to;
     } cases[] = {
-        {FeldOf(0, 0), CursorKey::Left, FeldOf(0, 0)},   {FeldOf(0, 0), CursorKey::Up, FeldOf(0, 0)},
-        {FeldOf(0, 0), CursorKey::Right, FeldOf(0, 1)},  {FeldOf(0, 0), CursorKey::Down, FeldOf(1, 0)},
-        {FeldOf(3, 4), CursorKey::Home, FeldOf(3, 0)},   {FeldOf(3, 4), CursorKey::End, FeldOf(3, 7)},
-        {FeldOf(7, 7), CursorKey::Right, FeldOf(7, 7)},  {FeldOf(7, 7), CursorKey::Down, FeldOf(7, 7)},
-        {FeldOf(0, 7), CursorKey::Right, FeldOf(0, 7)},  {FeldOf(1, 0), CursorKey::Left, FeldOf(1, 0)},
+        {FeldOf(0, 0), CursorKey::Left, FeldOf(0, 0)},  {FeldOf(0, 0), CursorKey::Up, FeldOf(0, 0)},
+        {FeldOf(0, 0), CursorKey::Right, FeldOf(0, 1)}, {FeldOf(0, 0), CursorKey::Down, FeldOf(1, 0)},
+        {FeldOf(3, 4), CursorKey::Home, FeldOf(3, 0)},  {FeldOf(3, 4), CursorKey::End, FeldOf(3, 7)},
+        {FeldOf(7, 7), CursorKey::Right, FeldOf(7, 7)}, {FeldOf(7, 7), CursorKey::Down, FeldOf(7, 7)},
+        {FeldOf(0, 7), CursorKey::Right, FeldOf(0, 7)}, {FeldOf(1, 0), CursorKey::Left, FeldOf(1, 0)},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(MoveCursor(c.from, c.key), c.to) << "from " << c.from;
@@ -92,12 +92,9 @@ TEST(CommandLine, MistakesAreNamedInGermanAndEndWithStatusTwo)
         std::vector<std::string> arguments;
         const char* named;
     } cases[] = {
-        {{"--bogus"}, "unbekannte Option \"--bogus\""},
-        {{"-x=1"}, "unbekannte Option \"-x\""},
-        {{"--tempo"}, "--tempo braucht einen Wert"},
-        {{"--tempo", "rasend"}, "unbekanntes Tempo \"rasend\""},
-        {{"extra"}, "unerwartetes Argument \"extra\""},
-        {{"--help", "--bogus"}, "unbekannte Option \"--bogus\""},
+        {{"--bogus"}, "unbekannte Option \"--bogus\""}, {{"-x=1"}, "unbekannte Option \"-x\""},
+        {{"--tempo"}, "--tempo braucht einen Wert"},    {{"--tempo", "rasend"}, "unbekanntes Tempo \"rasend\""},
+        {{"extra"}, "unerwartetes Argument \"extra\""}, {{"--help", "--bogus"}, "unbekannte Option \"--bogus\""},
     };
     for (const auto& c : cases) {
         const CommandLine line = ReadCommandLine(c.arguments);

@@ -27,9 +27,9 @@ TEST_F(BoardProceduresTest, SetDameMovesTopThenLeftAndBringsTheMarkerToTheFront)
     for (const DameCase& c : cases) {
         view.log.clear();
         SetDame(view, 7, c.zeile, c.spalte);
-        EXPECT_EQ(view.log, (std::vector<std::string>{"marker 7 " + std::to_string(c.place.top) + " " +
-                                                          std::to_string(c.place.left),
-                                                      "front 7"}));
+        EXPECT_EQ(view.log,
+                  (std::vector<std::string>{
+                      "marker 7 " + std::to_string(c.place.top) + " " + std::to_string(c.place.left), "front 7"}));
         EXPECT_EQ(view.markersBackToFront.back(), 7);
     }
 }

@@ -34,8 +34,8 @@ const wchar_t* const kInfoCaption = L"Info über Velmar - Problem";
 
 void Print(const std::wstring& text)
 {
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0,
-                                         nullptr, nullptr);
+    const int size =
+        WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
     std::string utf8(static_cast<std::size_t>(size), '\0');
     WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), utf8.data(), size, nullptr, nullptr);
     std::fwrite(utf8.data(), 1, utf8.size(), stdout);
@@ -87,10 +87,16 @@ std::wstring Text(HWND window)
     return text;
 }
 
-int Number(const std::wstring& text) { return std::stoi(text); }
+int Number(const std::wstring& text)
+{
+    return std::stoi(text);
+}
 
 // The pixel a twips position lands on at the window's resolution.
-int Pixels(int twips, int dpi) { return (twips * dpi + 720) / 1440; }
+int Pixels(int twips, int dpi)
+{
+    return (twips * dpi + 720) / 1440;
+}
 
 // Marker i's square as "row,col", or "-" beside the board: its child
 // window's place in the client area, against where the layout puts a marker
@@ -144,13 +150,25 @@ bool AttackedByAMarker(HWND main, int zeile, int spalte)
     return false;
 }
 
-void Click(HWND button) { PostMessageW(button, BM_CLICK, 0, 0); }
+void Click(HWND button)
+{
+    PostMessageW(button, BM_CLICK, 0, 0);
+}
 
-void PostMenuCommand(HWND main, int index) { PostMessageW(main, WM_COMMAND, kFirstMenuId + index, 0); }
+void PostMenuCommand(HWND main, int index)
+{
+    PostMessageW(main, WM_COMMAND, kFirstMenuId + index, 0);
+}
 
-HWND InfoDialog() { return FindWindowW(nullptr, kInfoCaption); }
+HWND InfoDialog()
+{
+    return FindWindowW(nullptr, kInfoCaption);
+}
 
-bool InfoOpen() { return IsWindowVisible(InfoDialog()) != FALSE; }
+bool InfoOpen()
+{
+    return IsWindowVisible(InfoDialog()) != FALSE;
+}
 
 DWORD GameProcess(HWND main)
 {
@@ -313,8 +331,7 @@ const std::vector<Subcommand> kSubcommands = {
      [](HWND main, const Arguments&) { Print(std::to_wstring(ResidentBytes(main))); }},
     {L"info-open", L": Info, waits for the dialog, prints its Label1", 0,
      [](HWND main, const Arguments&) { Print(OpenInfo(main)); }},
-    {L"info-close", L": OK in the info dialog, waits until it is gone", 0,
-     [](HWND, const Arguments&) { CloseInfo(); }},
+    {L"info-close", L": OK in the info dialog, waits until it is gone", 0, [](HWND, const Arguments&) { CloseInfo(); }},
     {L"info-cycle", L"N: opens and closes the info dialog N times", 1,
      [](HWND main, const Arguments& a) {
          for (int i = 0; i < Number(a[0]); ++i) {

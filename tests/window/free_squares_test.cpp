@@ -51,11 +51,11 @@ TEST_P(FreeSquareDisplay, TickingTheBoxMarksEveryTakenSquareAndCountsTheRest)
     EXPECT_EQ(Slots(9), slotsBefore) << "the count leaves the table as it found it, slot 8 included";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FreeSquareDisplay,
-    ::testing::Values(DisplayCase{{}, 64, "Frei :64"}, DisplayCase{{{0, 0}}, 42, "Frei :42"},
-                      DisplayCase{{{3, 3}}, 36, "Frei :36"}, DisplayCase{{{0, 0}, {1, 2}}, 25, "Frei :25"},
-                      DisplayCase{kFirstSolution, 0, "Alles besetzt"}));
+INSTANTIATE_TEST_SUITE_P(Cases, FreeSquareDisplay,
+                         ::testing::Values(DisplayCase{{}, 64, "Frei :64"}, DisplayCase{{{0, 0}}, 42, "Frei :42"},
+                                           DisplayCase{{{3, 3}}, 36, "Frei :36"},
+                                           DisplayCase{{{0, 0}, {1, 2}}, 25, "Frei :25"},
+                                           DisplayCase{kFirstSolution, 0, "Alles besetzt"}));
 
 TEST_F(FreeSquaresTest, UntickingRestoresTheCheckerboardAndKeepsTheStatusText)
 {

@@ -32,5 +32,4 @@ EMSCRIPTEN_KEEPALIVE void velmar_handle_input(velmar::web::Page* page)
 {
     page->HandleInput();
 }
-
 }

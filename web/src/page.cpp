@@ -11,7 +11,8 @@ namespace velmar::web {
 Page::Page(ui::Tempo tempo)
     : clock_([this] { return HandleInput(); }),
       view_(PageHooks{[this] { return HandleInput(); }, [this](const dom::Input& input) { DispatchDialog(input); },
-                      [this] { return game_.bStop || game_.bUnloaded; }, [this] { ShowCommandsEnabled(); }, [this] { Form_Unload(game_); }},
+                      [this] { return game_.bStop || game_.bUnloaded; }, [this] { ShowCommandsEnabled(); },
+                      [this] { Form_Unload(game_); }},
             clock_),
       game_(view_),
       description_(PageDescription())

@@ -168,9 +168,8 @@ std::string Commands()
         const bool separator = previous != nullptr && ui::SeparatorBetween(*previous, command);
         json += std::string(previous != nullptr ? "," : "") + "{" + Field("text", Quoted(command.text)) +
                 Field("tempoMenu", Bool(ui::InTempoMenu(command))) + Field("separatorBefore", Bool(separator)) +
-                Field("tempo", command.id == ui::CommandId::SetTempo
-                                   ? std::to_string(static_cast<int>(command.tempo))
-                                   : std::string("null"));
+                Field("tempo", command.id == ui::CommandId::SetTempo ? std::to_string(static_cast<int>(command.tempo))
+                                                                     : std::string("null"));
         if (command.shortcut) {
             json += Field("key", Quoted(DomKey(command.shortcut->key))) + Field("ctrl", Bool(command.shortcut->ctrl)) +
                     Field("keyLabel", Quoted(ui::KeyLabel(*command.shortcut)));
@@ -195,9 +194,9 @@ std::string PageDescription()
            Field("size", Rect({0, 0, layout::kInnerWidth, layout::kInnerHeight})) + Field("controls", Controls()) +
            Field("board", Rect(layout::kBoard)) + Field("squares", Squares()) + Field("markers", Markers()) +
            Field("boardName", Quoted(ui::kBoardName)) + Field("boardDescription", Quoted(ui::kBoardDescription)) +
-           Field("info", Info()) + Field("tempoMenuText", Quoted(ui::kTempoMenuText)) +
-           Field("commands", Commands()) + Field("cursorKeys", CursorKeys()) +
-           Field("helpTitle", Quoted(ui::kHelpTitle)) + Field("help", Quoted(ui::HelpAsHtml()), true) + "}";
+           Field("info", Info()) + Field("tempoMenuText", Quoted(ui::kTempoMenuText)) + Field("commands", Commands()) +
+           Field("cursorKeys", CursorKeys()) + Field("helpTitle", Quoted(ui::kHelpTitle)) +
+           Field("help", Quoted(ui::HelpAsHtml()), true) + "}";
 }
 
 }  // namespace velmar::web

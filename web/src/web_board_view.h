@@ -18,7 +18,7 @@ namespace velmar::web {
 struct PageHooks {
     std::function<bool()> handleInput;                         // runs the queued input; true if there was any
     std::function<void(const dom::Input&)> handleDialogInput;  // one input of the info dialog
-    std::function<bool()> searchInterrupted;                    // "Stop" or the window closed
+    std::function<bool()> searchInterrupted;                   // "Stop" or the window closed
     std::function<void()> buttonsChanged;                      // the commands follow their buttons
     std::function<void()> windowClosed;                        // "Ende": the game ends
 };
