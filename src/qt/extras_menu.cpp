@@ -79,8 +79,7 @@ ExtrasMenu::ExtrasMenu(QWidget& window, const MainWindowControls& controls, QtBo
 QAction* ExtrasMenu::AddItem(QMenu& menu, const ui::Command& command)
 {
     // The key as the table names it, the same in the help and in every front end.
-    const std::string label = command.shortcut ? "\t" + ui::KeyLabel(*command.shortcut) : "";
-    QAction* item = menu.addAction(FromUtf8(std::string(command.text) + label));
+    QAction* item = menu.addAction(FromUtf8(ui::MenuText(command)));
     item->setShortcuts(KeysOf(command));
     item->setShortcutContext(Qt::WindowShortcut);
     connect(item, &QAction::triggered, this, [this, &command] { ui::RunCommand(command, game_, *this); });

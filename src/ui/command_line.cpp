@@ -14,7 +14,10 @@ std::string TempoWords()
 {
     std::string words;
     for (const TempoLevel& level : kTempoLevels) {
-        words += (words.empty() ? "" : "|") + std::string(level.option);
+        if (!words.empty()) {
+            words += '|';
+        }
+        words += level.option;
     }
     return words;
 }

@@ -41,7 +41,8 @@ std::string_view KeyName(Key key)
 
 std::string KeyLabel(Shortcut shortcut)
 {
-    return (shortcut.ctrl ? "Strg+" : "") + std::string(KeyName(shortcut.key));
+    std::string label = shortcut.ctrl ? "Strg+" : "";
+    return label.append(KeyName(shortcut.key));
 }
 
 bool IsEnabled(const Command& command, const CommandHost& host)
@@ -94,9 +95,19 @@ void RunCommand(const Command& command, Game& game, CommandHost& host)
     }
 }
 
+std::string MenuText(const Command& command)
+{
+    std::string text(command.text);
+    if (command.shortcut) {
+        text.append(1, '\t').append(KeyLabel(*command.shortcut));
+    }
+    return text;
+}
+
 std::string TempoTooltip(Tempo tempo)
 {
-    return "Tempo der Suche: " + std::string(LevelOf(tempo).name) + ". Die rechte Maustaste ändert es.";
+    std::string tip = "Tempo der Suche: ";
+    return tip.append(LevelOf(tempo).name).append(". Die rechte Maustaste ändert es.");
 }
 
 }  // namespace velmar::ui

@@ -120,6 +120,9 @@ bool IsEnabled(const Command& command, const CommandHost& host);
 // Runs the command if it is enabled.
 void RunCommand(const Command& command, Game& game, CommandHost& host);
 
+// The item's text in a menu, its key after a tab: "Zurück\tStrg+Z".
+std::string MenuText(const Command& command);
+
 // The tooltip of "Lösung"/"Weiter" and "Stop".
 std::string TempoTooltip(Tempo tempo);
 

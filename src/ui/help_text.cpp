@@ -17,7 +17,8 @@ struct HelpSection {
 
 std::string Bold(std::string_view text)
 {
-    return "*" + std::string(text) + "*";
+    std::string bold(1, '*');
+    return bold.append(text).append(1, '*');
 }
 
 // One line for each command that has a key, in the menu's order.
@@ -96,7 +97,10 @@ std::string HelpAsText()
 {
     std::string text;
     for (const HelpSection& section : Sections()) {
-        text += (text.empty() ? "" : "\n") + std::string(section.title) + "\n\n";
+        if (!text.empty()) {
+            text += '\n';
+        }
+        text.append(section.title).append("\n\n");
         for (const std::string& paragraph : section.paragraphs) {
             text += Marked(paragraph, "", "") + "\n";
         }

@@ -73,15 +73,6 @@ HACCEL BuildKeys()
     return CreateAcceleratorTableW(keys.data(), static_cast<int>(keys.size()));
 }
 
-std::wstring ItemText(const ui::Command& command)
-{
-    std::wstring text = Widen(command.text);
-    if (command.shortcut) {
-        text += L"\t" + Widen(ui::KeyLabel(*command.shortcut));
-    }
-    return text;
-}
-
 }  // namespace
 
 ExtrasMenu::ExtrasMenu(HINSTANCE instance, const MainWindowControls& controls, Win32BoardView& view, Game& game,
@@ -112,7 +103,7 @@ void ExtrasMenu::BuildMenu()
             AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
         }
         previous = &command;
-        AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(CommandId(i)), ItemText(command).c_str());
+        AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(CommandId(i)), Widen(ui::MenuText(command)).c_str());
     }
 }
 

@@ -140,6 +140,13 @@ TEST(CommandKeys, NoTwoCommandsShareAKey)
     }
 }
 
+TEST(CommandKeys, AMenuItemShowsItsKeyAfterATab)
+{
+    EXPECT_EQ(MenuText(CommandOf(CommandId::TakeBack)), "Zurück\tStrg+Z");
+    EXPECT_EQ(MenuText(CommandOf(CommandId::NextSolution)), "Nächste Lösung\tBild ab");
+    EXPECT_EQ(MenuText(kCommands.front()), "Sofort") << "no key, no tab";
+}
+
 // The manual page spells umlauts as roff does; the comparison reads them as the game writes them.
 std::string ManualPage()
 {
