@@ -5,14 +5,20 @@
 #include <emscripten/emscripten.h>
 
 // Each text goes over as a pointer and a length: the page decodes it as UTF-8.
-EM_JS(void, velmar_js_call_text, (const char* method, int index, const char* text, int length),
-      { Module.page[UTF8ToString(method)](index, new TextDecoder().decode(HEAPU8.subarray(text, text + length))); });
-EM_JS(void, velmar_js_call_numbers, (const char* method, int first, int second),
-      { Module.page[UTF8ToString(method)](first, second); });
-EM_JS(void, velmar_js_move_marker, (int iDame, int left, int top, const char* place, int length),
-      { Module.page.moveMarker(iDame, left, top, new TextDecoder().decode(HEAPU8.subarray(place, place + length))); });
-EM_JS(int, velmar_js_take_input, (int dialogOnly), { return Module.page.takeInput(dialogOnly != = 0); });
-EM_JS(int, velmar_js_has_input, (int dialogOnly), { return Module.page.hasInput(dialogOnly != = 0) ? 1 : 0; });
+// The bodies are JavaScript, which clang-format would take for C++.
+// clang-format off
+EM_JS(void, velmar_js_call_text, (const char* method, int index, const char* text, int length), {
+    Module.page[UTF8ToString(method)](index, new TextDecoder().decode(HEAPU8.subarray(text, text + length)));
+});
+EM_JS(void, velmar_js_call_numbers, (const char* method, int first, int second), {
+    Module.page[UTF8ToString(method)](first, second);
+});
+EM_JS(void, velmar_js_move_marker, (int iDame, int left, int top, const char* place, int length), {
+    Module.page.moveMarker(iDame, left, top, new TextDecoder().decode(HEAPU8.subarray(place, place + length)));
+});
+EM_JS(int, velmar_js_take_input, (int dialogOnly), { return Module.page.takeInput(dialogOnly !== 0); });
+EM_JS(int, velmar_js_has_input, (int dialogOnly), { return Module.page.hasInput(dialogOnly !== 0) ? 1 : 0; });
+// clang-format on
 
 namespace velmar::web::dom {
 namespace {
