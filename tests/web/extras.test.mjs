@@ -1,29 +1,16 @@
 // Around the described window: the context menu, the keys, the keyboard's
 // frame on the board, touch, the help and the tempo from the address.
-import { after, afterEach, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  buttonEnabled, click, clickSquare, kWaitMs, launchBrowser, markerSquares, openGame, serveSite, square, status,
+  buttonEnabled, click, clickSquare, kWaitMs, markerSquares, square, status, useBrowser,
   waitForStatus,
 } from './lib.mjs';
 
 const firstSolution = '0,0 1,4 2,7 3,5 4,2 5,6 6,1 7,3'.split(' ');
 
-let server;
-let browser;
+const session = useBrowser();
 let page;
-before(async () => {
-  server = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
-afterEach(async () => {
-  assert.deepEqual(page.errors, []);
-  await page.close();
-});
 
 // The menu's items as the player reads them: text, key, disabled, checked.
 const menuItems = (selector = '#menu') => page.$$eval(`${selector} > [role^=menuitem]`, (items) => items.map((item) => [
@@ -38,7 +25,7 @@ async function openMenu() {
 
 describe('the context menu', () => {
   test('opens on the right mouse button with every command and its key; locked ones follow their button', async () => {
-    page = await openGame(browser, server.url);
+    page = await session.open();
     await openMenu();
     assert.deepEqual(await menuItems(), [
       ['Tempo', '▸', false, false],
@@ -74,7 +61,7 @@ describe('the context menu', () => {
   });
 
   test('the tempo from the address: ?tempo=langsam', async () => {
-    page = await openGame(browser, server.url, '?tempo=langsam');
+    page = await session.open('?tempo=langsam');
     await openMenu();
     await page.click('#menu [aria-haspopup]');
     const checked = (await menuItems('#tempo-menu')).filter(([, , , on]) => on).map(([text]) => text);
@@ -96,7 +83,7 @@ async function placeAndSearch() {
 
 describe('the keys', () => {
   test('Bild ab and Bild auf go through the 92 solutions; Strg+Z takes a queen back; Strg+N empties the board', async () => {
-    page = await openGame(browser, server.url);
+    page = await session.open();
     await page.keyboard.press('PageDown');
     assert.equal(await status(page), 'Lösung 1 von 92');
     assert.deepEqual(await markerSquares(page), firstSolution);
@@ -118,7 +105,7 @@ describe('the keys', () => {
   });
 
   test('T gives a hint in #C0FFC0; Escape stops a search; + and - change the tempo; F1 opens the help beside the game', async () => {
-    page = await openGame(browser, server.url, '?tempo=langsam');
+    page = await session.open('?tempo=langsam');
     await click(page, 'Setzen');
     await clickSquare(page, 0, 0);
     await page.keyboard.press('t');
@@ -147,7 +134,7 @@ describe('the keys', () => {
   });
 
   test('Strg+Q ends the game', async () => {
-    page = await openGame(browser, server.url);
+    page = await session.open();
     await page.keyboard.down('Control');
     await page.keyboard.press('q');
     await page.keyboard.up('Control');
@@ -158,7 +145,7 @@ describe('the keys', () => {
 
 describe('the keyboard on the board, and touch', () => {
   test('the arrows move a frame over the squares, stopping at the edges; Space places a queen there', async () => {
-    page = await openGame(browser, server.url);
+    page = await session.open();
     await click(page, 'Setzen');
     await page.focus('.board');
     const frame = () => page.evaluate(() => {
@@ -185,7 +172,7 @@ describe('the keyboard on the board, and touch', () => {
   });
 
   test('on a touch screen a touch shows the hint, its release places the queen, and a long press opens the menu', async () => {
-    page = await openGame(browser, server.url);
+    page = await session.open();
     await page.setViewport({ width: 800, height: 600, hasTouch: true });
     await click(page, 'Setzen');
     await clickSquare(page, 0, 0);

@@ -6,6 +6,8 @@ import { tmpdir } from 'node:os';
 import { extname, join, normalize } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
+import assert from 'node:assert/strict';
+import { after, afterEach, before } from 'node:test';
 
 export const site = process.env.VELMAR_SITE ?? fileURLToPath(new URL('../../build/web/site', import.meta.url));
 const chromium = process.env.CHROMIUM ?? '/usr/bin/chromium';
@@ -48,6 +50,32 @@ export async function launchBrowser() {
     rmSync(profile, { recursive: true, force: true });
   };
   return browser;
+}
+
+// The hooks a file of tests shares: one server and one browser for the whole
+// file; a page a test opens with `open` is checked for errors and closed after it.
+export function useBrowser() {
+  const session = { pages: [] };
+  before(async () => {
+    session.server = await serveSite();
+    session.browser = await launchBrowser();
+  });
+  after(async () => {
+    await session.browser?.close();
+    await session.server?.close();
+  });
+  afterEach(async () => {
+    for (const page of session.pages.splice(0)) {
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    }
+  });
+  session.open = async (query = '') => {
+    const page = await openGame(session.browser, session.server.url, query);
+    session.pages.push(page);
+    return page;
+  };
+  return session;
 }
 
 // The page, loaded and ready for the player.

@@ -1,21 +1,13 @@
 // Installable and offline: a manifest with the icons, a service worker that
 // keeps the game once loaded, and the site opened as plain files.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { pathToFileURL } from 'node:url';
 import { join } from 'node:path';
-import { click, clickSquare, kWaitMs, launchBrowser, openGame, serveSite, site, status } from './lib.mjs';
+import { click, clickSquare, kWaitMs, openGame, site, useBrowser, status } from './lib.mjs';
 
-let server;
-let browser;
-before(async () => {
-  server = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+// The pages here are closed by the tests: offline, a page logs the requests it could not make.
+const session = useBrowser();
 
 async function playsAQueen(page) {
   await click(page, 'Setzen');
@@ -24,7 +16,7 @@ async function playsAQueen(page) {
 }
 
 test('the manifest names the game and its icons', async () => {
-  const page = await openGame(browser, server.url);
+  const page = await openGame(session.browser, session.server.url);
   const manifest = await page.evaluate(async () => {
     const link = document.querySelector('link[rel=manifest]');
     return (await fetch(link.href)).json();
@@ -38,12 +30,12 @@ test('the manifest names the game and its icons', async () => {
 });
 
 test('once loaded, the game works offline: the reloaded page comes from the service worker', async () => {
-  const page = await openGame(browser, server.url);
+  const page = await openGame(session.browser, session.server.url);
   await page.evaluate(() => navigator.serviceWorker.ready);
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: kWaitMs });
   await page.setOfflineMode(true);
   const served = new Map();
-  page.on('response', (response) => served.set(response.url().slice(server.url.length), response.fromServiceWorker()));
+  page.on('response', (response) => served.set(response.url().slice(session.server.url.length), response.fromServiceWorker()));
   await page.reload();
   await page.waitForFunction(() => document.body.dataset.ready === 'true', { timeout: kWaitMs });
   for (const file of ['', 'app.js', 'velmar.js', 'style.css']) {
@@ -54,7 +46,7 @@ test('once loaded, the game works offline: the reloaded page comes from the serv
 });
 
 test('the site also opens as files, without a web server', async () => {
-  const page = await browser.newPage();
+  const page = await session.browser.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(String(error)));
   await page.goto(pathToFileURL(join(site, 'index.html')).href);

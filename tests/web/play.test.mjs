@@ -1,8 +1,8 @@
 // Playing in the page: by hand, and searches at their tempo, as a player does it.
-import { after, afterEach, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  buttonEnabled, click, clickSquare, kWaitMs, launchBrowser, markerSquares, openGame, serveSite, square, status,
+  buttonEnabled, click, clickSquare, kWaitMs, markerSquares, square, status, useBrowser,
   waitForStatus,
 } from './lib.mjs';
 
@@ -10,21 +10,8 @@ const kSearchMs = 60000;  // the longest search; a limit against hanging only
 const squaresOf = (list) => list.split(' ');
 const parked = (count) => Array(count).fill('-');
 
-let server;
-let browser;
+const session = useBrowser();
 let page;
-before(async () => {
-  server = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
-afterEach(async () => {
-  assert.deepEqual(page.errors, []);
-  await page.close();
-});
 
 async function placeByHand(...squares) {
   await click(page, 'Setzen');
@@ -48,7 +35,7 @@ async function waitForMarkers(expected, timeout = kWaitMs) {
 
 describe('placing queens by hand', () => {
   test('Setzen, then clicks place the queens; a square in reach of one is refused; hovering tells free from taken', async () => {
-    page = await openGame(browser, server.url);
+    page = await session.open();
     await click(page, 'Setzen');
     assert.equal(await status(page), ' ... Feld anklicken ...');
     await clickSquare(page, 0, 0);
@@ -69,7 +56,7 @@ describe('placing queens by hand', () => {
   });
 
   test('the check box marks the taken squares in #FFFFC0 and counts the free ones', async () => {
-    page = await openGame(browser, server.url);
+    page = await session.open();
     await placeByHand([0, 0]);
     await page.click('label.check input');
     assert.equal(await status(page), 'Frei :42');
@@ -85,7 +72,7 @@ describe('placing queens by hand', () => {
 
 describe('the search', () => {
   test('at "Sofort" from queens on (5,2) and (1,3), the longest search, ends on its solution', async () => {
-    page = await openGame(browser, server.url, '?tempo=sofort');
+    page = await session.open('?tempo=sofort');
     await placeByHand([5, 2], [1, 3]);
     await click(page, 'Lösung');
     await waitForStatus(page, '... Velmar !! ...', kSearchMs);
@@ -95,7 +82,7 @@ describe('the search', () => {
   });
 
   test('at "Langsam" a Stop interrupts it, and Weiter at "Sofort" finishes it where it would have ended', async () => {
-    page = await openGame(browser, server.url, '?tempo=langsam');
+    page = await session.open('?tempo=langsam');
     await placeByHand([0, 0]);
     await click(page, 'Lösung');
     await waitForStatus(page, '... Ich denke ...');
@@ -118,7 +105,7 @@ describe('the search', () => {
   });
 
   test('a queen placed into a search stopped in a two-level step, on the square the moved-aside queen left', async () => {
-    page = await openGame(browser, server.url);
+    page = await session.open();
     await placeByHand([0, 4]);
     // Einzelschritt goes one backtracking step at a time; the fourth is a two-level step,
     // which parks the queen on (7,7) and moves the one before it on from (4,2).
@@ -139,7 +126,7 @@ describe('the search', () => {
   });
 
   test('clicks during a search wait for its next event processing; outside a search they are handled at once', async () => {
-    page = await openGame(browser, server.url, '?tempo=langsam');
+    page = await session.open('?tempo=langsam');
     const clickNow = (caption) => page.evaluate((c) => {
       [...document.querySelectorAll('main button')].find((b) => b.textContent === c).click();
       return [document.querySelector('[role=status]').textContent, document.querySelector('main button:disabled')?.textContent ?? ''];
@@ -154,7 +141,7 @@ describe('the search', () => {
   });
 
   test('Info during a search: the board stands still while the dialog is open, and goes on after OK', async () => {
-    page = await openGame(browser, server.url, '?tempo=mittel');
+    page = await session.open('?tempo=mittel');
     await placeByHand([0, 0]);
     await click(page, 'Lösung');
     await page.waitForFunction(() => document.querySelectorAll('.dame')[7].style.left !== '', { timeout: kWaitMs });
@@ -178,7 +165,7 @@ describe('the search', () => {
   });
 
   test('the info dialog: picture, four blue lines, OK; a double click on its text shows and hides "Check"', async () => {
-    page = await openGame(browser, server.url);
+    page = await session.open();
     await click(page, 'Info');
     await page.waitForSelector('#info-backdrop:not([hidden])', { timeout: kWaitMs });
     const dialog = await page.evaluate(() => {

@@ -1,7 +1,7 @@
 // The page as it opens: the window of the layout, at 15 twips a CSS pixel.
-import { after, before, describe, test } from 'node:test';
+import { before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { kWaitMs, launchBrowser, openGame, serveSite, status } from './lib.mjs';
+import { kWaitMs, openGame, status, useBrowser } from './lib.mjs';
 
 const px = (twips) => Math.round(twips / 15);
 const rect = (left, top, width, height) => [px(left), px(top), px(width), px(height)];
@@ -13,18 +13,8 @@ const buttons = ['Info', 'Neu', 'Setzen', 'Lösung', 'Stop', 'Ende'];
 const buttonBox = (k) => rect(5580, 270 + 660 * k, 870, 465);
 const fills = ['#FFFFFF', '#FFFF00', '#FF8000', '#FF0000', '#00FF00', '#00FFFF', '#0000C0', '#000000'];
 
-let server;
-let browser;
+const session = useBrowser();
 let page;
-before(async () => {
-  server = await serveSite();
-  browser = await launchBrowser();
-  page = await openGame(browser, server.url);
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
 
 // Boxes of the elements that match `selector`, relative to the window's inner area.
 function boxes(selector) {
@@ -58,6 +48,10 @@ async function pixelsAt(points) {
 }
 
 describe('the page opens as the window of the layout', () => {
+  before(async () => {
+    page = await openGame(session.browser, session.server.url);
+  });
+
   test('its title and caption bar say "Velmar - Problem", and its inner area is 6870 x 4710 twips', async () => {
     assert.equal(await page.title(), 'Velmar - Problem');
     assert.equal(await page.$eval('#caption-text', (e) => e.textContent), 'Velmar - Problem');
