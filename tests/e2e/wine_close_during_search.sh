@@ -3,13 +3,7 @@
 # search and exits with status 0.
 . "$(dirname "$0")/wine_lib.sh"
 
-start_wine_game --tempo langsam
-press Setzen
-probe click-square 5 2
-probe click-square 1 3
-wait_markers "5,2 1,3 - - - - - -" 20
-press Loesung
-wait_status "... Ich denke ..." 20
+start_long_search
 sleep 1
 probe close
 wait_game_exit

@@ -3,13 +3,7 @@
 # dialog is open and goes on after OK.
 . "$(dirname "$0")/wine_lib.sh"
 
-start_wine_game --tempo langsam
-press Setzen
-probe click-square 5 2
-probe click-square 1 3
-wait_markers "5,2 1,3 - - - - - -" 20
-press Loesung
-wait_status "... Ich denke ..." 20
+start_long_search
 sleep 1
 label=$(probe info-open) || fail "$label"
 [ -n "$label" ] || fail "the dialog's Label1 is empty"

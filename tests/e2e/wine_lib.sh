@@ -75,3 +75,15 @@ wait_game_exit() {
   GAME_PID=""
   [ "$status" = 0 ] || fail "the game ended with status $status"
 }
+
+# The longest search there is, queens by hand on (5,2) then (1,3), started at
+# "Langsam": it runs for hours, so that a test acts in its middle.
+start_long_search() {
+  start_wine_game --tempo langsam
+  press Setzen
+  probe click-square 5 2
+  probe click-square 1 3
+  wait_markers "5,2 1,3 - - - - - -" 20
+  press Loesung
+  wait_status "... Ich denke ..." 20
+}
