@@ -80,7 +80,6 @@ ExtrasMenu::ExtrasMenu(HINSTANCE instance, const MainWindowControls& controls, W
     : controls_(controls), view_(view), game_(game), help_(instance, controls.window, gdi, scale), keys_(BuildKeys())
 {
     BuildMenu();
-    AddTooltips();
     SetTempo(tempo);
 }
 
@@ -128,10 +127,14 @@ void ExtrasMenu::AddTooltips()
         MapWindowPoints(nullptr, controls_.window, reinterpret_cast<POINT*>(&tool.rect), 2);
         SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     }
+    ShowTempoInTooltips();
 }
 
 void ExtrasMenu::ShowTempoInTooltips()
 {
+    if (tooltips_ == nullptr) {
+        return;
+    }
     std::wstring tip = Widen(ui::TempoTooltip(tempo()));
     for (const Control button : {Control::cmdStart, Control::cmdStop}) {
         for (const UINT_PTR id :

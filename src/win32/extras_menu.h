@@ -40,6 +40,9 @@ public:
     void UpdateMenu();
     // A menu item or a key; false for an ID that is none of them.
     bool Run(int id);
+    // Once the window shows: the tips are a top-level window of their own,
+    // which the window's first picture does not wait for.
+    void AddTooltips();
 
 private:
     bool IsButtonEnabled(Control button) const override;
@@ -48,7 +51,6 @@ private:
     void ShowHelp() override;
 
     void BuildMenu();
-    void AddTooltips();
     void ShowTempoInTooltips();
 
     const MainWindowControls& controls_;

@@ -127,7 +127,6 @@ void FrmVelmar::BuildControls()
         create(LayoutOf(control));
     }
     create(LayoutOf(Control::lblStatus));
-    SetFocus(controls_.control(layout::kFocusOrder.front()));
 }
 
 // Children stack in the order they are made: the markers above the squares,
@@ -155,10 +154,14 @@ void FrmVelmar::BuildBoard()
         create(kBrettClass, std::string(ui::kBoardName), scale_.PxRect(layout::kBoard), kBrettId, WS_TABSTOP, nullptr);
 }
 
+// The focus, which wakes the input method, comes once the window is on the
+// screen, still before its first paint; the tooltips after that paint.
 void FrmVelmar::Show()
 {
     ShowWindow(controls_.window, SW_SHOW);
+    SetFocus(controls_.control(layout::kFocusOrder.front()));
     UpdateWindow(controls_.window);
+    extras_->AddTooltips();
 }
 
 int FrmVelmar::Run()

@@ -1,7 +1,8 @@
 #include "win32.h"
 
 #include <commctrl.h>
-#include <shellapi.h>
+
+#include <cstdlib>
 
 #include <string>
 #include <vector>
@@ -12,15 +13,13 @@
 
 namespace {
 
+// The C runtime's words of the command line: no shell32 to load and start for them.
 std::vector<std::string> Arguments()
 {
-    int count = 0;
-    LPWSTR* words = CommandLineToArgvW(GetCommandLineW(), &count);
     std::vector<std::string> arguments;
-    for (int i = 1; i < count; ++i) {
-        arguments.push_back(velmar::win32::Narrow(words[i]));
+    for (int i = 1; i < __argc; ++i) {
+        arguments.push_back(velmar::win32::Narrow(__wargv[i]));
     }
-    LocalFree(words);
     return arguments;
 }
 
