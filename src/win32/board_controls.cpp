@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "cursor_rules.h"
+#include "gdi_objects.h"
 
 namespace velmar::win32 {
 namespace {
@@ -183,25 +184,13 @@ LRESULT CALLBACK BrettProc(HWND brett, UINT message, WPARAM wParam, LPARAM lPara
     }
 }
 
-void Register(HINSTANCE instance, const wchar_t* name, WNDPROC procedure, int extraBytes)
-{
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = procedure;
-    windowClass.cbWndExtra = extraBytes;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = name;
-    RegisterClassExW(&windowClass);
-}
-
 }  // namespace
 
 void RegisterBoardClasses(HINSTANCE instance)
 {
-    Register(instance, kFeldClass, FeldProc, 2 * sizeof(LONG_PTR));
-    Register(instance, kDameClass, DameProc, sizeof(LONG_PTR));
-    Register(instance, kBrettClass, BrettProc, sizeof(LONG_PTR));
+    RegisterWindowClass(instance, kFeldClass, FeldProc, 2 * sizeof(LONG_PTR));
+    RegisterWindowClass(instance, kDameClass, DameProc, sizeof(LONG_PTR));
+    RegisterWindowClass(instance, kBrettClass, BrettProc, sizeof(LONG_PTR));
 }
 
 void SetFeldColour(HWND feld, COLORREF colour)

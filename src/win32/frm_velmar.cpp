@@ -79,16 +79,7 @@ FrmVelmar::FrmVelmar(HINSTANCE instance, ui::Tempo tempo)
 void FrmVelmar::RegisterClasses() const
 {
     RegisterBoardClasses(instance_);
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = WindowProc;
-    windowClass.hInstance = instance_;
-    windowClass.hIcon = gdi_.icon;
-    windowClass.hIconSm = gdi_.smallIcon;
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    windowClass.lpszClassName = kMainClass;
-    RegisterClassExW(&windowClass);
+    RegisterWindowClass(instance_, kMainClass, WindowProc, 0, &gdi_);
 }
 
 // The inner area at its place on the screen, or the nearest place that keeps

@@ -93,4 +93,22 @@ GdiObjects::~GdiObjects()
     DeleteObject(statusBack);
 }
 
+void RegisterWindowClass(HINSTANCE instance, const wchar_t* name, WNDPROC procedure, int extraBytes,
+                         const GdiObjects* topLevel)
+{
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.cbWndExtra = extraBytes;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = name;
+    if (topLevel != nullptr) {
+        windowClass.hIcon = topLevel->icon;
+        windowClass.hIconSm = topLevel->smallIcon;
+        windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    }
+    RegisterClassExW(&windowClass);
+}
+
 }  // namespace velmar::win32

@@ -23,4 +23,9 @@ public:
     HBRUSH statusBack = nullptr;  // the status line's: the light square colour
 };
 
+// Registers one of the program's window classes, with the arrow cursor; a
+// top-level one also gets the program's icons and the dialog colour behind it.
+void RegisterWindowClass(HINSTANCE instance, const wchar_t* name, WNDPROC procedure, int extraBytes = 0,
+                         const GdiObjects* topLevel = nullptr);
+
 }  // namespace velmar::win32

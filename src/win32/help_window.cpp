@@ -42,16 +42,7 @@ void HelpWindow::Show()
 
 void HelpWindow::Create()
 {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = WindowProc;
-    windowClass.hInstance = instance_;
-    windowClass.hIcon = gdi_.icon;
-    windowClass.hIconSm = gdi_.smallIcon;
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    windowClass.lpszClassName = kHelpClass;
-    RegisterClassExW(&windowClass);
+    RegisterWindowClass(instance_, kHelpClass, WindowProc, 0, &gdi_);
     window_ =
         CreateWindowExW(0, kHelpClass, Widen(ui::kHelpTitle).c_str(), WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
                         scale_.Px(kWidthTwips), scale_.Px(kHeightTwips), owner_, nullptr, instance_, nullptr);
