@@ -2,13 +2,11 @@
 
 #include <utility>
 
-#include "board_controls.h"
 #include "click_handlers.h"
 #include "commands.h"
 #include "layout.h"
 #include "placement.h"
 #include "screen_fit.h"
-#include "spoken_names.h"
 #include "text.h"
 
 namespace velmar::win32 {
@@ -63,11 +61,11 @@ FrmVelmar::FrmVelmar(HINSTANCE instance, ui::Tempo tempo)
     RegisterClasses();
     CreateMainWindow();
     BuildControls();
-    BuildBoard();
+    BuildBrett();
     info_.emplace(instance_, routing_,
                   InfoDialogHandlers{[this] { Command1_Click(*game_); }, [this] { Label1_DblClick(*game_); }}, gdi_,
                   scale_);
-    view_.emplace(controls_, scale_, palette_, *info_, routing_, clock_,
+    view_.emplace(controls_, *brett_, palette_, *info_, routing_, clock_,
                   [this] { return game_->bStop || game_->bUnloaded; });
     game_.emplace(*view_);
     extras_.emplace(instance_, controls_, *view_, *game_, tempo, gdi_, scale_);
@@ -78,7 +76,7 @@ FrmVelmar::FrmVelmar(HINSTANCE instance, ui::Tempo tempo)
 
 void FrmVelmar::RegisterClasses() const
 {
-    RegisterBoardClasses(instance_);
+    Brett::Register(instance_);
     RegisterWindowClass(instance_, kMainClass, WindowProc, 0, &gdi_);
 }
 
@@ -120,29 +118,18 @@ void FrmVelmar::BuildControls()
     create(LayoutOf(Control::lblStatus));
 }
 
-// Children stack in the order they are made: the markers above the squares,
-// and the keyboard's board, the last focus stop, under them all.
-void FrmVelmar::BuildBoard()
+// The last focus stop. A click or a key on it may close the window in the
+// middle of a search, as a button's click may.
+void FrmVelmar::BuildBrett()
 {
-    const auto create = [this](const wchar_t* windowClass, const std::string& name, const RECT& place, int id,
-                               DWORD style, LPVOID parameter) {
-        return CreateWindowExW(0, windowClass, Widen(name).c_str(), kChildStyle | WS_VISIBLE | style, place.left,
-                               place.top, place.right - place.left, place.bottom - place.top, controls_.window,
-                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_, parameter);
+    const auto afterwards = [this](void (*handler)(Game&, std::int16_t)) {
+        return [this, handler](std::int16_t iField) {
+            handler(*game_, iField);
+            FinishClosing();
+        };
     };
-    for (std::int16_t i = 0; i < kQueens; ++i) {
-        const RECT place = scale_.PxRect(
-            {layout::DameLeft(kParkingColumn), layout::DameTop(i), layout::kDameWidth, layout::kDameHeight});
-        controls_.damen.at(static_cast<std::size_t>(i)) =
-            create(kDameClass, ui::DameName(i), place, kFirstDameId + i, 0,
-                   DameFill(palette_(layout::kDameFill.at(static_cast<std::size_t>(i)))));
-    }
-    for (std::int16_t i = 0; i < kSquares; ++i) {
-        controls_.felder.at(static_cast<std::size_t>(i)) =
-            create(kFeldClass, "", scale_.PxRect(layout::FeldRect(i)), kFirstFeldId + i, 0, nullptr);
-    }
-    controls_.brett =
-        create(kBrettClass, std::string(ui::kBoardName), scale_.PxRect(layout::kBoard), kBrettId, WS_TABSTOP, nullptr);
+    brett_.emplace(instance_, controls_.window, kBrettId, scale_,
+                   BrettHandlers{afterwards(Feld_Click), afterwards(Feld_MouseMove)});
 }
 
 // The focus, which wakes the input method, comes once the window is on the
@@ -235,67 +222,12 @@ void FrmVelmar::OnCommand(int id, WORD code)
     if (extras_->Run(id)) {
         return;
     }
-    if (id == kBrettId) {
-        OnBrett(code);
-    } else if (id >= kFirstFeldId && id < kFirstFeldId + kSquares) {
-        const auto iField = static_cast<std::int16_t>(id - kFirstFeldId);
-        if (code == kFeldClicked) {
-            Feld_Click(*game_, iField);
-        } else if (code == kFeldMouseMove && MouseHasMoved()) {
-            Feld_MouseMove(*game_, iField);
-        }
-    } else if (code == BN_CLICKED) {
+    if (code == BN_CLICKED) {
         for (const layout::ControlLayout& control : layout::kControls) {
             if (id == ControlId(control.control)) {
                 ui::ClickControl(*game_, control.control);
             }
         }
-    }
-}
-
-// Windows also reports a move when a window appears under a resting mouse,
-// such as the marker of the queen just placed there: that is no move.
-bool FrmVelmar::MouseHasMoved()
-{
-    const DWORD position = GetMessagePos();
-    return std::exchange(mousePosition_, position) != position;
-}
-
-void FrmVelmar::OnBrett(WORD code)
-{
-    const std::int16_t square = BrettSquare(controls_.brett);
-    switch (code) {
-    case kBrettMoved:
-        FrameCursorSquare();
-        Feld_MouseMove(*game_, square);
-        break;
-    case kBrettClicked:
-        Feld_Click(*game_, square);
-        break;
-    case kBrettFocus:
-        FrameCursorSquare();
-        break;
-    default:
-        break;
-    }
-}
-
-// The frame shows while the board has the focus; a screen reader hears the framed square.
-void FrmVelmar::FrameCursorSquare()
-{
-    HWND feld = GetFocus() == controls_.brett
-                    ? controls_.felder.at(static_cast<std::size_t>(BrettSquare(controls_.brett)))
-                    : nullptr;
-    if (feld == framedFeld_) {
-        return;
-    }
-    if (framedFeld_ != nullptr) {
-        SetFeldFramed(framedFeld_, false);
-    }
-    framedFeld_ = feld;
-    if (feld != nullptr) {
-        SetFeldFramed(feld, true);
-        NotifyWinEvent(EVENT_OBJECT_FOCUS, feld, OBJID_CLIENT, CHILDID_SELF);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "board_state.h"
+#include "brett.h"
 #include "extras_menu.h"
 #include "frm_info.h"
 #include "gdi_objects.h"
@@ -33,11 +34,8 @@ private:
     void RegisterClasses() const;
     void CreateMainWindow();
     void BuildControls();
-    void BuildBoard();
+    void BuildBrett();
     void OnCommand(int id, WORD code);
-    void OnBrett(WORD code);
-    bool MouseHasMoved();
-    void FrameCursorSquare();
     LRESULT StatusColours(HDC dc) const;
     // After a handler: a window closed while a search ran goes once the search has left its loop.
     void FinishClosing();
@@ -49,12 +47,11 @@ private:
     InputRouting routing_;
     MessageClock clock_;
     MainWindowControls controls_;
+    std::optional<Brett> brett_;
     std::optional<FrmInfo> info_;
     std::optional<Win32BoardView> view_;
     std::optional<Game> game_;
     std::optional<ExtrasMenu> extras_;
-    DWORD mousePosition_ = 0;    // of the last mouse move over a square, in screen coordinates
-    HWND framedFeld_ = nullptr;  // where the keyboard's frame is drawn
     HWND focusBeforeDeactivation_ = nullptr;
     bool destroyed_ = false;
 };

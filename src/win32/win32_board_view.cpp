@@ -2,16 +2,15 @@
 
 #include <utility>
 
-#include "board_controls.h"
 #include "text.h"
 
 namespace velmar::win32 {
 
-Win32BoardView::Win32BoardView(const MainWindowControls& controls, const Scale& scale, const Palette& palette,
-                               FrmInfo& info, const InputRouting& routing, ui::PaceClock& clock,
+Win32BoardView::Win32BoardView(const MainWindowControls& controls, Brett& brett, const Palette& palette, FrmInfo& info,
+                               const InputRouting& routing, ui::PaceClock& clock,
                                std::function<bool()> searchInterrupted)
     : controls_(controls),
-      scale_(scale),
+      brett_(brett),
       palette_(palette),
       info_(info),
       routing_(routing),
@@ -21,7 +20,7 @@ Win32BoardView::Win32BoardView(const MainWindowControls& controls, const Scale& 
 
 void Win32BoardView::SetSquareColour(std::int16_t iField, Colour colour)
 {
-    SetFeldColour(controls_.felder.at(static_cast<std::size_t>(iField)), palette_(colour));
+    brett_.SetFeldColour(iField, palette_(colour));
     board_.SetSquareColour(iField, colour);
 }
 
@@ -54,34 +53,27 @@ void Win32BoardView::ScheduleMarkers()
     }
 }
 
-// All moved markers in one batch, then the drawing order, then one paint.
+// The moved markers, then one paint of the window.
 void Win32BoardView::ShowBoard()
 {
-    moves_ = BeginDeferWindowPos(kQueens);
     board_.Show();
-    EndDeferWindowPos(moves_);
-    for (const std::int16_t iDame : std::exchange(raised_, {})) {
-        SetWindowPos(controls_.damen.at(static_cast<std::size_t>(iDame)), HWND_TOP, 0, 0, 0, 0,
-                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    }
     markersScheduled_ = false;
     RedrawWindow(controls_.window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
-void Win32BoardView::PlaceMarker(std::int16_t iDame, int top, int left, const std::string& /*place*/)
+void Win32BoardView::PlaceMarker(std::int16_t iDame, int top, int left, const std::string& place)
 {
-    moves_ = DeferWindowPos(moves_, controls_.damen.at(static_cast<std::size_t>(iDame)), nullptr, scale_.Px(left),
-                            scale_.Px(top), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    brett_.PlaceDame(iDame, top, left, place);
 }
 
 void Win32BoardView::RaiseMarker(std::int16_t iDame)
 {
-    raised_.push_back(iDame);
+    brett_.RaiseDame(iDame);
 }
 
 void Win32BoardView::NameSquare(std::int16_t iField, const std::string& name)
 {
-    SetWindowTextW(controls_.felder.at(static_cast<std::size_t>(iField)), Widen(name).c_str());
+    brett_.NameFeld(iField, name);
 }
 
 void Win32BoardView::SetStatusText(std::string_view text)

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "board_on_screen.h"
 #include "board_view.h"
+#include "brett.h"
 #include "clock_random.h"
 #include "frm_info.h"
 #include "layout.h"
@@ -17,10 +17,8 @@
 
 namespace velmar::win32 {
 
-// Control IDs: the layout's controls, the squares, the markers and the board.
+// Control IDs: the layout's controls and the board.
 inline constexpr int kFirstControlId = 100;
-inline constexpr int kFirstFeldId = 200;
-inline constexpr int kFirstDameId = 300;
 inline constexpr int kBrettId = 400;
 
 constexpr int ControlId(Control control)
@@ -28,25 +26,22 @@ constexpr int ControlId(Control control)
     return kFirstControlId + static_cast<int>(control);
 }
 
-// The main window and its children that the game changes.
+// The main window and its controls.
 struct MainWindowControls {
     HWND window = nullptr;
-    std::array<HWND, kSquares> felder{};
-    std::array<HWND, kQueens> damen{};
     std::array<HWND, layout::kControls.size()> controls{};  // by Control
-    HWND brett = nullptr;
 
     HWND control(Control which) const { return controls.at(static_cast<std::size_t>(which)); }
 };
 
-// The board view operations on the main window's children. Its event
-// processing is where the search's pace is made.
+// The board view operations on the main window's controls and its board.
+// Its event processing is where the search's pace is made.
 class Win32BoardView final : public BoardView, private ui::PacedWindow, private ui::BoardScreen {
 public:
     // Posted to the main window when the markers have to catch up with the game.
     static constexpr UINT kShowBoardMessage = WM_APP + 1;
 
-    Win32BoardView(const MainWindowControls& controls, const Scale& scale, const Palette& palette, FrmInfo& info,
+    Win32BoardView(const MainWindowControls& controls, Brett& brett, const Palette& palette, FrmInfo& info,
                    const InputRouting& routing, ui::PaceClock& clock, std::function<bool()> searchInterrupted);
 
     ui::Pacer& pacer() { return pacer_; }
@@ -79,17 +74,15 @@ private:
     void SetText(HWND control, std::wstring& shown, std::wstring text);
 
     const MainWindowControls& controls_;
-    const Scale& scale_;
+    Brett& brett_;
     const Palette& palette_;
     FrmInfo& info_;
     const InputRouting& routing_;
     std::function<bool()> searchInterrupted_;
     ui::Pacer pacer_;
-    // The windows follow the markers when the pacer shows the board, or when the running handler returns.
+    // The board follows the markers when the pacer shows it, or when the running handler returns.
     ui::BoardOnScreen board_{*this};
     bool markersScheduled_ = false;
-    HDWP moves_ = nullptr;              // the markers' moves of one showing, in one batch
-    std::vector<std::int16_t> raised_;  // and their drawing order, after the batch
     std::wstring statusText_;
     ui::ClockSeededRandom random_;
 };

@@ -24,6 +24,6 @@ sleep 0.3
 shot "$WORK/taken.png"
 expect_pixel "$WORK/taken.png" "$(square_x 7)" "$(square_y 5)" 255,255,192 "taken square (5,7)"
 expect_pixel "$WORK/taken.png" "$(square_x 0)" "$(square_y 0)" 255,255,255 "free square (0,0)"
-[ "$(probe text 245)" = "Zeile 6, Spalte 6: frei, besetzt" ] || fail "Feld(45) is named '$(probe text 245)'"
+[ "$(probe squares | sed -n 46p)" = "Zeile 6, Spalte 6: frei, besetzt" ] || fail "Feld(45) is named '$(probe squares | sed -n 46p)'"
 end_game
 echo "placing by hand with the mouse"

@@ -1,9 +1,11 @@
 // The end-to-end tests' hands and eyes inside wine: finds Velmar's main
-// window, reads what X cannot (window texts, states, where the markers
+// window, reads what X cannot (window texts, states, and through the board's
+// accessible object what a screen reader hears and where the markers
 // stand), sends it messages and waits for conditions. Run in the game's
 // wine prefix; prints UTF-8. See kSubcommands for what it offers.
 #include <windows.h>
 
+#include <oleacc.h>
 #include <psapi.h>
 
 #include <chrono>
@@ -24,8 +26,7 @@ using Arguments = std::vector<std::wstring>;
 
 constexpr int kStatusId = 100 + static_cast<int>(velmar::Control::lblStatus);
 constexpr int kCheckBoxId = 100 + static_cast<int>(velmar::Control::chkColor);
-constexpr int kFirstFeldId = 200;
-constexpr int kFirstDameId = 300;
+constexpr int kBrettId = 400;
 constexpr int kFirstMenuId = 2000;
 constexpr int kLabel1Id = 1002;
 constexpr int kSingleStepIndex = 6;  // "Einzelschritt" in the command table
@@ -98,22 +99,84 @@ int Pixels(int twips, int dpi)
     return (twips * dpi + 720) / 1440;
 }
 
-// Marker i's square as "row,col", or "-" beside the board: its child
-// window's place in the client area, against where the layout puts a marker
-// on each square at this resolution (a pixel's rounding either way).
-std::wstring DameSquare(HWND main, int iDame)
+// The board's accessible object, as a screen reader gets it.
+class Board {
+public:
+    explicit Board(HWND main) : window_(Control(main, kBrettId))
+    {
+        if (AccessibleObjectFromWindow(window_, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                       reinterpret_cast<void**>(&object_)) != S_OK) {
+            Fail(L"the board has no accessible object");
+        }
+    }
+    ~Board() { object_->Release(); }
+    Board(const Board&) = delete;
+    Board& operator=(const Board&) = delete;
+
+    HWND window() const { return window_; }
+
+    // Child 1 to 64: the squares; 65 to 72: the markers.
+    std::wstring Name(LONG child) const
+    {
+        BSTR name = nullptr;
+        object_->get_accName(Child(child), &name);
+        std::wstring text = name == nullptr ? L"" : name;
+        SysFreeString(name);
+        return text;
+    }
+
+    // A child's place in `window`'s client area.
+    RECT Place(LONG child, HWND window) const
+    {
+        long left = 0;
+        long top = 0;
+        long width = 0;
+        long height = 0;
+        if (object_->accLocation(&left, &top, &width, &height, Child(child)) != S_OK) {
+            Fail(L"no place for the board's child " + std::to_wstring(child));
+        }
+        RECT place{left, top, left + width, top + height};
+        MapWindowPoints(HWND_DESKTOP, window, reinterpret_cast<POINT*>(&place), 2);
+        return place;
+    }
+
+private:
+    static VARIANT Child(LONG child)
+    {
+        VARIANT variant{};
+        variant.vt = VT_I4;
+        variant.lVal = child;
+        return variant;
+    }
+
+    HWND window_;
+    IAccessible* object_ = nullptr;
+};
+
+LONG FeldChild(int iField)
+{
+    return 1 + iField;
+}
+
+LONG DameChild(int iDame)
+{
+    return 1 + velmar::kSquares + iDame;
+}
+
+// Marker i's square as "row,col", or "-" beside the board: where its disc
+// is in the client area, against where the layout puts a marker's disc on
+// each square at this resolution (a pixel's rounding either way).
+std::wstring DameSquare(HWND main, const Board& board, int iDame)
 {
     HDC screen = GetDC(main);
     const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
     ReleaseDC(main, screen);
-    HWND dame = Control(main, kFirstDameId + iDame);
-    RECT place;
-    GetWindowRect(dame, &place);
-    MapWindowPoints(HWND_DESKTOP, main, reinterpret_cast<POINT*>(&place), 2);
+    const RECT disc = board.Place(DameChild(iDame), main);
+    const int inset = (Pixels(velmar::layout::kDameWidth, dpi) - Pixels(velmar::layout::kDameHeight, dpi)) / 2;
     for (int zeile = 0; zeile < velmar::kBoardSize; ++zeile) {
         for (int spalte = 0; spalte < velmar::kBoardSize; ++spalte) {
-            if (std::abs(place.top - Pixels(DameTop(zeile), dpi)) <= 1 &&
-                std::abs(place.left - Pixels(DameLeft(spalte), dpi)) <= 1) {
+            if (std::abs(disc.top - Pixels(DameTop(zeile), dpi)) <= 1 &&
+                std::abs(disc.left - inset - Pixels(DameLeft(spalte), dpi)) <= 1) {
                 return std::to_wstring(zeile) + L"," + std::to_wstring(spalte);
             }
         }
@@ -123,9 +186,10 @@ std::wstring DameSquare(HWND main, int iDame)
 
 std::wstring Markers(HWND main)
 {
+    const Board board(main);
     std::wstring squares;
     for (int i = 0; i < velmar::kQueens; ++i) {
-        squares += (i == 0 ? L"" : L" ") + DameSquare(main, i);
+        squares += (i == 0 ? L"" : L" ") + DameSquare(main, board, i);
     }
     return squares;
 }
@@ -142,8 +206,9 @@ bool Attacks(const std::wstring& square, int zeile, int spalte)
 
 bool AttackedByAMarker(HWND main, int zeile, int spalte)
 {
+    const Board board(main);
     for (int i = 0; i < velmar::kQueens; ++i) {
-        if (Attacks(DameSquare(main, i), zeile, spalte)) {
+        if (Attacks(DameSquare(main, board, i), zeile, spalte)) {
             return true;
         }
     }
@@ -265,10 +330,13 @@ const std::vector<Subcommand> kSubcommands = {
      [](HWND main, const Arguments&) { Print(Markers(main)); }},
     {L"squares", L": the squares' spoken names, one a line", 0,
      [](HWND main, const Arguments&) {
+         const Board board(main);
          for (int i = 0; i < velmar::kSquares; ++i) {
-             Print(Text(Control(main, kFirstFeldId + i)));
+             Print(board.Name(FeldChild(i)));
          }
      }},
+    {L"dame", L"INDEX: marker INDEX's spoken name", 1,
+     [](HWND main, const Arguments& a) { Print(Board(main).Name(DameChild(Number(a[0])))); }},
     {L"client-size", L": the main window's client area as WIDTHxHEIGHT", 0,
      [](HWND main, const Arguments&) {
          RECT client;
@@ -279,12 +347,11 @@ const std::vector<Subcommand> kSubcommands = {
      [](HWND main, const Arguments& a) { Click(Control(main, Number(a[0]))); }},
     {L"click-square", L"ROW COL: a left click on the square", 2,
      [](HWND main, const Arguments& a) {
-         HWND feld = Control(main, kFirstFeldId + Number(a[0]) * velmar::kBoardSize + Number(a[1]));
-         RECT inside;
-         GetClientRect(feld, &inside);
-         const LPARAM centre = MAKELPARAM(inside.right / 2, inside.bottom / 2);
-         PostMessageW(feld, WM_LBUTTONDOWN, MK_LBUTTON, centre);
-         PostMessageW(feld, WM_LBUTTONUP, 0, centre);
+         const Board board(main);
+         const RECT square = board.Place(FeldChild(Number(a[0]) * velmar::kBoardSize + Number(a[1])), board.window());
+         const LPARAM centre = MAKELPARAM((square.left + square.right) / 2, (square.top + square.bottom) / 2);
+         PostMessageW(board.window(), WM_LBUTTONDOWN, MK_LBUTTON, centre);
+         PostMessageW(board.window(), WM_LBUTTONUP, 0, centre);
      }},
     {L"command", L"INDEX: posts the context menu's command INDEX", 1,
      [](HWND main, const Arguments& a) { PostMenuCommand(main, Number(a[0])); }},
@@ -356,6 +423,7 @@ int Usage()
 int wmain(int argc, wchar_t** argv)
 {
     SetProcessDPIAware();
+    CoInitialize(nullptr);
     if (argc < 2) {
         return Usage();
     }

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "board.h"
+#include "units.h"
+#include "win32.h"
+
+namespace velmar::win32 {
+
+class BrettAccessible;
+
+inline constexpr wchar_t kBrettClass[] = L"VelmarBrett";
+
+// What the board tells the game: a square clicked, or the mouse or the
+// keyboard's frame come onto it.
+struct BrettHandlers {
+    std::function<void(std::int16_t iField)> feldClick;
+    std::function<void(std::int16_t iField)> feldMouseMove;
+};
+
+// One of the board's parts as a screen reader sees it.
+struct BrettPart {
+    std::wstring name;
+    std::wstring description;
+    RECT place{};  // in the board window's client area
+    bool isSquare = true;
+};
+
+// The board's one window: the squares, the keyboard's frame and the markers
+// in their drawing order, painted by it, the mouse and the keys read by it,
+// and each square and marker named to screen readers through its accessible
+// object. One window, not 73: under wine each window costs the start server
+// round trips.
+//
+// It covers the squares and the markers' parking place beside them.
+class Brett {
+public:
+    static constexpr int kParts = kSquares + kQueens;  // squares first, then markers
+
+    Brett(HINSTANCE instance, HWND parent, int id, const Scale& scale, BrettHandlers handlers);
+    ~Brett();
+    Brett(const Brett&) = delete;
+    Brett& operator=(const Brett&) = delete;
+
+    static void Register(HINSTANCE instance);
+
+    HWND window() const { return window_; }
+
+    void SetFeldColour(std::int16_t iField, COLORREF colour);
+    void NameFeld(std::int16_t iField, const std::string& name);
+    // (top, left) in the main window's twips; `place` says where, for the ear.
+    void PlaceDame(std::int16_t iDame, int top, int left, const std::string& place);
+    void RaiseDame(std::int16_t iDame);
+
+    BrettPart Part(int part) const;
+    // The part at a point of the client area, markers over squares; -1 for none.
+    int PartAt(POINT point) const;
+    // The framed square's part while the board has the focus, else -1.
+    int FocusedPart() const;
+
+private:
+    struct Dame {
+        RECT box{};  // in the client area
+        std::wstring place;
+    };
+
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void Paint();
+    void PaintParts(HDC dc) const;
+    RECT FeldPlace(std::int16_t iField) const;
+    std::int16_t FeldAt(POINT point) const;
+    void OnMouseMove(POINT point);
+    void OnButtonUp(POINT point);
+    void OnKey(WPARAM key);
+    void OnFocusChange();
+    void Invalidate(const RECT& rect);
+    LRESULT AccessibleObject(WPARAM wParam);
+
+    const Scale& scale_;
+    BrettHandlers handlers_;
+    POINT origin_{};  // the client area's place in the main window
+    HWND window_ = nullptr;
+    std::array<COLORREF, kSquares> colours_{};
+    std::array<std::wstring, kSquares> names_;
+    std::array<Dame, kQueens> damen_{};
+    std::vector<std::int16_t> drawingOrder_;  // of the markers, the front one last
+    std::int16_t cursor_ = 0;                 // the square the keyboard's frame is on
+    std::int16_t pressed_ = kNone;            // the square a mouse button went down on
+    DWORD mousePosition_ = 0;                 // of the last mouse move, in screen coordinates
+    HBITMAP canvas_ = nullptr;                // each paint is drawn here first, so nothing flickers
+    BrettAccessible* accessible_ = nullptr;
+};
+
+}  // namespace velmar::win32
