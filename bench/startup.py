@@ -1,8 +1,11 @@
 #!/usr/bin/python3
-"""How fast the game starts and how much memory it takes, beside an empty Qt
+"""How fast the game starts and how much memory it takes, beside an empty
 window of its size (run it inside tests/e2e/in_xvfb.sh):
 
   tests/e2e/in_xvfb.sh bench/startup.py build/bench/bench/velmar_empty_window build/bench/src/velmar [N]
+
+Each program is a command line, so the Windows program goes through wine
+(bench/wine_start_up.sh does that).
 
 Starts the two programs alternately, N times each (15 unless told) after one
 start each that is not counted, and takes the time from the launch until the
@@ -14,6 +17,7 @@ memory from the kernel when it ends.
 """
 import os
 import select
+import shlex
 import signal
 import statistics
 import sys
@@ -26,9 +30,9 @@ from Xlib.ext import damage
 TIMEOUT = 20.0
 
 
-def spawn(program):
+def spawn(command):
     quiet = [(os.POSIX_SPAWN_OPEN, fd, os.devnull, os.O_WRONLY, 0) for fd in (1, 2)]
-    return os.posix_spawn(program, [program], os.environ, file_actions=quiet)
+    return os.posix_spawnp(command[0], command, os.environ, file_actions=quiet)
 
 
 def next_event(screen, deadline, what):
@@ -94,7 +98,7 @@ def start(screen, program):
     while screen.pending_events():
         screen.next_event()
     launched_at = time.perf_counter()
-    pid = spawn(program)
+    pid = spawn(shlex.split(program))
     window, mapped_at = mapped_window(screen, pid)
     drawn_at = first_frame(screen, window)
     close(screen, window)
@@ -104,7 +108,7 @@ def start(screen, program):
 def main():
     if len(sys.argv) not in (3, 4):
         raise SystemExit(__doc__)
-    programs = [os.path.abspath(program) for program in sys.argv[1:3]]
+    programs = sys.argv[1:3]
     runs = int(sys.argv[3]) if len(sys.argv) == 4 else 15
     os.environ.setdefault('XDG_RUNTIME_DIR', tempfile.mkdtemp())  # private, or Qt warns
     try:  # read each event when it comes, not when a busy program leaves a core free; the programs keep nice 0
@@ -127,7 +131,7 @@ def main():
     rows = []
     for program in programs:
         mapped, drawn, memory = zip(*results[program])
-        rows.append((os.path.basename(program), statistics.median(mapped), min(mapped), statistics.median(drawn),
+        rows.append((os.path.basename(shlex.split(program)[-1]), statistics.median(mapped), min(mapped), statistics.median(drawn),
                      statistics.median(memory) / 1024))
     print(f'{runs} starts each; peak resident memory: the median of the starts')
     print(f'{"":22}{"mapped: median":>16}{"fastest":>10}{"first frame":>14}{"peak memory":>14}')
