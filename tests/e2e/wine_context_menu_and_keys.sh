@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The context menu opens on a right click; keys through X: Ctrl+Z takes a
-# queen back, T paints where the next queen may go, Page Down shows the
-# first of the 92 solutions.
+# The context menu opens on a right click; keys through X: Shift+Tab and
+# the arrows bring the keyboard's frame onto a square, which a screen reader
+# hears; Ctrl+Z takes a queen back, T paints where the next queen may go,
+# Page Down shows the first of the 92 solutions.
 . "$(dirname "$0")/wine_lib.sh"
 key() { xdotool windowfocus --sync "$WINDOW" key "$@"; sleep 0.2; }
 hinted() { probe squares | grep -c ', Tipp$' || true; }
@@ -12,6 +13,11 @@ probe wait-popup 20 || fail "no context menu after a right click"
 shot "$WORK/menu.png"
 xdotool key Escape
 sleep 0.3
+
+key shift+Tab Right Down   # from "Lösung" back to the board, the last focus stop
+expect_probe "the framed square" "Zeile 2, Spalte 2: frei" focused
+shot "$WORK/frame.png"
+expect_pixel "$WORK/frame.png" $(($(square_x 1) - 15)) "$(square_y 1)" 0,0,0 "the frame on the light square (1,1)"
 
 click_button Setzen
 click_square 0 0

@@ -125,6 +125,14 @@ public:
         return text;
     }
 
+    // The child with the keyboard's focus, 0 for none or the board itself.
+    LONG Focused() const
+    {
+        VARIANT focused{};
+        object_->get_accFocus(&focused);
+        return focused.vt == VT_I4 ? focused.lVal : 0;
+    }
+
     // A child's place in `window`'s client area.
     RECT Place(LONG child, HWND window) const
     {
@@ -334,6 +342,12 @@ const std::vector<Subcommand> kSubcommands = {
          for (int i = 0; i < velmar::kSquares; ++i) {
              Print(board.Name(FeldChild(i)));
          }
+     }},
+    {L"focused", L": the spoken name of the square with the keyboard's frame, or nothing", 0,
+     [](HWND main, const Arguments&) {
+         const Board board(main);
+         const LONG child = board.Focused();
+         Print(child == 0 ? L"" : board.Name(child));
      }},
     {L"dame", L"INDEX: marker INDEX's spoken name", 1,
      [](HWND main, const Arguments& a) { Print(Board(main).Name(DameChild(Number(a[0])))); }},
