@@ -15,9 +15,9 @@ namespace velmar::win32 {
 namespace {
 
 // The squares and, left of them, the markers' parking place.
-constexpr layout::Rect kPlayArea = {
-    layout::DameLeft(kParkingColumn), layout::kBoardTop,
-    layout::kBoardLeft + layout::kBoardSide - layout::DameLeft(kParkingColumn), layout::kBoardSide};
+constexpr layout::Rect kPlayArea = {layout::DameLeft(kParkingColumn), layout::kBoardTop,
+                                    layout::kBoardLeft + layout::kBoardSide - layout::DameLeft(kParkingColumn),
+                                    layout::kBoardSide};
 
 RECT Offset(RECT rect, POINT by)
 {

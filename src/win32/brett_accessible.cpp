@@ -191,9 +191,7 @@ HRESULT BrettAccessible::get_accRole(VARIANT child, VARIANT* role)
     if (!PartOf(child, part)) {
         return E_INVALIDARG;
     }
-    SetLong(role, part < 0                     ? ROLE_SYSTEM_TABLE
-                  : brett_->Part(part).isSquare ? ROLE_SYSTEM_CELL
-                                                : ROLE_SYSTEM_GRAPHIC);
+    SetLong(role, part < 0 ? ROLE_SYSTEM_TABLE : brett_->Part(part).isSquare ? ROLE_SYSTEM_CELL : ROLE_SYSTEM_GRAPHIC);
     return S_OK;
 }
 
@@ -207,9 +205,8 @@ HRESULT BrettAccessible::get_accState(VARIANT child, VARIANT* state)
         return standard_->get_accState(child, state);
     }
     const bool focused = part == brett_->FocusedPart();
-    SetLong(state, brett_->Part(part).isSquare
-                       ? STATE_SYSTEM_FOCUSABLE | (focused ? STATE_SYSTEM_FOCUSED : 0)
-                       : STATE_SYSTEM_READONLY);
+    SetLong(state, brett_->Part(part).isSquare ? STATE_SYSTEM_FOCUSABLE | (focused ? STATE_SYSTEM_FOCUSED : 0)
+                                               : STATE_SYSTEM_READONLY);
     return S_OK;
 }
 
