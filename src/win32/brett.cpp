@@ -1,6 +1,5 @@
 #include "brett.h"
 
-#include <algorithm>
 #include <optional>
 #include <utility>
 
