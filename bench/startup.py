@@ -131,7 +131,8 @@ def main():
     rows = []
     for program in programs:
         mapped, drawn, memory = zip(*results[program])
-        rows.append((os.path.basename(shlex.split(program)[-1]), statistics.median(mapped), min(mapped), statistics.median(drawn),
+        name = os.path.basename(shlex.split(program)[-1])
+        rows.append((name, statistics.median(mapped), min(mapped), statistics.median(drawn),
                      statistics.median(memory) / 1024))
     print(f'{runs} starts each; peak resident memory: the median of the starts')
     print(f'{"":22}{"mapped: median":>16}{"fastest":>10}{"first frame":>14}{"peak memory":>14}')

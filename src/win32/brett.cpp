@@ -226,8 +226,8 @@ std::int16_t Brett::FeldAt(POINT point) const
     return kNone;
 }
 
-// Windows also reports a move when something changes under a resting mouse,
-// such as the marker of the queen just placed there: that is no move.
+// Windows also reports a move to a resting mouse, as when a click lets the
+// mouse go or a menu closes: that is no move.
 void Brett::OnMouseMove(POINT point)
 {
     const DWORD position = GetMessagePos();

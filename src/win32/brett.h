@@ -34,8 +34,8 @@ struct BrettPart {
 // The board's one window: the squares, the keyboard's frame and the markers
 // in their drawing order, painted by it, the mouse and the keys read by it,
 // and each square and marker named to screen readers through its accessible
-// object. One window, not 73: under wine each window costs the start server
-// round trips.
+// object. One window, not 73: under wine every window costs the start round
+// trips to wine's server.
 //
 // It covers the squares and the markers' parking place beside them.
 class Brett {

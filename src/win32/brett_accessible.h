@@ -60,7 +60,8 @@ public:
 
 private:
     ~BrettAccessible();
-    // The part a child ID names, -1 for the board itself; false for no such child or no board.
+    // The part a child ID names, -1 for the board itself; false for no such
+    // child, no board, or the board itself without the system's object.
     bool PartOf(const VARIANT& child, int& part) const;
 
     LONG references_ = 1;
