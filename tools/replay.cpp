@@ -5,6 +5,7 @@
 
 #include "board_state.h"
 #include "board_view.h"
+#include "number_drawing.h"
 #include "placement.h"
 #include "rules.h"
 
@@ -53,7 +54,7 @@ RunReport Run(Start start, std::int16_t first, std::int16_t second)
     Game game(view);
     Form_Load(game);
     if (start == Start::Random) {
-        view.draws = {NumberDrawing(first), NumberDrawing(second)};
+        view.draws = {testing::NumberDrawing(first), testing::NumberDrawing(second)};
     } else {
         cmdSetzen_Click(game);
         Feld_Click(game, first);

@@ -69,6 +69,13 @@ constexpr bool SearchStillRunning(const Game& game)
     return game.bBusy;
 }
 
+// The search leaves its loop at its next step, and waits no longer for its
+// tempo: "Stop" was clicked, or the window is closing.
+constexpr bool SearchInterrupted(const Game& game)
+{
+    return game.bStop || game.bUnloaded;
+}
+
 // Raises iAnzahl by one for a test one slot past the counted queens, and
 // lowers it again when it goes out of scope, unless the raise is kept.
 class RaisedAnzahl {

@@ -21,18 +21,18 @@ void PlaceInResumeMode(Game& game, std::int16_t iField)
 {
     // The pending queen's slot joins the test, the new queen takes the slot after it.
     RaisedAnzahl raised(game);
-    const std::int16_t neu = game.iAnzahl;
+    const std::int16_t newQueen = game.iAnzahl;
     if (!CheckFeld(game, iField, LastSlot::AtPendingPosition, Store::IntoNextSlot)) {
-        EmptySlot(game, neu);
+        EmptySlot(game, newQueen);
         return;
     }
     raised.Keep();
-    SetDame(game.view, neu, ZeileOf(iField), SpalteOf(iField));
+    SetDame(game.view, newQueen, ZeileOf(iField), SpalteOf(iField));
     // The pending queen stays where its marker stands; the new one becomes pending.
-    game.DameZeile[neu - 1] = game.iLastZeile;
-    game.DameSpalte[neu - 1] = game.iLastSpalte;
-    game.iLastZeile = game.DameZeile[neu];
-    game.iLastSpalte = game.DameSpalte[neu];
+    game.DameZeile[newQueen - 1] = game.iLastZeile;
+    game.DameSpalte[newQueen - 1] = game.iLastSpalte;
+    game.iLastZeile = game.DameZeile[newQueen];
+    game.iLastSpalte = game.DameSpalte[newQueen];
     ShowPlacement(game);
 }
 
@@ -59,12 +59,12 @@ void Feld_Click(Game& game, std::int16_t iField)
         PlaceInResumeMode(game, iField);
         return;
     }
-    const std::int16_t neu = game.iAnzahl;
+    const std::int16_t newQueen = game.iAnzahl;
     if (!CheckFeld(game, iField, LastSlot::AsStored, Store::IntoNextSlot)) {
-        EmptySlot(game, neu);
+        EmptySlot(game, newQueen);
         return;
     }
-    SetDame(game.view, neu, ZeileOf(iField), SpalteOf(iField));
+    SetDame(game.view, newQueen, ZeileOf(iField), SpalteOf(iField));
     ++game.iAnzahl;
     ShowPlacement(game);
 }

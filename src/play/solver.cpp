@@ -18,6 +18,19 @@ namespace {
 // GetLast's answer when it would have to move queen 0, the anchor of every search.
 constexpr std::int16_t kSearchLimit = -1;
 
+// Where the search stands: the queen it places and the square it tries next.
+struct SearchPosition {
+    std::int16_t dame = 0;
+    std::int16_t zeile = 0;
+    std::int16_t spalte = 0;
+};
+
+// A run's start: where its search begins, and the queens a search limit gives back.
+struct RunStart {
+    SearchPosition position;
+    Lineup queens;
+};
+
 void RestoreLineup(Game& game, const Lineup& lineup)
 {
     for (std::int16_t i = 0; i < kQueens; ++i) {
@@ -55,6 +68,36 @@ void RandomStart(Game& game)
     ClearColor(game.view);
 }
 
+// The buttons and captions of a running search, and where it begins: at the
+// resume square of a stopped search, after the queens on the board, or after
+// a random start on an empty board.
+RunStart PrepareRun(Game& game)
+{
+    game.bBusy = true;
+    if (game.iAnzahl == kQueens) {
+        ClearBoard(game);
+    }
+    LockButtonsForSearch(game.view);
+    game.view.SetStartCaption("Weiter");
+    ForgetHint(game);
+
+    RunStart start{{game.iAnzahl, 0, 0}, QueensOnBoard(game)};
+    game.iLastZeile = kNone;
+    game.iLastSpalte = kNone;
+    if (game.bStop) {
+        start.position.zeile = game.DameZeile[game.iAnzahl];
+        start.position.spalte = game.DameSpalte[game.iAnzahl];
+        game.bStop = false;
+    }
+    if (game.iAnzahl == 0) {
+        RandomStart(game);
+        start = {{2, 0, 0}, FirstQueens(game, 2)};
+    }
+    game.bSetzen = false;
+    game.view.SetStatusText("... Ich denke ...");
+    return start;
+}
+
 void Place(Game& game, std::int16_t iDame, std::int16_t iZeile, std::int16_t iSpalte)
 {
     game.DameZeile[iDame] = iZeile;
@@ -74,6 +117,26 @@ bool RowTaken(const Game& game, std::int16_t iDame, std::int16_t iZeile)
     return false;
 }
 
+// Places the queen on the first square of its row, from the position's column
+// on, that the attack test accepts. A row another queen holds is skipped
+// whole, and its column is left as it was; a scanned row's is back at 0.
+bool PlaceInRow(Game& game, SearchPosition& at, SearchRun& run)
+{
+    if (RowTaken(game, at.dame, at.zeile)) {
+        return false;
+    }
+    for (; at.spalte < kBoardSize; ++at.spalte) {
+        ++run.attackTests;
+        if (CheckDame(game, at.dame, at.zeile, at.spalte)) {
+            Place(game, at.dame, at.zeile, at.spalte);
+            at.spalte = 0;
+            return true;
+        }
+    }
+    at.spalte = 0;
+    return false;
+}
+
 // The backtracking step: parks the failed queen and moves the queen before it
 // on by one square, or, when that one stands on the last square, does the
 // same one level down. Returns the queen whose slot holds its next square.
@@ -82,20 +145,20 @@ std::int16_t GetLast(Game& game, std::int16_t iAktDame)
     if (iAktDame == 1) {
         return kSearchLimit;
     }
-    const std::int16_t p = iAktDame - 1;
+    const std::int16_t previous = iAktDame - 1;
     ParkDame(game, iAktDame);
-    std::int16_t result = p;
-    if (game.DameZeile[p] == kLastRow && game.DameSpalte[p] == kLastColumn) {
-        result = GetLast(game, p);
+    std::int16_t result = previous;
+    if (game.DameZeile[previous] == kLastRow && game.DameSpalte[previous] == kLastColumn) {
+        result = GetLast(game, previous);
         if (result == kSearchLimit) {
             return result;
         }
     } else {
-        game.iLastZeile = game.DameZeile[p];
-        game.iLastSpalte = game.DameSpalte[p];
-        if (++game.DameSpalte[p] == kBoardSize) {
-            game.DameSpalte[p] = 0;
-            ++game.DameZeile[p];
+        game.iLastZeile = game.DameZeile[previous];
+        game.iLastSpalte = game.DameSpalte[previous];
+        if (++game.DameSpalte[previous] == kBoardSize) {
+            game.DameSpalte[previous] = 0;
+            ++game.DameZeile[previous];
         }
     }
     if (std::exchange(game.bSingleStep, false)) {
@@ -105,48 +168,53 @@ std::int16_t GetLast(Game& game, std::int16_t iAktDame)
     return result;
 }
 
-// Each queen takes the first square from (zeile, spalte) on, in row-major
-// order, whose row no earlier queen holds and which the attack test accepts;
-// the next queen starts again at (0, 0). Returns the current queen when the
-// loop ends, or kSearchLimit.
-std::int16_t SearchLoop(Game& game, std::int16_t dame, std::int16_t zeile, std::int16_t spalte, SearchRun& run)
+// Each queen takes the first square from the position on, in row-major order,
+// whose row no earlier queen holds and which the attack test accepts; the next
+// queen starts again at (0, 0). A queen without a square takes a backtracking
+// step. Returns the current queen when the loop ends, or kSearchLimit.
+std::int16_t SearchLoop(Game& game, SearchPosition at, SearchRun& run)
 {
     for (;;) {
-        bool placed = false;
-        if (!RowTaken(game, dame, zeile)) {
-            for (; spalte < kBoardSize; ++spalte) {
-                ++run.attackTests;
-                if (CheckDame(game, dame, zeile, spalte)) {
-                    Place(game, dame, zeile, spalte);
-                    placed = true;
-                    break;
-                }
-            }
-            spalte = 0;
-        }
-        if (!placed && ++zeile < kBoardSize) {
-            continue;
-        }
-        zeile = 0;
-        if (placed) {
-            ++dame;
+        if (PlaceInRow(game, at, run)) {
+            at.zeile = 0;
+            ++at.dame;
+        } else if (++at.zeile < kBoardSize) {
+            continue;  // the next row at once, without looking for a Stop
         } else {
             ++run.backtrackingSteps;
-            dame = GetLast(game, dame);
-            if (dame == kSearchLimit) {
-                return dame;
+            at.dame = GetLast(game, at.dame);
+            if (at.dame == kSearchLimit) {
+                return kSearchLimit;
             }
-            zeile = game.DameZeile[dame];
-            spalte = game.DameSpalte[dame];
+            at.zeile = game.DameZeile[at.dame];
+            at.spalte = game.DameSpalte[at.dame];
         }
-        if (dame >= kQueens || game.bStop || game.bUnloaded) {
-            return dame;
+        if (at.dame >= kQueens || SearchInterrupted(game)) {
+            return at.dame;
         }
     }
 }
 
-void EndRun(Game& game, SearchEnd end)
+SearchEnd EndOf(const Game& game, std::int16_t dame)
 {
+    if (game.bUnloaded) {
+        return SearchEnd::Unloaded;
+    }
+    if (dame == kSearchLimit) {
+        return SearchEnd::Limit;
+    }
+    return dame == kQueens ? SearchEnd::Solved : SearchEnd::Stopped;
+}
+
+// The count the search kept to itself, the free-square display, the end's
+// text and the buttons.
+void EndRun(Game& game, SearchEnd end, std::int16_t dame, const Lineup& startQueens)
+{
+    if (end == SearchEnd::Limit) {
+        RestoreLineup(game, startQueens);
+    } else {
+        game.iAnzahl = dame;
+    }
     chkColor_Click(game);
     if (end == SearchEnd::Stopped) {
         game.view.SetStatusText("... Unterbrechung ...");  // "Stop" has set the buttons already
@@ -166,48 +234,14 @@ SearchRun cmdStart_Click(Game& game)
     if (SearchStillRunning(game)) {
         return run;
     }
-    game.bBusy = true;
-    if (game.iAnzahl == kQueens) {
-        ClearBoard(game);
-    }
-    LockButtonsForSearch(game.view);
-    game.view.SetStartCaption("Weiter");
-    ForgetHint(game);
-
-    Lineup start = QueensOnBoard(game);
-    game.iLastZeile = kNone;
-    game.iLastSpalte = kNone;
-    std::int16_t zeile = 0;
-    std::int16_t spalte = 0;
-    if (game.bStop) {
-        zeile = game.DameZeile[game.iAnzahl];
-        spalte = game.DameSpalte[game.iAnzahl];
-        game.bStop = false;
-    }
-    std::int16_t dame = game.iAnzahl;
-    if (game.iAnzahl == 0) {
-        RandomStart(game);
-        start = FirstQueens(game, 2);
-        dame = 2;
-    }
-    game.bSetzen = false;
-    game.view.SetStatusText("... Ich denke ...");
-
-    dame = SearchLoop(game, dame, zeile, spalte, run);
-
-    if (game.bUnloaded) {
-        run.end = SearchEnd::Unloaded;  // nothing left to show it in
-        game.bBusy = false;
+    const RunStart start = PrepareRun(game);
+    const std::int16_t dame = SearchLoop(game, start.position, run);
+    run.end = EndOf(game, dame);
+    if (run.end == SearchEnd::Unloaded) {
+        game.bBusy = false;  // nothing left to show it in
         return run;
     }
-    if (dame == kSearchLimit) {
-        run.end = SearchEnd::Limit;
-        RestoreLineup(game, start);
-    } else {
-        run.end = dame == kQueens ? SearchEnd::Solved : SearchEnd::Stopped;
-        game.iAnzahl = dame;
-    }
-    EndRun(game, run.end);
+    EndRun(game, run.end, dame, start.queens);
     return run;
 }
 

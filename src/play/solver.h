@@ -9,12 +9,6 @@ struct Game;
 // A random square is the random number times 63, rounded down: never square 63.
 inline constexpr std::int16_t kDrawableSquares = 63;
 
-// The random number in the middle of those that draw `square`.
-constexpr double NumberDrawing(std::int16_t square)
-{
-    return (square + 0.5) / kDrawableSquares;
-}
-
 enum class SearchEnd {
     Ignored,   // a search was already running
     Solved,    // eight queens stand

@@ -19,6 +19,7 @@
 #include "game_fixture.h"
 #include "hint.h"
 #include "known_results.h"
+#include "number_drawing.h"
 #include "placement.h"
 #include "solver.h"
 

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "layout.h"
-#include "solver.h"
+#include "number_drawing.h"
 
 namespace velmar::testing {
 
