@@ -4,8 +4,6 @@
 // The core takes that input at once when it is idle, and otherwise at its
 // next event processing: the page never calls into the core while a call waits.
 (function () {
-  const Input = { Button: 0, FeldClick: 1, FeldMove: 2, Command: 3, InfoOk: 4, InfoDoubleClick: 5, CursorKey: 6, CursorClick: 7 };
-  const kInputValues = 256;  // an input goes to the core as kind * 256 + value
   const kLongPressMs = 600;
   const kLongPressSlack = 10;  // pixels a finger may wander during a long press
   const kCaptionBar = 22;
@@ -26,6 +24,7 @@
   let infoOpen = false;
   let ended = false;
   let description = null;
+  let Input = null;  // the kinds of input, as the core numbers them
   let scale = 1;
   let topMarker = 0;
   let commandsEnabled = '';
@@ -42,18 +41,19 @@
 
   // Input --------------------------------------------------------------------
 
-  const kindOf = (packed) => Math.floor(packed / kInputValues);
-  const isDialogInput = (packed) => kindOf(packed) === Input.InfoOk || kindOf(packed) === Input.InfoDoubleClick;
+  // An input goes to the core as one number: kind * inputValues + value.
+  const kindOf = (packed) => Math.floor(packed / description.inputValues);
+  const isDialogInput = (packed) => kindOf(packed) === Input.infoOk || kindOf(packed) === Input.infoDoubleClick;
 
   function post(kind, value) {
     if (ended) {
       return;
     }
     // Only the latest position of the mouse matters.
-    if (kind === Input.FeldMove && queue.length > 0 && kindOf(queue[queue.length - 1]) === Input.FeldMove) {
+    if (kind === Input.feldMove && queue.length > 0 && kindOf(queue[queue.length - 1]) === Input.feldMove) {
       queue.pop();
     }
-    queue.push(kind * kInputValues + value);
+    queue.push(kind * description.inputValues + value);
     if (!inCore) {
       handleInput();
     }
@@ -77,9 +77,6 @@
     takeInput(dialogOnly) {
       const index = dialogOnly ? queue.findIndex(isDialogInput) : 0;
       return index >= 0 && index < queue.length ? queue.splice(index, 1)[0] : -1;
-    },
-    hasInput(dialogOnly) {
-      return dialogOnly ? queue.some(isDialogInput) : queue.length > 0;
     },
     setSquareColour(i, css) {
       squares[i].style.backgroundColor = css;
@@ -166,10 +163,10 @@
     },
   };
 
-  const controlNamed = (kind, caption) => description.controls.find((c) => c.kind === kind && (!caption || c.caption === caption)).control;
-  const startControl = () => controlNamed('button', 'Lösung');
-  const stopControl = () => controlNamed('button', 'Stop');
-  const checkControl = () => controlNamed('button', 'Check');
+  const controlNamed = (name) => description.controls.find((c) => c.name === name).control;
+  const startControl = () => controlNamed('cmdStart');
+  const stopControl = () => controlNamed('cmdStop');
+  const checkControl = () => controlNamed('cmdCheck');
 
   // Fonts off Windows run wider than the one the layout was made for: a smaller text reads better than a cut one.
   function shrinkToFit(element) {
@@ -204,13 +201,13 @@
       element.type = 'button';
       element.textContent = control.caption;
       element.disabled = !control.enabled;
-      element.addEventListener('click', () => post(Input.Button, control.control));
+      element.addEventListener('click', () => post(Input.click, control.control));
     } else if (control.kind === 'check') {
       element = make('label', 'check', windowArea);
       checkBox = make('input', '', element);
       checkBox.type = 'checkbox';
       make('span', '', element).textContent = control.caption;
-      checkBox.addEventListener('click', () => post(Input.Button, control.control));
+      checkBox.addEventListener('click', () => post(Input.click, control.control));
     } else {
       element = make('div', 'status', windowArea);
       element.setAttribute('role', 'status');
@@ -232,7 +229,7 @@
     const [boardLeft, boardTop] = description.board;
     let row = null;
     description.squares.forEach(([left, top, width, height], i) => {
-      if (i % 8 === 0) {
+      if (i % description.boardSize === 0) {
         row = make('div', 'row', board);
         row.setAttribute('role', 'row');
       }
@@ -265,12 +262,12 @@
     const text = place(make('div', 'info-text', area), layout.label);
     text.textContent = layout.lines.join('\n');
     Object.assign(text.style, { color: layout.colour, fontSize: layout.points + 'pt' });
-    text.addEventListener('dblclick', () => post(Input.InfoDoubleClick, 0));
+    text.addEventListener('dblclick', () => post(Input.infoDoubleClick, 0));
     infoOk = place(make('button', 'command', area), layout.ok);
     infoOk.type = 'button';
     infoOk.textContent = layout.okCaption;
     infoOk.style.fontSize = layout.points + 'pt';
-    infoOk.addEventListener('click', () => post(Input.InfoOk, 0));
+    infoOk.addEventListener('click', () => post(Input.infoOk, 0));
   }
 
   function build() {
@@ -309,20 +306,20 @@
     board.addEventListener('pointermove', (event) => {
       const feld = feldOf(event.target);
       if (feld >= 0 && event.pointerType !== 'touch') {
-        post(Input.FeldMove, feld);
+        post(Input.feldMove, feld);
       }
     });
     board.addEventListener('pointerdown', (event) => {
       const feld = feldOf(event.target);
       if (feld >= 0 && event.pointerType === 'touch') {
-        post(Input.FeldMove, feld);  // a finger has no hover: touching shows the hint
+        post(Input.feldMove, feld);  // a finger has no hover: touching shows the hint
       }
     });
     // A click is a press and a release on the same square.
     board.addEventListener('click', (event) => {
       const feld = feldOf(event.target);
       if (feld >= 0) {
-        post(Input.FeldClick, feld);
+        post(Input.feldClick, feld);
       }
     });
   }
@@ -399,7 +396,7 @@
     item.addEventListener('click', () => {
       if (item.getAttribute('aria-disabled') !== 'true') {
         closeMenu();
-        post(Input.Command, index);
+        post(Input.command, index);
       }
     });
     return item;
@@ -516,7 +513,7 @@
     if (infoOpen) {
       // "OK" is the default button; the dialog has no cancel button; the focus stays on "OK".
       if (key === 'enter' || key === ' ' && document.activeElement === infoOk) {
-        post(Input.InfoOk, 0);
+        post(Input.infoOk, 0);
       }
       if (key === 'enter' || key === 'escape' || key === 'tab' || key === ' ') {
         event.preventDefault();
@@ -528,10 +525,10 @@
       return;
     }
     if (event.target === board && !event.ctrlKey && !event.altKey) {
-      const cursorKey = description.cursorKeys.indexOf(key);
-      if (cursorKey >= 0 || key === ' ' || key === 'enter') {
+      const cursorKey = description.cursorKeys[key];
+      if (cursorKey !== undefined || key === ' ' || key === 'enter') {
         event.preventDefault();
-        post(cursorKey >= 0 ? Input.CursorKey : Input.CursorClick, Math.max(cursorKey, 0));
+        post(cursorKey !== undefined ? Input.cursorKey : Input.cursorClick, cursorKey ?? 0);
         return;
       }
     }
@@ -539,7 +536,7 @@
     const index = description.commands.findIndex((command) => command.key === key && command.ctrl === ctrl);
     if (index >= 0 && !event.altKey) {
       event.preventDefault();
-      post(Input.Command, index);
+      post(Input.command, index);
     }
   }
 
@@ -566,6 +563,7 @@
     const tempoName = new URLSearchParams(location.search).get('tempo') || '';
     game = core.ccall('velmar_create', 'number', ['string'], [tempoName.toLowerCase()]);
     description = JSON.parse(core.ccall('velmar_describe', 'string', ['number'], [game]));
+    Input = description.inputKinds;
     build();
     buildMenu();
     core.ccall('velmar_load', null, ['number'], [game]);

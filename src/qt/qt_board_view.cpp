@@ -7,52 +7,29 @@
 
 #include "frm_info.h"
 #include "frm_velmar.h"
-#include "layout.h"
 #include "units.h"
 
 namespace velmar::qt {
 
 QtBoardView::QtBoardView(QWidget& window, const MainWindowControls& controls, InfoDialogHandlers infoHandlers,
-                         const Pictures& pictures, ui::PaceClock& clock, std::function<bool()> searchInterrupted)
-    : window_(window),
+                         const Pictures& pictures, ui::PaceClock& clock)
+    : ScreenBoardView(clock, *this),
+      window_(window),
       controls_(controls),
       infoHandlers_(std::move(infoHandlers)),
-      pictures_(pictures),
-      searchInterrupted_(std::move(searchInterrupted)),
-      pacer_(clock, *this)
+      pictures_(pictures)
 {}
 
-void QtBoardView::SetSquareColour(std::int16_t iField, Colour colour)
+void QtBoardView::PaintSquare(std::int16_t iField, Colour colour)
 {
     controls_.felder.at(static_cast<std::size_t>(iField))->SetColour(ToQColor(colour));
-    board_.SetSquareColour(iField, colour);
 }
 
-void QtBoardView::MoveMarker(std::int16_t iDame, std::int16_t top, std::int16_t left)
+// The widgets follow the markers when the pacer shows the board, or when the running handler returns.
+void QtBoardView::ScheduleShowBoard()
 {
-    board_.MoveMarker(iDame, top, left);
-    ScheduleMarkers();
-}
-
-void QtBoardView::MarkerToFront(std::int16_t iDame)
-{
-    board_.MarkerToFront(iDame);
-    ScheduleMarkers();
-}
-
-void QtBoardView::ScheduleMarkers()
-{
-    if (!markersScheduled_) {
-        markersScheduled_ = true;
-        QMetaObject::invokeMethod(
-            &window_, [this] { ShowBoard(); }, Qt::QueuedConnection);
-    }
-}
-
-void QtBoardView::ShowBoard()
-{
-    board_.Show();
-    markersScheduled_ = false;
+    QMetaObject::invokeMethod(
+        &window_, [this] { ShowBoard(); }, Qt::QueuedConnection);
 }
 
 void QtBoardView::PlaceMarker(std::int16_t iDame, int top, int left, const std::string& place)
@@ -72,18 +49,15 @@ void QtBoardView::NameSquare(std::int16_t iField, const std::string& name)
     controls_.felder.at(static_cast<std::size_t>(iField))->setAccessibleName(FromUtf8(name));
 }
 
-void QtBoardView::SetStatusText(std::string_view text)
+void QtBoardView::ShowStatusText(std::string_view text)
 {
-    const QString caption = FromUtf8(text);
-    if (controls_.lblStatus->text() != caption) {  // the hover hint repeats itself at every mouse move
-        controls_.lblStatus->setText(caption);
-        ShrinkToFit(controls_.lblStatus);
-        QAccessibleEvent announcement(controls_.lblStatus, QAccessible::NameChanged);  // for screen readers
-        QAccessible::updateAccessibility(&announcement);
-    }
+    controls_.lblStatus->setText(FromUtf8(text));
+    ShrinkToFit(controls_.lblStatus);
+    QAccessibleEvent announcement(controls_.lblStatus, QAccessible::NameChanged);  // for screen readers
+    QAccessible::updateAccessibility(&announcement);
 }
 
-void QtBoardView::SetButtonEnabled(Control button, bool enabled)
+void QtBoardView::ShowButtonEnabled(Control button, bool enabled)
 {
     controls_.button(button)->setEnabled(enabled);
 }
@@ -93,12 +67,7 @@ void QtBoardView::SetStartCaption(std::string_view caption)
     controls_.button(Control::cmdStart)->setText(FromUtf8(caption));
 }
 
-bool QtBoardView::IsCheckButtonVisible() const
-{
-    return !controls_.button(Control::cmdCheck)->isHidden();
-}
-
-void QtBoardView::SetCheckButtonVisible(bool visible)
+void QtBoardView::ShowCheckButton(bool visible)
 {
     controls_.button(Control::cmdCheck)->setVisible(visible);
 }
@@ -116,22 +85,12 @@ CheckBoxValue QtBoardView::ReadCheckBox() const
     return CheckBoxValue::Unchecked;
 }
 
-void QtBoardView::ProcessPendingEvents()
-{
-    pacer_.Step();
-}
-
 void QtBoardView::HandleEvents()
 {
     QCoreApplication::processEvents();
 }
 
-bool QtBoardView::SearchInterrupted() const
-{
-    return searchInterrupted_();
-}
-
-void QtBoardView::ShowInfoDialog()
+void QtBoardView::RunInfoDialog()
 {
     FrmInfo dialog(&window_, infoHandlers_, pictures_);
     openDialog_ = &dialog;
@@ -146,16 +105,6 @@ void QtBoardView::CloseWindow(Window window)
     } else if (openDialog_ != nullptr) {
         openDialog_->accept();
     }
-}
-
-void QtBoardView::SeedRandom()
-{
-    random_.Seed();
-}
-
-double QtBoardView::NextRandom()
-{
-    return random_.Next();
 }
 
 }  // namespace velmar::qt

@@ -60,6 +60,9 @@ struct Command {
     Section section;
     std::string_view help;      // after its key, in the help's list of keys
     Tempo tempo = kStartTempo;  // for SetTempo
+    // Runs while the info dialog is open. The main window takes no input
+    // then, its keys included: no command of the table does.
+    bool overDialog = false;
 };
 
 namespace detail {

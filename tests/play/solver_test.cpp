@@ -8,6 +8,7 @@
 #include "free_squares.h"
 #include "game_fixture.h"
 #include "known_results.h"
+#include "layout.h"
 #include "placement.h"
 
 namespace velmar::testing {
@@ -35,7 +36,7 @@ protected:
     void ExpectIdleButtons()
     {
         for (const Control button : {Control::cmdClear, Control::cmdSetzen, Control::cmdStart, Control::cmdExit}) {
-            EXPECT_TRUE(view.enabled[button]) << ControlName(button);
+            EXPECT_TRUE(view.enabled[button]) << layout::LayoutOf(button).name;
         }
         EXPECT_FALSE(view.enabled[Control::cmdStop]);
         EXPECT_FALSE(game.bBusy);
@@ -292,7 +293,7 @@ TEST_F(SolverTest, ButtonsWaitInTheirSearchStateWhileTheSearchRuns)
     view.AtProcessing(1, [this] {
         EXPECT_TRUE(game.bBusy);
         for (const Control button : {Control::cmdClear, Control::cmdSetzen, Control::cmdStart, Control::cmdExit}) {
-            EXPECT_FALSE(view.enabled[button]) << ControlName(button);
+            EXPECT_FALSE(view.enabled[button]) << layout::LayoutOf(button).name;
         }
         EXPECT_TRUE(view.enabled[Control::cmdStop]);
         EXPECT_TRUE(view.enabled[Control::cmdInfo]);

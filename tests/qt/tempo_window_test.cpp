@@ -102,7 +102,7 @@ TEST_F(TempoWindowTest, PlusAndMinusStepThroughTheTemposWhichTheMenuAndTooltipsS
         {Qt::Key_Plus, Qt::NoModifier, ui::Tempo::Sofort}};
     for (const auto& press : presses) {
         Key(press.key, press.modifiers);
-        EXPECT_EQ(window->extras().tempo(), press.tempo);
+        EXPECT_EQ(window->input().tempo(), press.tempo);
         EXPECT_EQ(checked(), press.tempo);
         const QString name = FromUtf8(ui::LevelOf(press.tempo).name);
         for (const Control button : {Control::cmdStart, Control::cmdStop}) {

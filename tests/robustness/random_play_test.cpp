@@ -19,6 +19,7 @@
 #include "game_fixture.h"
 #include "hint.h"
 #include "known_results.h"
+#include "layout.h"
 #include "number_drawing.h"
 #include "placement.h"
 #include "solver.h"
@@ -464,7 +465,7 @@ private:
     void ExpectButtons(bool idle)
     {
         for (const Control button : {Control::cmdClear, Control::cmdSetzen, Control::cmdStart, Control::cmdExit}) {
-            EXPECT_EQ(view_.enabled[button], idle) << ControlName(button);
+            EXPECT_EQ(view_.enabled[button], idle) << layout::LayoutOf(button).name;
         }
         EXPECT_EQ(view_.enabled[Control::cmdStop], !idle);
         EXPECT_TRUE(view_.enabled[Control::cmdInfo]);

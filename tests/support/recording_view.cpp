@@ -9,13 +9,6 @@
 
 namespace velmar::testing {
 
-const char* ControlName(Control control)
-{
-    static constexpr std::array kNames = {"cmdInfo", "cmdClear", "cmdSetzen", "cmdStart", "cmdStop",
-                                          "cmdExit", "cmdCheck", "chkColor",  "lblStatus"};
-    return kNames.at(static_cast<std::size_t>(control));
-}
-
 RecordingView::RecordingView()
 {
     for (const layout::ControlLayout& control : layout::kControls) {
@@ -69,7 +62,8 @@ void RecordingView::SetStatusText(std::string_view text)
 void RecordingView::SetButtonEnabled(Control button, bool isEnabled)
 {
     enabled[button] = isEnabled;
-    Record([&] { return std::string(isEnabled ? "enable " : "disable ") + ControlName(button); });
+    Record(
+        [&] { return std::string(isEnabled ? "enable " : "disable ") + std::string(layout::LayoutOf(button).name); });
 }
 
 void RecordingView::SetStartCaption(std::string_view caption)

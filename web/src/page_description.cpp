@@ -1,11 +1,15 @@
 #include "page_description.h"
 
+#include <array>
 #include <string_view>
+#include <utility>
 
 #include "command_table.h"
 #include "cursor_rules.h"
+#include "dom.h"
 #include "help_text.h"
 #include "info_layout.h"
+#include "input_path.h"
 #include "layout.h"
 #include "pixels.h"
 #include "spoken_names.h"
@@ -89,9 +93,9 @@ std::string Controls()
     }
     return List(ordered, [](const layout::ControlLayout& control) {
         return "{" + Field("control", std::to_string(static_cast<int>(control.control))) +
-               Field("kind", Quoted(KindName(control.kind))) + Field("caption", Quoted(control.caption)) +
-               Field("rect", Rect(control.rect)) + Field("enabled", Bool(control.enabled)) +
-               Field("visible", Bool(control.visible), true) + "}";
+               Field("name", Quoted(control.name)) + Field("kind", Quoted(KindName(control.kind))) +
+               Field("caption", Quoted(control.caption)) + Field("rect", Rect(control.rect)) +
+               Field("enabled", Bool(control.enabled)) + Field("visible", Bool(control.visible), true) + "}";
     });
 }
 
@@ -180,10 +184,43 @@ std::string Commands()
     return json + "]";
 }
 
-// The page's names for the cursor keys, in the order of ui::CursorKey.
+// Names and the numbers the game gives them, as one object.
+template <typename Value, std::size_t N>
+std::string NumberedNames(const std::array<std::pair<Value, std::string_view>, N>& names)
+{
+    std::string json = "{";
+    for (std::size_t i = 0; i < N; ++i) {
+        json += Field(names[i].second, std::to_string(static_cast<int>(names[i].first)), i + 1 == N);
+    }
+    return json + "}";
+}
+
+// The browser's name of each key that moves the keyboard's frame.
 std::string CursorKeys()
 {
-    return R"(["arrowleft","arrowright","arrowup","arrowdown","home","end"])";
+    return NumberedNames<ui::CursorKey, 6>({{
+        {ui::CursorKey::Left, "arrowleft"},
+        {ui::CursorKey::Right, "arrowright"},
+        {ui::CursorKey::Up, "arrowup"},
+        {ui::CursorKey::Down, "arrowdown"},
+        {ui::CursorKey::Home, "home"},
+        {ui::CursorKey::End, "end"},
+    }});
+}
+
+// The kinds of input the page hands to the game.
+std::string InputKinds()
+{
+    return NumberedNames<ui::InputKind, 8>({{
+        {ui::InputKind::Click, "click"},
+        {ui::InputKind::FeldClick, "feldClick"},
+        {ui::InputKind::FeldMove, "feldMove"},
+        {ui::InputKind::Command, "command"},
+        {ui::InputKind::CursorKey, "cursorKey"},
+        {ui::InputKind::CursorClick, "cursorClick"},
+        {ui::InputKind::InfoOk, "infoOk"},
+        {ui::InputKind::InfoDoubleClick, "infoDoubleClick"},
+    }});
 }
 
 }  // namespace
@@ -192,10 +229,12 @@ std::string PageDescription()
 {
     return "{" + Field("caption", Quoted(layout::kCaption)) +
            Field("size", Rect({0, 0, layout::kInnerWidth, layout::kInnerHeight})) + Field("controls", Controls()) +
-           Field("board", Rect(layout::kBoard)) + Field("squares", Squares()) + Field("markers", Markers()) +
-           Field("boardName", Quoted(ui::kBoardName)) + Field("boardDescription", Quoted(ui::kBoardDescription)) +
-           Field("info", Info()) + Field("tempoMenuText", Quoted(ui::kTempoMenuText)) + Field("commands", Commands()) +
-           Field("cursorKeys", CursorKeys()) + Field("helpTitle", Quoted(ui::kHelpTitle)) +
+           Field("board", Rect(layout::kBoard)) + Field("boardSize", std::to_string(kBoardSize)) +
+           Field("squares", Squares()) + Field("markers", Markers()) + Field("boardName", Quoted(ui::kBoardName)) +
+           Field("boardDescription", Quoted(ui::kBoardDescription)) + Field("info", Info()) +
+           Field("tempoMenuText", Quoted(ui::kTempoMenuText)) + Field("commands", Commands()) +
+           Field("cursorKeys", CursorKeys()) + Field("inputKinds", InputKinds()) +
+           Field("inputValues", std::to_string(dom::kInputValues)) + Field("helpTitle", Quoted(ui::kHelpTitle)) +
            Field("help", Quoted(ui::HelpAsHtml()), true) + "}";
 }
 
