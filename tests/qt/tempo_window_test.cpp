@@ -43,7 +43,7 @@ TEST_P(SameSearchAtEveryTempo, GivesTheCountsAndSquaresOfTheReplayAtThePaceOfThe
     const replay::RunReport expected = replay::ReplayHandPair(c.first, c.second);
     EXPECT_EQ(run.end, expected.run.end);
     EXPECT_EQ(run.backtrackingSteps, expected.run.backtrackingSteps);
-    EXPECT_EQ(run.attackTests, expected.run.attackTests);
+    EXPECT_EQ(run.squaresTried, expected.run.squaresTried);
     for (int slot = 0; slot < kQueens; ++slot) {
         EXPECT_EQ(std::make_pair(int{game.DameZeile.at(slot)}, int{game.DameSpalte.at(slot)}), expected.table.at(slot))
             << "slot " << slot;
