@@ -41,8 +41,8 @@
 
   // Input --------------------------------------------------------------------
 
-  // An input goes to the core as one number: kind * inputValues + value.
-  const kindOf = (packed) => Math.floor(packed / description.inputValues);
+  // An input goes to the core as one number: value * inputKindCount + kind.
+  const kindOf = (packed) => packed % description.inputKindCount;
   const isDialogInput = (packed) => kindOf(packed) === Input.infoOk || kindOf(packed) === Input.infoDoubleClick;
 
   function post(kind, value) {
@@ -53,7 +53,7 @@
     if (kind === Input.feldMove && queue.length > 0 && kindOf(queue[queue.length - 1]) === Input.feldMove) {
       queue.pop();
     }
-    queue.push(kind * description.inputValues + value);
+    queue.push(value * description.inputKindCount + kind);
     if (!inCore) {
       handleInput();
     }
@@ -533,7 +533,8 @@
       }
     }
     const ctrl = event.ctrlKey || event.metaKey;
-    const index = description.commands.findIndex((command) => command.key === key && command.ctrl === ctrl);
+    const index = description.commands.findIndex((command) => command.key === key && command.ctrl === ctrl &&
+      (!/^[a-z]$/.test(key) || command.shift === event.shiftKey));
     if (index >= 0 && !event.altKey) {
       event.preventDefault();
       post(Input.command, index);

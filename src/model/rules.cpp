@@ -30,7 +30,8 @@ Attack FirstAttacker(const Game& game, std::int16_t iDame, std::int16_t iZeile, 
     if (dame == kNone) {
         return {};
     }
-    return {dame, game.DameSpalte[dame] == iSpalte ? AttackLine::Spalte : AttackLine::Diagonale};
+    return {dame, game.DameSpalte[dame] == iSpalte ? AttackLine::Spalte : AttackLine::Diagonale,
+            FeldOf(game.DameZeile[dame], game.DameSpalte[dame])};
 }
 
 Attack AttackOn(const Lineup& queens, std::int16_t iField)
@@ -39,14 +40,15 @@ Attack AttackOn(const Lineup& queens, std::int16_t iField)
     const std::int16_t spalte = SpalteOf(iField);
     for (std::int16_t i = 0; i < queens.count; ++i) {
         const Square& queen = queens.squares[static_cast<std::size_t>(i)];
+        const std::int16_t from = FeldOf(queen.zeile, queen.spalte);
         if (queen.zeile == zeile) {
-            return {i, AttackLine::Zeile};
+            return {i, AttackLine::Zeile, from};
         }
         if (queen.spalte == spalte) {
-            return {i, AttackLine::Spalte};
+            return {i, AttackLine::Spalte, from};
         }
         if (std::abs(queen.zeile - zeile) == std::abs(queen.spalte - spalte)) {
-            return {i, AttackLine::Diagonale};
+            return {i, AttackLine::Diagonale, from};
         }
     }
     return {};

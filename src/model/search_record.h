@@ -33,6 +33,7 @@ enum class AttackLine : std::uint8_t { Zeile, Spalte, Diagonale };
 struct Attack {
     std::int16_t dame = kNone;  // kNone: no queen attacks the square
     AttackLine line = AttackLine::Spalte;
+    std::int16_t from = kNone;  // the attacking queen's square
     friend bool operator==(const Attack&, const Attack&) = default;
 };
 
@@ -102,7 +103,7 @@ struct SearchRecord {
     // step field can go there again, until the search runs on or queens are placed.
     std::vector<RunPart> parts;
     std::size_t part = 0;  // the one the game stands in
-    Lineup firstQueens;          // the queens the run began with: a search limit puts them back
+    Lineup firstQueens;    // the queens the run began with: a search limit puts them back
     std::vector<StepEntry> steps;
     SearchCounts run;          // of the current run
     SearchCounts earlierRuns;  // since "Neu", before the current run

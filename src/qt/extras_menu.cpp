@@ -20,6 +20,8 @@ Qt::Key QtKey(ui::Key key)
         return Qt::Key_Q;
     case ui::Key::T:
         return Qt::Key_T;
+    case ui::Key::V:
+        return Qt::Key_V;
     case ui::Key::Z:
         return Qt::Key_Z;
     case ui::Key::Plus:
@@ -45,7 +47,9 @@ QList<QKeySequence> KeysOf(const ui::Command& command)
         return {};
     }
     const Qt::Key key = QtKey(command.shortcut->key);
-    const QKeyCombination combination(command.shortcut->ctrl ? Qt::ControlModifier : Qt::NoModifier, key);
+    const QKeyCombination combination((command.shortcut->ctrl ? Qt::ControlModifier : Qt::NoModifier) |
+                                          (command.shortcut->shift ? Qt::ShiftModifier : Qt::NoModifier),
+                                      key);
     QList<QKeySequence> keys{QKeySequence(combination)};
     if (key == Qt::Key_Plus || key == Qt::Key_Minus) {
         keys << QKeySequence(Qt::KeypadModifier | key);

@@ -40,9 +40,10 @@ QWidget* CreateControl(const layout::ControlLayout& control, QWidget* parent)
 
 }  // namespace
 
-FrmVelmar::FrmVelmar(ui::Tempo tempo, ui::PaceClock* clock)
+FrmVelmar::FrmVelmar(const ui::Settings& start, std::function<void(const ui::Settings&)> keep, ui::PaceClock* clock)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                           Qt::WindowCloseButtonHint)
+                           Qt::WindowCloseButtonHint),
+      keep_(std::move(keep))
 {
     setWindowTitle(FromUtf8(layout::kCaption));
     setWindowIcon(pictures_.windowIcon);
@@ -51,15 +52,21 @@ FrmVelmar::FrmVelmar(ui::Tempo tempo, ui::PaceClock* clock)
     BuildBoard();
     BuildControls();
     SetFocusOrder();
-    view_.emplace(*this, controls_,
-                  InfoDialogHandlers{[this] { Deliver(ui::InputKind::InfoOk); },
-                                     [this] { Deliver(ui::InputKind::InfoDoubleClick); }},
-                  pictures_, clock != nullptr ? *clock : eventLoopClock_);
+    view_.emplace(
+        *this, controls_, [this](ui::Input input) { input_->Deliver(input); }, pictures_,
+        clock != nullptr ? *clock : eventLoopClock_);
     input_.emplace(*view_, static_cast<ui::FrontEnd&>(*this));
     ConnectHandlers();
     extras_.emplace(*this, controls_, *input_);
-    input_->SetTempo(tempo);
     Form_Load(game());
+    input_->Start(start);
+}
+
+void FrmVelmar::KeepSettings(const ui::Settings& settings)
+{
+    if (keep_) {
+        keep_(settings);
+    }
 }
 
 void FrmVelmar::Deliver(ui::InputKind kind, int value)

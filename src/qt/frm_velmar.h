@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <optional>
 
 #include <QAbstractButton>
@@ -16,6 +17,7 @@
 #include "input_path.h"
 #include "layout.h"
 #include "qt_board_view.h"
+#include "settings.h"
 #include "tempo.h"
 #include "widgets.h"
 
@@ -43,8 +45,12 @@ struct MainWindowControls {
 // The main window: built from the layout table, it hands every input to the input path.
 class FrmVelmar final : public QWidget, private ui::FrontEnd {
 public:
+    // `keep` writes the settings the player changes; without it none are kept.
+    FrmVelmar(const ui::Settings& start, std::function<void(const ui::Settings&)> keep, ui::PaceClock* clock = nullptr);
     // A test may bring a clock of its own, to pace searches without waiting.
-    explicit FrmVelmar(ui::Tempo tempo = ui::kStartTempo, ui::PaceClock* clock = nullptr);
+    explicit FrmVelmar(ui::Tempo tempo = ui::kStartTempo, ui::PaceClock* clock = nullptr)
+        : FrmVelmar({tempo}, {}, clock)
+    {}
 
     Game& game() { return view_->game(); }
     const MainWindowControls& controls() const { return controls_; }
@@ -60,6 +66,7 @@ private:
     void ShowTempo(ui::Tempo tempo) override;
     void ShowHelp() override;
     void ShowCursor(std::int16_t iField) override;
+    void KeepSettings(const ui::Settings& settings) override;
 
     void PlaceOnScreen();
     void BuildBoard();
@@ -68,6 +75,7 @@ private:
     void ConnectHandlers();
     void Deliver(ui::InputKind kind, int value = 0);
 
+    std::function<void(const ui::Settings&)> keep_;
     Pictures pictures_;  // made once: a fresh icon for every dialog would grow the memory
     EventLoopClock eventLoopClock_;
     // Made in the constructor's body, in this order: each needs the ones before.

@@ -4,19 +4,21 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QScreen>
 
 #include "frm_info.h"
 #include "frm_velmar.h"
+#include "screen_fit.h"
 #include "units.h"
 
 namespace velmar::qt {
 
-QtBoardView::QtBoardView(QWidget& window, const MainWindowControls& controls, InfoDialogHandlers infoHandlers,
+QtBoardView::QtBoardView(QWidget& window, const MainWindowControls& controls, std::function<void(ui::Input)> deliver,
                          const Pictures& pictures, ui::PaceClock& clock)
     : ScreenBoardView(clock, *this),
       window_(window),
       controls_(controls),
-      infoHandlers_(std::move(infoHandlers)),
+      deliver_(std::move(deliver)),
       pictures_(pictures)
 {}
 
@@ -92,10 +94,53 @@ void QtBoardView::HandleEvents()
 
 void QtBoardView::RunInfoDialog()
 {
-    FrmInfo dialog(&window_, infoHandlers_, pictures_);
+    FrmInfo dialog(&window_,
+                   InfoDialogHandlers{[this] { deliver_({ui::InputKind::InfoOk}); },
+                                      [this] { deliver_({ui::InputKind::InfoDoubleClick}); }},
+                   pictures_);
     openDialog_ = &dialog;
     dialog.exec();
     openDialog_ = nullptr;
+}
+
+// Right of the main window, never over it, as far as the screen allows.
+void QtBoardView::PlaceBeside(QWidget& window, const QWidget& mainWindow)
+{
+    constexpr int kGap = 8;
+    const QRect main = mainWindow.frameGeometry();
+    const QRect available = mainWindow.screen()->availableGeometry();
+    const layout::Rect fit =
+        ui::FitOnScreen({main.right() + kGap, main.top(), window.width(), window.height()},
+                        {available.left(), available.top(), available.width(), available.height()});
+    window.move(fit.left, fit.top);
+}
+
+void QtBoardView::ShowHistoryWindow(bool open)
+{
+    if (!history_) {
+        if (!open) {
+            return;
+        }
+        history_.emplace(&window_, deliver_,
+                         HistoryExports{[this] { return ui::StepLog(game()); }, [this] { return window_.grab(); }});
+        // The keys stay with the game; the window manager's switch takes them over.
+        history_->setAttribute(Qt::WA_ShowWithoutActivating);
+    }
+    // Once the main window stands, when it opens with the game.
+    QMetaObject::invokeMethod(
+        &*history_,
+        [this, open] {
+            if (open && !history_->isVisible()) {
+                PlaceBeside(*history_, window_);
+            }
+            history_->setVisible(open);
+        },
+        Qt::QueuedConnection);
+}
+
+void QtBoardView::ShowHistoryPage(const ui::HistoryPage& page, bool announce)
+{
+    history_->Show(page, announce);
 }
 
 void QtBoardView::CloseWindow(Window window)

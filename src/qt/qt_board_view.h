@@ -1,9 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "frm_info.h"
+#include "history_window.h"
+#include "input_path.h"
 #include "screen_board_view.h"
 
 class QDialog;
@@ -16,8 +20,12 @@ struct MainWindowControls;
 // The board view on the main window's widgets.
 class QtBoardView final : public ui::ScreenBoardView, private ui::BoardPainter {
 public:
-    QtBoardView(QWidget& window, const MainWindowControls& controls, InfoDialogHandlers infoHandlers,
+    // `deliver` takes the input of the info dialog and the Suchverlauf.
+    QtBoardView(QWidget& window, const MainWindowControls& controls, std::function<void(ui::Input)> deliver,
                 const Pictures& pictures, ui::PaceClock& clock);
+
+    // The Suchverlauf, once it has been opened.
+    HistoryWindow* history() { return history_ ? &*history_ : nullptr; }
 
     void SetStartCaption(std::string_view caption) override;
     CheckBoxValue ReadCheckBox() const override;
@@ -29,8 +37,11 @@ private:
     void ShowCheckButton(bool visible) override;
     void ScheduleShowBoard() override;
     void RunInfoDialog() override;
+    void ShowHistoryWindow(bool open) override;
+    void ShowHistoryPage(const ui::HistoryPage& page, bool announce) override;
     void HandleEvents() override;
 
+    static void PlaceBeside(QWidget& window, const QWidget& mainWindow);
     void PaintSquare(std::int16_t iField, Colour colour) override;
     void PlaceMarker(std::int16_t iDame, int top, int left, const std::string& place) override;
     void RaiseMarker(std::int16_t iDame) override;
@@ -38,9 +49,10 @@ private:
 
     QWidget& window_;
     const MainWindowControls& controls_;
-    InfoDialogHandlers infoHandlers_;
+    std::function<void(ui::Input)> deliver_;
     const Pictures& pictures_;
     QDialog* openDialog_ = nullptr;
+    std::optional<HistoryWindow> history_;  // made when first opened
 };
 
 }  // namespace velmar::qt

@@ -19,14 +19,15 @@ namespace velmar::ui {
 
 // Keys by what they are, not by any toolkit's codes. Plus and Minus count on
 // the keypad too.
-enum class Key { E, N, Q, T, Z, Plus, Minus, PageDown, PageUp, Escape, F1 };
+enum class Key { E, N, Q, T, V, Z, Plus, Minus, PageDown, PageUp, Escape, F1 };
 
 struct Shortcut {
     Key key;
     bool ctrl = false;
+    bool shift = false;
 };
 
-// The key as the menu and the help name it: "Strg+Z", "Bild ab".
+// The key as the menu and the help name it: "Strg+Z", "Umschalt+E", "Bild ab".
 std::string KeyLabel(Shortcut shortcut);
 
 enum class CommandId {
@@ -34,6 +35,7 @@ enum class CommandId {
     Faster,
     Slower,
     SingleStep,
+    StepBack,
     TakeBack,
     Hint,
     NextSolution,
@@ -41,6 +43,7 @@ enum class CommandId {
     Stop,
     New,
     End,
+    History,
     Help,
 };
 
@@ -83,6 +86,8 @@ inline constexpr std::array kCommands = {
             "die Suche langsamer"},
     Command{CommandId::SingleStep, "Einzelschritt", Shortcut{Key::E}, Control::cmdStart, Section::Search,
             "ein Einzelschritt der Suche"},
+    Command{CommandId::StepBack, "Schritt zurück", Shortcut{Key::E, false, true}, Control::cmdStart, Section::Search,
+            "ein Schritt der Suche zurück, nach einem Stop und am Ende eines Laufs"},
     Command{CommandId::TakeBack, "Zurück", Shortcut{Key::Z, true}, Control::cmdClear, Section::Board,
             "die letzte Dame zurücknehmen"},
     Command{CommandId::Hint, "Tipp", Shortcut{Key::T}, Control::cmdSetzen, Section::Board,
@@ -95,6 +100,8 @@ inline constexpr std::array kCommands = {
     Command{CommandId::Stop, "Stop", Shortcut{Key::Escape}, Control::cmdStop, Section::Buttons, "Stop"},
     Command{CommandId::New, "Neu", Shortcut{Key::N, true}, Control::cmdClear, Section::Buttons, "Neu"},
     Command{CommandId::End, "Ende", Shortcut{Key::Q, true}, Control::cmdExit, Section::Buttons, "Ende"},
+    Command{CommandId::History, "Suchverlauf", Shortcut{Key::V}, std::nullopt, Section::Help,
+            "der Suchverlauf öffnet oder schließt sich: was die Suche tut und warum"},
     Command{CommandId::Help, "Hilfe", Shortcut{Key::F1}, std::nullopt, Section::Help, "diese Hilfe"},
 };
 
@@ -117,6 +124,9 @@ public:
     virtual Tempo tempo() const = 0;
     virtual void SetTempo(Tempo tempo) = 0;
     virtual void ShowHelp() = 0;
+    virtual void ToggleHistory() = 0;
+    // One backtracking step of the run back, as the Suchverlauf says.
+    virtual void StepBack() = 0;
 };
 
 bool IsEnabled(const Command& command, const CommandHost& host);

@@ -5,6 +5,7 @@
 #include "commands.h"
 #include "free_squares.h"
 #include "placement.h"
+#include "run_steps.h"
 #include "solver.h"
 
 namespace velmar::ui {
@@ -74,6 +75,7 @@ bool InputPath::Admits(const Input& input) const
     case InputKind::FeldMove:
     case InputKind::CursorKey:
     case InputKind::CursorClick:
+    case InputKind::GoToStep:
         break;
     }
     return true;
@@ -83,6 +85,9 @@ bool InputPath::Deliver(const Input& input)
 {
     if (!Admits(input)) {
         return false;
+    }
+    if (input.kind != InputKind::FeldMove && input.kind != InputKind::CursorKey) {
+        view_.SetHistoryNotice("");
     }
     Game& game = view_.game();
     const auto iField = static_cast<std::int16_t>(input.value);
@@ -111,14 +116,44 @@ bool InputPath::Deliver(const Input& input)
     case InputKind::InfoDoubleClick:
         Label1_DblClick(game);
         break;
+    case InputKind::GoToStep:
+        GoToStep(input.value);
+        break;
     }
+    view_.RefreshHistory();
     return true;
+}
+
+void InputPath::StepBack()
+{
+    GoToStep(CurrentStep(view_.game()) - 1);
+}
+
+void InputPath::GoToStep(std::int64_t n)
+{
+    view_.SetHistoryNotice(StepChoiceText(velmar::GoToStep(view_.game(), n)));
+}
+
+void InputPath::Start(const Settings& settings)
+{
+    view_.pacer().SetTempo(settings.tempo);
+    frontEnd_.ShowTempo(settings.tempo);
+    if (settings.historyOpen) {
+        view_.SetHistoryOpen(true);
+    }
 }
 
 void InputPath::SetTempo(Tempo tempo)
 {
     view_.pacer().SetTempo(tempo);
     frontEnd_.ShowTempo(tempo);
+    frontEnd_.KeepSettings(Current());
+}
+
+void InputPath::ToggleHistory()
+{
+    view_.SetHistoryOpen(!view_.IsHistoryOpen());
+    frontEnd_.KeepSettings(Current());
 }
 
 // A move of the frame counts as the mouse moving onto the square.

@@ -5,6 +5,7 @@
 #include "command_table.h"
 #include "cursor_rules.h"
 #include "screen_board_view.h"
+#include "settings.h"
 #include "tempo.h"
 
 namespace velmar::ui {
@@ -20,6 +21,7 @@ enum class InputKind {
     CursorClick,      // Space or Enter on the framed square
     InfoOk,           // the info dialog's "OK"
     InfoDoubleClick,  // a double click on the info dialog's text
+    GoToStep,         // the Suchverlauf's step field; value: the step
 };
 
 struct Input {
@@ -36,6 +38,8 @@ public:
     virtual void ShowHelp() = 0;
     // The keyboard's frame has moved onto the square.
     virtual void ShowCursor(std::int16_t iField) = 0;
+    // The player has changed what is kept between two starts.
+    virtual void KeepSettings(const Settings& settings) = 0;
 };
 
 // The one way in for input. A front end turns its toolkit's events into
@@ -47,8 +51,10 @@ public:
 // The keyboard's frame lives here too.
 class InputPath final : private CommandHost {
 public:
-    // The front end shows the tempo once it can: SetTempo.
     InputPath(ScreenBoardView& view, FrontEnd& frontEnd) : view_(view), frontEnd_(frontEnd) {}
+
+    // Once the front end can show them: the tempo and the Suchverlauf the game starts with.
+    void Start(const Settings& settings);
 
     // Runs the input; false when it is refused.
     bool Deliver(const Input& input);
@@ -62,7 +68,11 @@ public:
 private:
     bool IsButtonEnabled(Control button) const override { return view_.IsButtonEnabled(button); }
     void ShowHelp() override { frontEnd_.ShowHelp(); }
+    void ToggleHistory() override;
+    void StepBack() override;
+    void GoToStep(std::int64_t n);
     void MoveCursor(CursorKey key);
+    Settings Current() const { return {tempo(), view_.IsHistoryOpen()}; }
 
     ScreenBoardView& view_;
     FrontEnd& frontEnd_;

@@ -19,6 +19,30 @@ void ScreenBoardView::ShowBoard()
     record_.Show();
     showScheduled_ = false;
     PaintBoardNow();
+    if (FollowsTheSearch(pacer_.tempo(), game_.bBusy)) {
+        RefreshHistory();
+    }
+}
+
+void ScreenBoardView::SetHistoryOpen(bool open)
+{
+    historyOpen_ = open;
+    ShowHistoryWindow(open);
+    RefreshHistory();
+}
+
+void ScreenBoardView::RefreshHistory()
+{
+    if (!historyOpen_) {
+        return;
+    }
+    HistoryPage page = DescribeHistory(game_, historyNotice_);
+    const std::string heard = page.why + page.notice;
+    const bool announce = AnnouncesTheReason(pacer_.tempo(), game_.bBusy) && heard != reasonHeard_;
+    if (announce) {
+        reasonHeard_ = heard;
+    }
+    ShowHistoryPage(page, announce);
 }
 
 void ScreenBoardView::SetSquareColour(std::int16_t iField, Colour colour)

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "board_record.h"
 #include "board_state.h"
@@ -11,6 +12,7 @@
 #include "clock_random.h"
 #include "layout.h"
 #include "pacer.h"
+#include "search_history.h"
 
 namespace velmar::ui {
 
@@ -31,8 +33,16 @@ public:
     const Pacer& pacer() const { return pacer_; }
     bool IsButtonEnabled(Control button) const { return enabled_.at(static_cast<std::size_t>(button)); }
     bool IsInfoOpen() const { return infoOpen_; }
-    // The board on the screen catches up with the game.
+    // The board on the screen catches up with the game, and an open
+    // Suchverlauf with it as far as it follows the search.
     void ShowBoard() final;
+
+    bool IsHistoryOpen() const { return historyOpen_; }
+    void SetHistoryOpen(bool open);
+    // Why the last step asked for could not be gone to; empty when it could.
+    void SetHistoryNotice(std::string notice) { historyNotice_ = std::move(notice); }
+    // An open Suchverlauf shows the game as it stands.
+    void RefreshHistory();
 
     void SetSquareColour(std::int16_t iField, Colour colour) final;
     void MoveMarker(std::int16_t iDame, std::int16_t top, std::int16_t left) final;
@@ -57,6 +67,9 @@ protected:
     virtual void PaintBoardNow() {}
     // Shows the info dialog and returns when it has been closed.
     virtual void RunInfoDialog() = 0;
+    virtual void ShowHistoryWindow(bool open) = 0;
+    // `announce`: a screen reader is to hear the page's reason.
+    virtual void ShowHistoryPage(const HistoryPage& page, bool announce) = 0;
 
 private:
     bool SearchInterrupted() const final { return velmar::SearchInterrupted(game_); }
@@ -69,6 +82,9 @@ private:
     std::array<bool, layout::kControls.size()> enabled_{};  // by Control
     bool checkButtonVisible_ = false;
     bool infoOpen_ = false;
+    bool historyOpen_ = false;
+    std::string historyNotice_;
+    std::string reasonHeard_;  // the last reason a screen reader was given
     ClockSeededRandom random_;
     Game game_{*this};
 };

@@ -31,6 +31,8 @@ WORD VirtualKey(ui::Key key)
         return 'Q';
     case ui::Key::T:
         return 'T';
+    case ui::Key::V:
+        return 'V';
     case ui::Key::Z:
         return 'Z';
     case ui::Key::Plus:
@@ -60,7 +62,8 @@ HACCEL BuildKeys()
             continue;
         }
         const auto id = static_cast<WORD>(CommandId(i));
-        const BYTE modifiers = FVIRTKEY | (command.shortcut->ctrl ? FCONTROL : 0);
+        const BYTE modifiers =
+            FVIRTKEY | (command.shortcut->ctrl ? FCONTROL : 0) | (command.shortcut->shift ? FSHIFT : 0);
         keys.push_back({modifiers, VirtualKey(command.shortcut->key), id});
         if (command.shortcut->key == ui::Key::Plus) {
             keys.push_back({FVIRTKEY, VK_ADD, id});

@@ -41,11 +41,21 @@ struct Seen {
 Seen SeenIn(const Game& game, const RecordingView& view)
 {
     const SearchRecord& r = game.record;
-    return {SlotsOf(game, kQueens), game.iAnzahl,     {game.iLastZeile, game.iLastSpalte},
-            game.bStop,             game.bSetzen,     view.marker,
-            view.enabled,           view.startCaption, view.status,
-            view.squareColour,      r.run,            r.steps.size(),
-            r.line,                 r.lastTried,      r.lastAttack,
+    return {SlotsOf(game, kQueens),
+            game.iAnzahl,
+            {game.iLastZeile, game.iLastSpalte},
+            game.bStop,
+            game.bSetzen,
+            view.marker,
+            view.enabled,
+            view.startCaption,
+            view.status,
+            view.squareColour,
+            r.run,
+            r.steps.size(),
+            r.line,
+            r.lastTried,
+            r.lastAttack,
             r.origins};
 }
 

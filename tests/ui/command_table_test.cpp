@@ -36,8 +36,12 @@ public:
     Tempo tempo() const override { return tempo_; }
     void SetTempo(Tempo tempo) override { tempo_ = tempo; }
     void ShowHelp() override { ++helpShown; }
+    void ToggleHistory() override { ++historyToggled; }
+    void StepBack() override { ++stepsBack; }
 
     int helpShown = 0;
+    int historyToggled = 0;
+    int stepsBack = 0;
 
 private:
     const testing::RecordingView& view_;
@@ -49,13 +53,13 @@ protected:
     FakeHost host{view};
 };
 
-TEST_F(CommandTableTest, WhileASearchRunsOnlyStopTheTempoAndTheHelpAreEnabled)
+TEST_F(CommandTableTest, WhileASearchRunsOnlyStopTheTempoTheSuchverlaufAndTheHelpAreEnabled)
 {
     LockButtonsForSearch(view);
     for (const Command& command : kCommands) {
         const bool free = command.id == CommandId::Stop || command.id == CommandId::SetTempo ||
                           command.id == CommandId::Faster || command.id == CommandId::Slower ||
-                          command.id == CommandId::Help;
+                          command.id == CommandId::History || command.id == CommandId::Help;
         EXPECT_EQ(IsEnabled(command, host), free) << command.text;
     }
     EnableButton(view);
@@ -86,6 +90,10 @@ TEST_F(CommandTableTest, EachCommandRunsItsHandler)
     EXPECT_TRUE(game.bStop) << "one step, then it waits for Weiter";
     EXPECT_EQ(view.status, "... Unterbrechung ...");
 
+    RunCommand(CommandOf(CommandId::StepBack), game, host);
+    EXPECT_EQ(host.stepsBack, 1);
+    RunCommand(CommandOf(CommandId::History), game, host);
+    EXPECT_EQ(host.historyToggled, 1);
     RunCommand(CommandOf(CommandId::Help), game, host);
     EXPECT_EQ(host.helpShown, 1);
 

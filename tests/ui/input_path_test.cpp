@@ -40,6 +40,9 @@ public:
 
     std::string status;
     std::function<void()> whileInfoOpen;
+    bool windowOpen = false;
+    std::vector<HistoryPage> pages;
+    std::vector<bool> announced;
 
 private:
     void ShowStatusText(std::string_view text) override { status = text; }
@@ -47,6 +50,12 @@ private:
     void ShowCheckButton(bool /*visible*/) override {}
     void ScheduleShowBoard() override {}
     void RunInfoDialog() override { whileInfoOpen(); }
+    void ShowHistoryWindow(bool open) override { windowOpen = open; }
+    void ShowHistoryPage(const HistoryPage& page, bool announce) override
+    {
+        pages.push_back(page);
+        announced.push_back(announce);
+    }
     void HandleEvents() override {}
     void PaintSquare(std::int16_t /*iField*/, Colour /*colour*/) override {}
     void PlaceMarker(std::int16_t /*iDame*/, int /*top*/, int /*left*/, const std::string& /*place*/) override {}
@@ -61,10 +70,12 @@ public:
     void ShowTempo(Tempo tempo) override { tempi.push_back(tempo); }
     void ShowHelp() override { ++helps; }
     void ShowCursor(std::int16_t iField) override { cursor.push_back(iField); }
+    void KeepSettings(const Settings& settings) override { kept.push_back(settings); }
 
     std::vector<Tempo> tempi;
     int helps = 0;
     std::vector<std::int16_t> cursor;
+    std::vector<Settings> kept;
 };
 
 class InputPathTest : public ::testing::Test {
@@ -126,12 +137,35 @@ TEST_F(InputPathTest, AClickOnADisabledOrHiddenButtonAndALockedCommandDoNothing)
     EXPECT_EQ(frontEnd.helps, 1);
 }
 
-TEST_F(InputPathTest, TheTempoReachesThePacerAndTheFrontEnd)
+TEST_F(InputPathTest, TheTempoReachesThePacerAndTheFrontEndAndThePlayersChoiceIsKept)
 {
-    input.SetTempo(Tempo::Langsam);
+    input.Start({Tempo::Langsam, false});
+    EXPECT_TRUE(frontEnd.kept.empty()) << "what the game starts with is no choice of the player's";
     EXPECT_TRUE(Command("Schneller"));
     EXPECT_EQ(window.pacer().tempo(), Tempo::Mittel);
     EXPECT_EQ(frontEnd.tempi, (std::vector<Tempo>{Tempo::Langsam, Tempo::Mittel}));
+    EXPECT_TRUE(Command("Suchverlauf"));
+    EXPECT_EQ(frontEnd.kept, (std::vector<Settings>{{Tempo::Mittel, false}, {Tempo::Mittel, true}}));
+}
+
+TEST_F(InputPathTest, TheSuchverlaufOpensAndClosesByItsCommandAndSaysWhyAStepCannotBeHad)
+{
+    EXPECT_TRUE(Command("Suchverlauf"));
+    EXPECT_TRUE(window.windowOpen);
+    ASSERT_FALSE(window.pages.empty());
+    EXPECT_EQ(window.pages.back().state, "Noch kein Suchlauf seit dem Start oder \"Neu\".");
+
+    EXPECT_TRUE(Command("Schritt zurück"));
+    EXPECT_EQ(window.pages.back().notice, StepChoiceText(StepChoice::NoRun));
+    EXPECT_TRUE(window.announced.back()) << "between searches the reason is heard";
+    EXPECT_TRUE(Click(Control::cmdSetzen));
+    EXPECT_EQ(window.pages.back().notice, "") << "the next input ends the notice";
+
+    EXPECT_TRUE(Command("Suchverlauf"));
+    EXPECT_FALSE(window.windowOpen);
+    const std::size_t shown = window.pages.size();
+    Click(Control::cmdClear);
+    EXPECT_EQ(window.pages.size(), shown) << "a closed Suchverlauf is not drawn";
 }
 
 TEST_F(InputPathTest, TheKeyboardsFrameMovesByTheCursorRulesAndCountsAsTheMouse)

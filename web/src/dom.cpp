@@ -121,7 +121,7 @@ std::optional<ui::Input> TakeInput(bool dialogOnly)
     if (packed < 0) {
         return std::nullopt;
     }
-    return ui::Input{static_cast<ui::InputKind>(packed / kInputValues), packed % kInputValues};
+    return ui::Input{static_cast<ui::InputKind>(packed % kInputKinds), packed / kInputKinds};
 }
 
 }  // namespace velmar::web::dom

@@ -29,8 +29,8 @@ void CloseWindow();
 void ShowHelp();
 
 // The player's input, queued by the page in the order it came, each packed
-// into one number: kind * kInputValues + value.
-inline constexpr int kInputValues = 256;
+// into one number: value * kInputKinds + kind.
+inline constexpr int kInputKinds = static_cast<int>(ui::InputKind::GoToStep) + 1;
 // The next input; with `dialogOnly`, the next one for the info dialog.
 std::optional<ui::Input> TakeInput(bool dialogOnly);
 

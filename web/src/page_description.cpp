@@ -146,6 +146,8 @@ std::string_view DomKey(ui::Key key)
         return "q";
     case ui::Key::T:
         return "t";
+    case ui::Key::V:
+        return "v";
     case ui::Key::Z:
         return "z";
     case ui::Key::Plus:
@@ -176,6 +178,7 @@ std::string Commands()
                                                                      : std::string("null"));
         if (command.shortcut) {
             json += Field("key", Quoted(DomKey(command.shortcut->key))) + Field("ctrl", Bool(command.shortcut->ctrl)) +
+                    Field("shift", Bool(command.shortcut->shift)) +
                     Field("keyLabel", Quoted(ui::KeyLabel(*command.shortcut)));
         }
         json += Field("id", std::to_string(static_cast<int>(command.id)), true) + "}";
@@ -211,7 +214,7 @@ std::string CursorKeys()
 // The kinds of input the page hands to the game.
 std::string InputKinds()
 {
-    return NumberedNames<ui::InputKind, 8>({{
+    return NumberedNames<ui::InputKind, 9>({{
         {ui::InputKind::Click, "click"},
         {ui::InputKind::FeldClick, "feldClick"},
         {ui::InputKind::FeldMove, "feldMove"},
@@ -220,6 +223,7 @@ std::string InputKinds()
         {ui::InputKind::CursorClick, "cursorClick"},
         {ui::InputKind::InfoOk, "infoOk"},
         {ui::InputKind::InfoDoubleClick, "infoDoubleClick"},
+        {ui::InputKind::GoToStep, "goToStep"},
     }});
 }
 
@@ -234,7 +238,7 @@ std::string PageDescription()
            Field("boardDescription", Quoted(ui::kBoardDescription)) + Field("info", Info()) +
            Field("tempoMenuText", Quoted(ui::kTempoMenuText)) + Field("commands", Commands()) +
            Field("cursorKeys", CursorKeys()) + Field("inputKinds", InputKinds()) +
-           Field("inputValues", std::to_string(dom::kInputValues)) + Field("helpTitle", Quoted(ui::kHelpTitle)) +
+           Field("inputKindCount", std::to_string(dom::kInputKinds)) + Field("helpTitle", Quoted(ui::kHelpTitle)) +
            Field("help", Quoted(ui::HelpAsHtml()), true) + "}";
 }
 
