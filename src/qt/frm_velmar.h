@@ -56,6 +56,8 @@ public:
     const MainWindowControls& controls() const { return controls_; }
     ExtrasMenu& extras() { return *extras_; }
     ui::InputPath& input() { return *input_; }
+    // The Suchverlauf, once it has been opened.
+    HistoryWindow* history() { return view_->history(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -131,8 +131,9 @@ HistoryWindow::HistoryWindow(QWidget* owner, std::function<void(ui::Input)> deli
     step_->setAccessibleName(QStringLiteral("Schritt"));
     auto* stepLabel = new QLabel(QStringLiteral("&Schritt:"), this);
     stepLabel->setBuddy(step_);
-    connect(stepBack_, &QPushButton::clicked, this,
-            [this] { deliver_({ui::InputKind::Command, CommandIndex(ui::CommandId::StepBack)}); });
+    connect(stepBack_, &QPushButton::clicked, this, [this] {
+        deliver_({ui::InputKind::Command, CommandIndex(ui::CommandId::StepBack)});
+    });
     connect(goToStep_, &QPushButton::clicked, this, [this] { deliver_({ui::InputKind::GoToStep, step_->value()}); });
     connect(step_, &QSpinBox::editingFinished, this, [this] {
         if (step_->hasFocus()) {
@@ -166,9 +167,9 @@ HistoryWindow::HistoryWindow(QWidget* owner, std::function<void(ui::Input)> deli
     auto* picture = new QPushButton(QStringLiteral("&Bild des Spiels speichern …"), this);
     connect(copy, &QPushButton::clicked, this, [this] { CopyLog(); });
     connect(save, &QPushButton::clicked, this, [this] {
-        const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Protokoll speichern"),
-                                                          QStringLiteral("suchverlauf.txt"),
-                                                          QStringLiteral("Text (*.txt)"));
+        const QString path =
+            QFileDialog::getSaveFileName(this, QStringLiteral("Protokoll speichern"), QStringLiteral("suchverlauf.txt"),
+                                         QStringLiteral("Text (*.txt)"));
         if (!path.isEmpty()) {
             SaveLog(path);
         }

@@ -5,12 +5,12 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QSettings>
 #include <QTranslator>
 
 #include "accessibility.h"
 #include "command_line.h"
 #include "frm_velmar.h"
+#include "stored_settings.h"
 #include "velmar_identity.h"
 
 int main(int argc, char* argv[])

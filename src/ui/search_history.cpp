@@ -288,15 +288,9 @@ HistoryPage DescribeHistory(const Game& game, std::string_view notice)
     const SearchRecord& record = game.record;
     const Standing standing = StandingQueens(game);
     const std::int64_t step = record.run.backtrackingSteps;
-    return {StateOf(game, step),
-            std::string(notice),
-            Counters(record),
-            Stack(game, standing),
-            CodeLine(record),
-            Why(game),
-            TriedWhy(record),
-            SmallBoard(game, standing),
-            step};
+    return {StateOf(game, step),   std::string(notice),        Counters(record),
+            Stack(game, standing), CodeLine(record),           Why(game),
+            TriedWhy(record),      SmallBoard(game, standing), step};
 }
 
 std::string StepLog(const Game& game)
@@ -313,8 +307,8 @@ std::string StepLog(const Game& game)
     for (std::int16_t i = 0; i < record.firstQueens.count; ++i) {
         const Square& square = record.firstQueens.squares[static_cast<std::size_t>(i)];
         line(0, "Start", DameWords(i), SquareWords(FeldOf(square.zeile, square.spalte)),
-             std::string(OriginWords(record.origins[0] == QueenOrigin::Random ? QueenOrigin::Random
-                                                                              : QueenOrigin::Hand)));
+             std::string(
+                 OriginWords(record.origins[0] == QueenOrigin::Random ? QueenOrigin::Random : QueenOrigin::Hand)));
     }
     std::size_t part = 1;
     for (std::size_t i = 0; i < record.steps.size(); ++i) {

@@ -61,8 +61,8 @@ TEST_P(EveryStepTest, TheCountersAreTheCoresAndTheStackFollowsTheTable)
         }
         ASSERT_EQ(page.stack.size(), static_cast<std::size_t>(p + 1));
         for (int i = 0; i < p; ++i) {
-            EXPECT_TRUE(page.stack[i].starts_with("Dame " + std::to_string(i + 1) + ": " +
-                                                  Words(testing::SlotOf(game, i))))
+            EXPECT_TRUE(
+                page.stack[i].starts_with("Dame " + std::to_string(i + 1) + ": " + Words(testing::SlotOf(game, i))))
                 << page.stack[i];
             EXPECT_EQ(page.board[FeldOf(game.DameZeile[i], game.DameSpalte[i])].dame, i);
         }
@@ -78,8 +78,12 @@ TEST_P(EveryStepTest, TheCountersAreTheCoresAndTheStackFollowsTheTable)
 
     const HistoryPage page = Page();
     const SearchCounts& run = game.record.run;
-    const std::array<std::int64_t, 7> core = {run.squaresTried,      run.attackTests,   run.queensPlaced,
-                                              result.backtrackingSteps, run.twoLevelSteps, view.eventProcessings,
+    const std::array<std::int64_t, 7> core = {run.squaresTried,
+                                              run.attackTests,
+                                              run.queensPlaced,
+                                              result.backtrackingSteps,
+                                              run.twoLevelSteps,
+                                              view.eventProcessings,
                                               result.end == SearchEnd::Solved ? 1 : 0};
     for (std::size_t i = 0; i < core.size(); ++i) {
         EXPECT_EQ(page.counters[i].run, core[i]) << page.counters[i].name;
@@ -100,7 +104,8 @@ TEST_F(SearchHistoryTest, AStepSaysWhichRowsHadNoSquareWhoMovedOnAndWhoAttackedT
     cmdStart_Click(game);
 
     EXPECT_EQ(atStep.state, "Die Suche läuft: Schritt 1.");
-    EXPECT_EQ(atStep.why, "Zeile 8 hat kein freies Feld für Dame 8. Dame 7 rückt von Zeile 7, Spalte 4 ein Feld weiter.");
+    EXPECT_EQ(atStep.why,
+              "Zeile 8 hat kein freies Feld für Dame 8. Dame 7 rückt von Zeile 7, Spalte 4 ein Feld weiter.");
     EXPECT_EQ(atStep.tried, "Zuletzt geprüft: Zeile 8, Spalte 8: Dame 6 greift es über die Spalte an.");
     EXPECT_TRUE(kPseudocode[atStep.codeLine].starts_with("  nach Zeile 8 Rückschritt")) << atStep.codeLine;
     EXPECT_EQ(atStep.board[63].mark, CellMark::Tried);
@@ -144,7 +149,9 @@ TEST_F(SearchHistoryTest, ARefusedClickSaysWhichQueenAttacksTheSquareAndAlongWha
     };
     const std::vector<Case> cases = {
         {{0, 0}, {0, 5}, "Zeile 1, Spalte 6 ist besetzt: Dame 1 greift das Feld über die Zeile an.", {1, 2, 3, 4}},
-        {{0, 0}, {6, 0}, "Zeile 7, Spalte 1 ist besetzt: Dame 1 greift das Feld über die Spalte an.",
+        {{0, 0},
+         {6, 0},
+         "Zeile 7, Spalte 1 ist besetzt: Dame 1 greift das Feld über die Spalte an.",
          {8, 16, 24, 32, 40}},
         {{0, 0}, {3, 3}, "Zeile 4, Spalte 4 ist besetzt: Dame 1 greift das Feld über die Diagonale an.", {9, 18}},
     };
@@ -179,9 +186,10 @@ TEST_F(SearchHistoryTest, TheLogHasALineForEachStartStepAndEndInAFewBytesAStep)
     EXPECT_EQ(all[0], "Schritt\tAktion\tDame\tFeld\tGrund");
     EXPECT_EQ(all[1], "0\tStart\tDame 1\tZeile 6, Spalte 3\tZufallsstart");
     EXPECT_TRUE(all[3].starts_with("1\tRückschritt\tDame ")) << all[3];
-    EXPECT_EQ(all.back(), "67356\tLösung\t\tZeile 6, Spalte 3, Zeile 3, Spalte 4, Zeile 1, Spalte 5, Zeile 2, Spalte 2, "
-                          "Zeile 4, Spalte 6, Zeile 5, Spalte 8, Zeile 7, Spalte 1 und Zeile 8, Spalte 7\tacht Damen "
-                          "stehen");
+    EXPECT_EQ(all.back(),
+              "67356\tLösung\t\tZeile 6, Spalte 3, Zeile 3, Spalte 4, Zeile 1, Spalte 5, Zeile 2, Spalte 2, "
+              "Zeile 4, Spalte 6, Zeile 5, Spalte 8, Zeile 7, Spalte 1 und Zeile 8, Spalte 7\tacht Damen "
+              "stehen");
     EXPECT_EQ(game.record.steps.capacity() * sizeof(StepEntry) < 4 * 67356 * 2, true) << "a few bytes a step";
 }
 
