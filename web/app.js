@@ -391,7 +391,7 @@
     make('span', '', item).textContent = command.text;
     if (command.keyLabel) {
       make('span', 'key', item).textContent = command.keyLabel;
-      item.setAttribute('aria-keyshortcuts', (command.ctrl ? 'Control+' : '') + command.keyLabel.replace('Strg+', ''));
+      item.setAttribute('aria-keyshortcuts', (command.ctrl ? 'Control+' : '') + command.key);
     }
     item.addEventListener('click', () => {
       if (item.getAttribute('aria-disabled') !== 'true') {
@@ -533,7 +533,7 @@
       }
     }
     const ctrl = event.ctrlKey || event.metaKey;
-    const index = description.commands.findIndex((command) => command.key === key && command.ctrl === ctrl);
+    const index = description.commands.findIndex((command) => command.key?.toLowerCase() === key && command.ctrl === ctrl);
     if (index >= 0 && !event.altKey) {
       event.preventDefault();
       post(Input.command, index);
