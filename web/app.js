@@ -403,7 +403,7 @@
   }
 
   function buildMenu() {
-    menu.setAttribute('aria-label', 'Velmar');
+    menu.setAttribute('aria-label', description.productName);
     const tempoItem = make('button', '', menu);
     tempoItem.type = 'button';
     tempoItem.tabIndex = -1;

@@ -14,6 +14,7 @@
 #include "layout.h"
 #include "pixels.h"
 #include "spoken_names.h"
+#include "velmar_identity.h"
 #include "web_board_view.h"
 
 namespace velmar::web {
@@ -228,7 +229,7 @@ std::string InputKinds()
 
 std::string PageDescription()
 {
-    return "{" + Field("caption", Quoted(layout::kCaption)) +
+    return "{" + Field("caption", Quoted(layout::kCaption)) + Field("productName", Quoted(identity::kProductName)) +
            Field("size", Rect({0, 0, layout::kInnerWidth, layout::kInnerHeight})) + Field("controls", Controls()) +
            Field("board", Rect(layout::kBoard)) + Field("boardSize", std::to_string(kBoardSize)) +
            Field("squares", Squares()) + Field("markers", Markers()) + Field("boardName", Quoted(ui::kBoardName)) +
