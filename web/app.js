@@ -299,8 +299,7 @@
   // The squares: hover, click, and on a touch screen, touch and release -------
 
   const feldOf = (target) => (target instanceof Element && target.dataset.feld !== undefined ? Number(target.dataset.feld) : -1);
-  let longPress = null;
-  let swallowClick = false;
+  let longPress = null;  // a touch that opens the menu when it is held still
 
   function listenToTheBoard() {
     board.addEventListener('pointermove', (event) => {
@@ -337,30 +336,40 @@
       }
       const { clientX: x, clientY: y } = event;
       cancelLongPress();
-      longPress = {
-        x, y, timer: setTimeout(() => {
-          longPress = null;
-          swallowClick = true;
-          openMenu(x, y, false);
+      const press = {
+        x, y, opened: false, timer: setTimeout(() => {
+          press.opened = true;
+          if (menu.hidden && !infoOpen && !ended) {
+            openMenu(x, y, false);
+          }
         }, kLongPressMs),
       };
+      longPress = press;
     });
     desktop.addEventListener('pointermove', (event) => {
-      if (longPress && Math.hypot(event.clientX - longPress.x, event.clientY - longPress.y) > kLongPressSlack) {
+      if (longPress && !longPress.opened && Math.hypot(event.clientX - longPress.x, event.clientY - longPress.y) > kLongPressSlack) {
         cancelLongPress();
       }
     });
+    // Lifted early, a touch is a tap; held long enough, it waits for its touchend.
     for (const type of ['pointerup', 'pointercancel']) {
-      desktop.addEventListener(type, cancelLongPress);
+      desktop.addEventListener(type, () => {
+        if (!longPress?.opened) {
+          cancelLongPress();
+        }
+      });
     }
-    // The release that ends a long press clicks nothing.
-    desktop.addEventListener('click', (event) => {
-      if (swallowClick) {
-        swallowClick = false;
-        event.stopPropagation();
+    // The release that ends a long press clicks nothing, neither where the
+    // finger started nor on the menu that has opened under it. Cancelling the
+    // touch's end keeps the browser from making a click of it at all, so no
+    // flag is left over for the next click.
+    desktop.addEventListener('touchend', (event) => {
+      if (longPress?.opened) {
         event.preventDefault();
       }
-    }, true);
+      cancelLongPress();
+    }, { passive: false });
+    desktop.addEventListener('touchcancel', cancelLongPress);
     document.addEventListener('pointerdown', (event) => {
       if (!menu.hidden && !menu.contains(event.target) && !tempoMenu().contains(event.target)) {
         closeMenu();

@@ -47,6 +47,48 @@ async function pressSeeingDefault(key) {
   return page.evaluate(() => window.keyLeftToBrowser);
 }
 
+describe('touch', () => {
+  const cases = [
+    { name: 'idle: "Setzen" prompts for a square', query: '', next: 'Setzen', expected: ' ... Feld anklicken ...' },
+    { name: 'in a search at "Langsam": "Stop" interrupts it', query: '?tempo=langsam', next: 'Stop', expected: '... Unterbrechung ...' },
+  ];
+  for (const { name, query, next, expected } of cases) {
+    test(`the first click after a long press and Escape counts; ${name}`, async () => {
+      await openWithTouch(query);
+      if (next === 'Stop') {
+        // From a queen on (0,0) the search backtracks for a long while.
+        await click(page, 'Setzen');
+        await (await page.$('#feld-0')).click();
+        await click(page, 'Lösung');
+        await waitForStatus(page, '... Ich denke ...');
+      }
+      await holdUntilTheMenuOpens(centre(await rectOf('#feld-27')));
+      await page.touchscreen.touchEnd();
+      await page.keyboard.press('Escape');
+      assert.equal(await page.$eval('#menu', (m) => m.hidden), true);
+      await click(page, next);
+      await waitForStatus(page, expected);
+    });
+  }
+
+  test('releasing a long press chooses nothing, not even the menu item that has opened under the finger', async () => {
+    for (const viewport of [{ width: 320, height: 260 }, { width: 420, height: 330 }, { width: 800, height: 600 }]) {
+      await openWithTouch('', viewport);
+      await page.keyboard.press('PageDown');
+      const before = await markerSquares(page);
+      const window = await rectOf('#window');
+      const finger = [window.right - 4, window.bottom - 4];
+      await holdUntilTheMenuOpens(finger);
+      assert.equal((await hitAt(finger)).layer, 'menu', `${viewport.width}: the menu lies under the finger`);
+      await page.touchscreen.touchEnd();
+      await sleep(200);
+      assert.equal(await page.$eval('#menu', (m) => m.hidden), false, `${viewport.width}: the menu stays open`);
+      assert.equal(await status(page), 'Lösung 1 von 92');
+      assert.deepEqual(await markerSquares(page), before);
+    }
+  });
+});
+
 describe('keys', () => {
   test('the menu and the help name the keys the browser hands to the page, and those keys work', async () => {
     page = await session.open();
