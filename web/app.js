@@ -428,9 +428,8 @@
     tempoMenu.hidden = true;
     description.commands.forEach((command, index) => menuItem(command, index, command.tempoMenu ? tempoMenu : menu));
     const openTempo = () => {
-      const box = tempoItem.getBoundingClientRect();
       tempoMenu.hidden = false;
-      placeMenu(tempoMenu, box.right - 2, box.top - 3);
+      placeSubmenu(tempoMenu, tempoItem);
       tempoItem.setAttribute('aria-expanded', 'true');
     };
     tempoItem.addEventListener('click', () => {
@@ -463,17 +462,53 @@
     }
   }
 
-  function placeMenu(element, x, y) {
-    const { width, height } = element.getBoundingClientRect();
-    element.style.left = Math.max(0, Math.min(x, window.innerWidth - width)) + 'px';
-    element.style.top = Math.max(0, Math.min(y, window.innerHeight - height)) + 'px';
+  // The menu opens at the pointer, moved just enough that its submenu fits
+  // beside it on one side or the other and never lies over it; a screen too
+  // small for both side by side shows both smaller.
+  let menuScale = 1;
+
+  function layoutSize(element) {
+    const hidden = element.hidden;
+    element.style.visibility = 'hidden';
+    element.hidden = false;
+    const size = [element.offsetWidth, element.offsetHeight];
+    element.hidden = hidden;
+    element.style.visibility = '';
+    return size;
+  }
+
+  const clamp = (value, low, high) => Math.max(low, Math.min(value, high));
+
+  function placeMenu(x, y) {
+    const [menuWidth, menuHeight] = layoutSize(menu);
+    const [subWidth, subHeight] = layoutSize(tempoMenu());
+    menuScale = Math.min(1, window.innerWidth / (menuWidth + subWidth), window.innerHeight / Math.max(menuHeight, subHeight));
+    for (const element of [menu, tempoMenu()]) {
+      element.style.transform = menuScale < 1 ? `scale(${menuScale})` : '';
+    }
+    const width = menuWidth * menuScale;
+    const beside = subWidth * menuScale;
+    let left = clamp(x, 0, window.innerWidth - width);
+    if (left + width + beside > window.innerWidth && left < beside) {
+      left = window.innerWidth - width - beside;
+    }
+    menu.style.left = left + 'px';
+    menu.style.top = clamp(y, 0, window.innerHeight - menuHeight * menuScale) + 'px';
+  }
+
+  function placeSubmenu(submenu, item) {
+    const box = menu.getBoundingClientRect();
+    const [width, height] = layoutSize(submenu).map((length) => length * menuScale);
+    const right = box.right + width <= window.innerWidth + 0.5;
+    submenu.style.left = (right ? box.right : box.left - width) + 'px';
+    submenu.style.top = clamp(item.getBoundingClientRect().top - 3 * menuScale, 0, window.innerHeight - height) + 'px';
   }
 
   function openMenu(x, y, byKeyboard) {
     menuOpener = document.activeElement;
     refreshMenu();
+    placeMenu(x, y);
     menu.hidden = false;
-    placeMenu(menu, x, y);
     if (byKeyboard) {
       menu.querySelector('button').focus();
     }

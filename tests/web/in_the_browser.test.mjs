@@ -89,6 +89,43 @@ describe('touch', () => {
   });
 });
 
+describe('the menu', () => {
+  const cases = [];
+  for (const [width, height] of [[640, 480], [420, 330], [320, 260], [300, 200]]) {
+    for (const edge of ['right', 'left']) {
+      cases.push({ width, height, edge });
+    }
+  }
+  test('the tempo submenu opens beside its item, on the other side if it must, and never over its menu', async () => {
+    page = await session.open();
+    for (const { width, height, edge } of cases) {
+      const where = `${width}x${height}, at the ${edge} edge`;
+      await page.setViewport({ width, height });
+      await sleep(100);
+      await page.keyboard.press('n');
+      const window = await rectOf('#window');
+      await page.mouse.click(edge === 'right' ? window.right - 3 : window.left + 3, (window.top + window.bottom) / 2, { button: 'right' });
+      await page.waitForSelector('#menu:not([hidden])', { timeout: kWaitMs });
+      await page.mouse.move(...centre(await rectOf('#menu [aria-haspopup]')));
+      await page.waitForSelector('#tempo-menu:not([hidden])', { timeout: kWaitMs });
+      const [menu, submenu, item] = [await rectOf('#menu'), await rectOf('#tempo-menu'), await rectOf('#menu [aria-haspopup]')];
+      assert.ok(!overlap(menu, submenu), `${where}: ${JSON.stringify({ menu, submenu })}`);
+      assert.ok(Math.abs(submenu.left - menu.right) < 1 || Math.abs(submenu.right - menu.left) < 1, `${where}: beside it`);
+      assert.ok(submenu.top <= item.bottom && submenu.bottom >= item.top, `${where}: level with its item`);
+      for (const r of [menu, submenu]) {
+        assert.ok(r.left >= -0.5 && r.top >= -0.5 && r.right <= width + 0.5 && r.bottom <= height + 0.5, `${where}: on the screen`);
+      }
+      for (const caption of ['Tempo', 'Einzelschritt', 'Zurück', 'Tipp', 'Nächste Lösung', 'Vorige Lösung']) {
+        const at = centre(await rectOf(`xpath/.//*[@id="menu"]/button[span[1]="${caption}"]`));
+        assert.deepEqual(await hitAt(at), { caption, layer: 'menu' }, where);
+      }
+      await page.mouse.click(...centre(await rectOf('xpath/.//*[@id="menu"]/button[span[1]="Einzelschritt"]')));
+      await page.waitForFunction(() => document.querySelector('[role=status]').textContent !== '', { timeout: kWaitMs });
+      assert.match(await page.$eval('main button[title]', (b) => b.title), /Schnell/, `${where}: no tempo was chosen`);
+    }
+  });
+});
+
 describe('keys', () => {
   test('the menu and the help name the keys the browser hands to the page, and those keys work', async () => {
     page = await session.open();
