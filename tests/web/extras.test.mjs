@@ -170,6 +170,8 @@ describe('the keyboard on the board, and touch', () => {
   test('on a touch screen a touch shows the hint, its release places the queen, and a long press opens the menu', async () => {
     page = await session.open();
     await page.setViewport({ width: 800, height: 600, hasTouch: true });
+    // Puppeteer loads the page again when it turns touch on.
+    await page.waitForFunction(() => document.body.dataset.ready === 'true', { timeout: kWaitMs });
     await click(page, 'Setzen');
     await clickSquare(page, 0, 0);
     const [x, y] = await centreOf('#feld-10');

@@ -25,10 +25,11 @@ const hitAt = ([x, y]) => page.evaluate((px, py) => {
   return { caption: item ? item.firstChild.textContent : '', layer: layer?.id ?? '' };
 }, x, y);
 
+// Puppeteer loads the page again when it turns touch on.
 async function openWithTouch(query = '', viewport = { width: 800, height: 600 }) {
   page = await session.open(query);
   await page.setViewport({ ...viewport, hasTouch: true });
-  await sleep(100);  // the page fits its window to the new size
+  await page.waitForFunction(() => document.body.dataset.ready === 'true', { timeout: kWaitMs });
 }
 
 // A finger held still on the point until the menu opens; it stays down.
