@@ -550,10 +550,13 @@
   // Keys ---------------------------------------------------------------------
 
   function onKey(event) {
+    const key = event.key.toLowerCase();
+    if (key === 'f1') {
+      event.preventDefault();  // the browser's own help would open in a new tab, whatever is open on the page
+    }
     if (ended) {
       return;
     }
-    const key = event.key.toLowerCase();
     if (infoOpen) {
       // "OK" is the default button; the dialog has no cancel button; the focus stays on "OK".
       if (key === 'enter' || key === ' ' && document.activeElement === infoOk) {

@@ -128,6 +128,22 @@ describe('the menu', () => {
 });
 
 describe('keys', () => {
+  test('F1 never reaches the browser; it opens the help from the main window only', async () => {
+    const states = [
+      { name: 'the main window', open: async () => {}, helpOpens: true },
+      { name: 'the info dialog', open: async () => { await click(page, 'Info'); await page.waitForSelector('#info-backdrop:not([hidden])'); }, helpOpens: false },
+      { name: 'the menu', open: async () => { await page.click('#window', { button: 'right', offset: { x: 20, y: 290 } }); }, helpOpens: false },
+      { name: 'the help', open: async () => { await page.keyboard.press('F1'); }, helpOpens: true },
+    ];
+    for (const { name, open, helpOpens } of states) {
+      page = await session.open();
+      await open();
+      assert.equal(await pressSeeingDefault('F1'), false, name);
+      await sleep(100);
+      assert.equal(await page.$eval('#help', (e) => !e.hidden), helpOpens, name);
+    }
+  });
+
   test('the menu and the help name the keys the browser hands to the page, and those keys work', async () => {
     page = await session.open();
     await page.keyboard.press('F1');
