@@ -263,6 +263,12 @@
     text.textContent = layout.lines.join('\n');
     Object.assign(text.style, { color: layout.colour, fontSize: layout.points + 'pt' });
     text.addEventListener('dblclick', () => post(Input.infoDoubleClick, 0));
+    // A click anywhere else leaves the focus on "OK".
+    infoBackdrop.addEventListener('mousedown', (event) => {
+      if (event.target !== infoOk) {
+        event.preventDefault();
+      }
+    });
     infoOk = place(make('button', 'command', area), layout.ok);
     infoOk.type = 'button';
     infoOk.textContent = layout.okCaption;
@@ -558,12 +564,13 @@
       return;
     }
     if (infoOpen) {
-      // "OK" is the default button; the dialog has no cancel button; the focus stays on "OK".
-      if (key === 'enter' || key === ' ' && document.activeElement === infoOk) {
+      // "OK" is the default button and the dialog's only control that takes the focus; there is no cancel button.
+      if (key === 'enter' || key === ' ') {
         post(Input.infoOk, 0);
       }
       if (key === 'enter' || key === 'escape' || key === 'tab' || key === ' ') {
         event.preventDefault();
+        infoOk.focus();
       }
       return;
     }

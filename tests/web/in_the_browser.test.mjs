@@ -166,3 +166,28 @@ describe('keys', () => {
     assert.deepEqual(await markerSquares(page), Array(8).fill('-'));
   });
 });
+
+describe('the info dialog', () => {
+  test('keeps the focus on "OK" wherever the player clicks in it: Tab finds it, Space presses it', async () => {
+    page = await session.open();
+    const targets = ['.info-text', '#info-area img', '#info-title', '#info-backdrop'];
+    for (const target of targets) {
+      await click(page, 'Info');
+      await page.waitForSelector('#info-backdrop:not([hidden])', { timeout: kWaitMs });
+      const box = await rectOf(target);
+      await page.mouse.click(target === '#info-backdrop' ? 5 : box.left + 5, target === '#info-backdrop' ? 5 : box.top + 5);
+      const focused = () => page.evaluate(() => document.activeElement.textContent);
+      assert.equal(await focused(), 'OK', target);
+      await page.keyboard.press('Tab');
+      await page.keyboard.down('Shift');
+      await page.keyboard.press('Tab');
+      await page.keyboard.up('Shift');
+      assert.equal(await focused(), 'OK', target);
+      await page.keyboard.press('Escape');
+      assert.equal(await page.$eval('#info-backdrop', (e) => e.hidden), false, 'Escape does nothing');
+      await page.keyboard.press('Space');
+      await page.waitForSelector('#info-backdrop[hidden]', { timeout: kWaitMs });
+      assert.equal(await (await button(page, 'Info')).evaluate((b) => b === document.activeElement), true, target);
+    }
+  });
+});
