@@ -8,12 +8,17 @@
   const kLongPressSlack = 10;  // pixels a finger may wander during a long press
   const kCaptionBar = 22;
   const kSmallestFontPx = 7;
+  const kGap = 8;
+  const kHelpWidth = { least: 240, most: 420 };
+  const kHelpLeastHeight = 160;
+  const kSmallestUsableScale = 0.5;  // below it the window's buttons are too small to hit
 
   const byId = (id) => document.getElementById(id);
   const desktop = byId('desktop');
   const windowArea = byId('window');
   const menu = byId('menu');
   const help = byId('help');
+  const helpBackdrop = byId('help-backdrop');
   const infoBackdrop = byId('info-backdrop');
   const info = byId('info');
 
@@ -153,13 +158,12 @@
       queue.length = 0;
       closeMenu();
       desktop.hidden = true;
-      help.hidden = true;
+      closeHelp();
       byId('ended').hidden = false;
       window.close();  // a window that a script opened closes; any other stays, saying the game has ended
     },
     showHelp() {
-      help.hidden = false;
-      help.focus();
+      openHelp();
     },
   };
 
@@ -288,18 +292,86 @@
   }
 
   // The window keeps its layout and is scaled as a whole to fit a small screen.
+  // The help, while it is open, lies beside the window, or below it on a narrow
+  // screen, so that the window stays usable; where either would leave the window
+  // too small, the help is a modal dialog over it.
   function fit() {
     const [, , width, height] = description.size;
     const outerWidth = width + 2;
     const outerHeight = height + kCaptionBar + 2;
-    scale = Math.min(1, window.innerWidth / outerWidth, window.innerHeight / outerHeight);
+    const room = [window.innerWidth, window.innerHeight];
+    const beside = Math.min(1, (room[0] - kHelpWidth.least - 3 * kGap) / outerWidth, (room[1] - 2 * kGap) / outerHeight);
+    const below = Math.min(1, (room[0] - 2 * kGap) / outerWidth, (room[1] - kHelpLeastHeight - 3 * kGap) / outerHeight);
+    const arrangement = help.hidden ? 'alone' : beside >= kSmallestUsableScale ? 'beside'
+      : below >= kSmallestUsableScale ? 'below' : 'over';
+    scale = { beside, below }[arrangement] ?? Math.min(1, room[0] / outerWidth, room[1] / outerHeight);
+    const [windowWidth, windowHeight] = [outerWidth * scale, outerHeight * scale];
+    let left = Math.max(0, (room[0] - windowWidth) / 2);
+    let top = Math.max(0, Math.min(24, (room[1] - windowHeight) / 2));
+    if (arrangement === 'beside') {
+      const helpWidth = Math.min(kHelpWidth.most, room[0] - windowWidth - 3 * kGap);
+      left = Math.max(kGap, (room[0] - windowWidth - kGap - helpWidth) / 2);
+      placeHelp(left + windowWidth + kGap, top, helpWidth, room[1] - top - kGap);
+    } else if (arrangement === 'below') {
+      top = kGap;
+      const helpWidth = Math.min(room[0] - 2 * kGap, Math.max(windowWidth, kHelpWidth.most));
+      const helpTop = top + windowHeight + kGap;
+      placeHelp((room[0] - helpWidth) / 2, helpTop, helpWidth, room[1] - helpTop - kGap);
+    } else if (arrangement === 'over') {
+      const helpWidth = Math.min(kHelpWidth.most, room[0] - 2 * kGap);
+      placeHelp((room[0] - helpWidth) / 2, kGap, helpWidth, room[1] - 2 * kGap);
+    }
+    showHelpModal(arrangement === 'over');
     desktop.style.transform = `scale(${scale})`;
-    desktop.style.left = Math.max(0, (window.innerWidth - outerWidth * scale) / 2) + 'px';
-    desktop.style.top = Math.max(0, Math.min(24, (window.innerHeight - outerHeight * scale) / 2)) + 'px';
+    desktop.style.left = left + 'px';
+    desktop.style.top = top + 'px';
     const [, , infoWidth, infoHeight] = description.info.size;
     info.style.transform = `scale(${scale})`;
-    info.style.left = Math.max(0, (window.innerWidth - (infoWidth + 2) * scale) / 2) + 'px';
-    info.style.top = Math.max(0, (window.innerHeight - (infoHeight + kCaptionBar + 2) * scale) / 2) + 'px';
+    info.style.left = Math.max(0, (room[0] - (infoWidth + 2) * scale) / 2) + 'px';
+    info.style.top = Math.max(0, (room[1] - (infoHeight + kCaptionBar + 2) * scale) / 2) + 'px';
+  }
+
+  function placeHelp(left, top, width, height) {
+    Object.assign(help.style, { left: left + 'px', top: top + 'px', width: width + 'px', maxHeight: height + 'px' });
+  }
+
+  // The window takes no input while the help lies over it.
+  function showHelpModal(modal) {
+    helpBackdrop.hidden = !modal;
+    help.setAttribute('aria-modal', String(modal));
+    desktop.inert = modal;
+    if (modal && !help.contains(document.activeElement)) {
+      help.focus();
+    }
+  }
+
+  // The help ---------------------------------------------------------------------
+
+  let helpOpener = null;
+
+  function openHelp() {
+    if (help.hidden) {
+      helpOpener = document.activeElement;
+      help.hidden = false;
+      fit();
+    }
+    help.focus();
+  }
+
+  // The focus goes back to where it was when the help opened.
+  function closeHelp() {
+    if (help.hidden) {
+      return;
+    }
+    const focusInHelp = help.contains(document.activeElement);
+    help.hidden = true;
+    showHelpModal(false);
+    if (!ended) {
+      fit();
+    }
+    if (focusInHelp && helpOpener?.isConnected && !ended) {
+      helpOpener.focus();
+    }
   }
 
   // The squares: hover, click, and on a touch screen, touch and release -------
@@ -578,6 +650,14 @@
       menuKey(event);
       return;
     }
+    // The table's keys belong to the main window; in the help, Escape closes it.
+    if (help.contains(event.target) || !helpBackdrop.hidden) {
+      if (key === 'escape') {
+        event.preventDefault();
+        closeHelp();
+      }
+      return;
+    }
     if (event.target === board && !event.ctrlKey && !event.altKey) {
       const cursorKey = description.cursorKeys[key];
       if (cursorKey !== undefined || key === ' ' || key === 'enter') {
@@ -624,7 +704,7 @@
     listenToTheBoard();
     listenForTheMenu();
     document.addEventListener('keydown', onKey);
-    byId('help-close').addEventListener('click', () => { help.hidden = true; });
+    byId('help-close').addEventListener('click', closeHelp);
     help.tabIndex = -1;
     window.addEventListener('resize', () => { fit(); closeMenu(); });
     desktop.hidden = false;

@@ -167,6 +167,80 @@ describe('keys', () => {
   });
 });
 
+describe('the help', () => {
+  const sizes = [
+    { width: 1024, height: 681, place: 'beside' },
+    { width: 800, height: 600, place: 'beside' },
+    { width: 640, height: 480, place: 'beside' },
+    { width: 390, height: 844, place: 'below' },
+    { width: 420, height: 330, place: 'modal' },
+    { width: 320, height: 260, place: 'modal' },
+  ];
+  test('lies beside the window or below it and leaves every control usable; where there is no room, it is a modal dialog', async () => {
+    page = await session.open();
+    await page.keyboard.press('F1');
+    for (const { width, height, place } of sizes) {
+      const where = `${width}x${height}`;
+      await page.setViewport({ width, height });
+      await sleep(100);
+      const [window, help] = [await rectOf('#desktop'), await rectOf('#help')];
+      assert.ok(help.left >= -0.5 && help.right <= width + 0.5 && help.top >= -0.5 && help.bottom <= height + 0.5, `${where}: on the screen`);
+      const modal = await page.$eval('#help', (e) => e.getAttribute('aria-modal') === 'true');
+      assert.equal(modal, place === 'modal', where);
+      if (place === 'modal') {
+        assert.equal(await page.$eval('#desktop', (e) => e.inert), true, `${where}: the window takes no input`);
+        assert.notEqual((await hitAt(centre(await rectOf('#window')))).layer, 'desktop', where);
+        continue;
+      }
+      assert.ok(!overlap(window, help), `${where}: ${JSON.stringify({ window, help })}`);
+      assert.equal(place === 'beside' ? help.left >= window.right : help.top >= window.bottom, true, `${where}: ${place}`);
+      const targets = await page.$$eval('main > :not([hidden]):not(.board), .feld', (all) => all.map((e) => {
+        const r = e.getBoundingClientRect();
+        return [(r.left + r.right) / 2, (r.top + r.bottom) / 2];
+      }));
+      for (const point of targets) {
+        assert.equal((await hitAt(point)).layer, 'desktop', `${where}: (${point}) lies in the window`);
+      }
+    }
+    await page.setViewport({ width: 1024, height: 681 });
+    await sleep(100);
+    await click(page, 'Setzen');
+    assert.equal(await status(page), ' ... Feld anklicken ...', 'a click beside the help reaches the window');
+  });
+
+  test('Escape in the help closes it; in the main window Escape stays Stop', async () => {
+    page = await session.open('?tempo=langsam');
+    await page.setViewport({ width: 1024, height: 681 });
+    await click(page, 'Lösung');
+    await waitForStatus(page, '... Ich denke ...');
+    await page.focus('xpath/.//main//button[normalize-space(.)="Stop"]');
+    await page.keyboard.press('F1');
+    await page.waitForSelector('#help:not([hidden])', { timeout: kWaitMs });
+    await page.keyboard.press('Escape');
+    await page.waitForSelector('#help[hidden]', { timeout: kWaitMs });
+    await sleep(300);
+    assert.equal(await status(page), '... Ich denke ...', 'the search runs on');
+    assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Stop', 'the focus is back');
+    await page.keyboard.press('Escape');
+    await waitForStatus(page, '... Unterbrechung ...');
+  });
+
+  test('where it is modal, Escape closes it and the window takes input again', async () => {
+    page = await session.open();
+    await page.setViewport({ width: 320, height: 260 });
+    await sleep(100);
+    await page.keyboard.press('F1');
+    await page.keyboard.press('n');
+    await page.keyboard.press('PageDown');
+    assert.equal(await status(page), '', 'the keys of the window wait');
+    await page.keyboard.press('Escape');
+    assert.equal(await page.$eval('#help', (e) => e.hidden), true);
+    assert.equal(await page.$eval('#desktop', (e) => e.inert), false);
+    await click(page, 'Setzen');
+    assert.equal(await status(page), ' ... Feld anklicken ...');
+  });
+});
+
 describe('the info dialog', () => {
   test('keeps the focus on "OK" wherever the player clicks in it: Tab finds it, Space presses it', async () => {
     page = await session.open();
