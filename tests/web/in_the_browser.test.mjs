@@ -165,6 +165,15 @@ describe('keys', () => {
     assert.equal(await status(page), '');
     assert.deepEqual(await markerSquares(page), Array(8).fill('-'));
   });
+
+  test('Return on the focused "Lösung" at "Langsam" starts the search; Escape stops it', async () => {
+    page = await session.open('?tempo=langsam');
+    assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Lösung');
+    await page.keyboard.press('Enter');
+    await waitForStatus(page, '... Ich denke ...');
+    await page.keyboard.press('Escape');
+    await waitForStatus(page, '... Unterbrechung ...');
+  });
 });
 
 describe('the help', () => {
