@@ -404,6 +404,9 @@
   function listenForTheMenu() {
     desktop.addEventListener('contextmenu', (event) => {
       event.preventDefault();
+      if (longPress) {
+        longPress.opened = true;  // a browser's own long press, which may come before the page's
+      }
       if (menu.hidden && !infoOpen && !ended) {
         openMenu(event.clientX, event.clientY, event.button !== 2 && event.clientX === 0);
       }

@@ -72,14 +72,27 @@ describe('touch', () => {
     });
   }
 
+  // Some browsers open the menu themselves on a long press, with a contextmenu event, sooner than the page would.
+  const presses = [
+    { width: 320, height: 260, browser: false },
+    { width: 420, height: 330, browser: false },
+    { width: 800, height: 600, browser: false },
+    { width: 320, height: 260, browser: true },
+  ];
   test('releasing a long press chooses nothing, not even the menu item that has opened under the finger', async () => {
-    for (const viewport of [{ width: 320, height: 260 }, { width: 420, height: 330 }, { width: 800, height: 600 }]) {
+    for (const { browser, ...viewport } of presses) {
       await openWithTouch('', viewport);
       await page.keyboard.press('PageDown');
       const before = await markerSquares(page);
       const window = await rectOf('#window');
       const finger = [window.right - 4, window.bottom - 4];
-      await holdUntilTheMenuOpens(finger);
+      if (browser) {
+        await page.touchscreen.touchStart(...finger);
+        await page.evaluate(([x, y]) => document.elementFromPoint(x, y).dispatchEvent(new MouseEvent('contextmenu',
+          { bubbles: true, cancelable: true, clientX: x, clientY: y, button: 0 })), finger);
+      } else {
+        await holdUntilTheMenuOpens(finger);
+      }
       assert.equal((await hitAt(finger)).layer, 'menu', `${viewport.width}: the menu lies under the finger`);
       await page.touchscreen.touchEnd();
       await sleep(200);
