@@ -38,6 +38,12 @@ async function holdUntilTheMenuOpens([x, y]) {
   await page.waitForSelector('#menu:not([hidden])', { timeout: kWaitMs });
 }
 
+// From a queen on (0,0) the search backtracks for a long while; from a random start it may end at once.
+async function placeTheLongSearchsQueen() {
+  await click(page, 'Setzen');
+  await (await page.$('#feld-0')).click();
+}
+
 // A listener after the page's own sees whether the browser may still act on the key.
 async function pressSeeingDefault(key) {
   await page.evaluate(() => {
@@ -57,9 +63,7 @@ describe('touch', () => {
     test(`the first click after a long press and Escape counts; ${name}`, async () => {
       await openWithTouch(query);
       if (next === 'Stop') {
-        // From a queen on (0,0) the search backtracks for a long while.
-        await click(page, 'Setzen');
-        await (await page.$('#feld-0')).click();
+        await placeTheLongSearchsQueen();
         await click(page, 'Lösung');
         await waitForStatus(page, '... Ich denke ...');
       }
@@ -181,7 +185,8 @@ describe('keys', () => {
 
   test('Return on the focused "Lösung" at "Langsam" starts the search; Escape stops it', async () => {
     page = await session.open('?tempo=langsam');
-    assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Lösung');
+    await placeTheLongSearchsQueen();
+    await page.focus('xpath/.//main//button[normalize-space(.)="Lösung"]');
     await page.keyboard.press('Enter');
     await waitForStatus(page, '... Ich denke ...');
     await page.keyboard.press('Escape');
@@ -233,6 +238,7 @@ describe('the help', () => {
   test('Escape in the help closes it; in the main window Escape stays Stop', async () => {
     page = await session.open('?tempo=langsam');
     await page.setViewport({ width: 1024, height: 681 });
+    await placeTheLongSearchsQueen();
     await click(page, 'Lösung');
     await waitForStatus(page, '... Ich denke ...');
     await page.focus('xpath/.//main//button[normalize-space(.)="Stop"]');
