@@ -8,12 +8,17 @@
   const kLongPressSlack = 10;  // pixels a finger may wander during a long press
   const kCaptionBar = 22;
   const kSmallestFontPx = 7;
+  const kGap = 8;
+  const kHelpWidth = { least: 240, most: 420 };
+  const kHelpLeastHeight = 160;
+  const kSmallestUsableScale = 0.5;  // below it the window's buttons are too small to hit
 
   const byId = (id) => document.getElementById(id);
   const desktop = byId('desktop');
   const windowArea = byId('window');
   const menu = byId('menu');
   const help = byId('help');
+  const helpBackdrop = byId('help-backdrop');
   const infoBackdrop = byId('info-backdrop');
   const info = byId('info');
 
@@ -153,13 +158,12 @@
       queue.length = 0;
       closeMenu();
       desktop.hidden = true;
-      help.hidden = true;
+      closeHelp();
       byId('ended').hidden = false;
       window.close();  // a window that a script opened closes; any other stays, saying the game has ended
     },
     showHelp() {
-      help.hidden = false;
-      help.focus();
+      openHelp();
     },
   };
 
@@ -263,6 +267,12 @@
     text.textContent = layout.lines.join('\n');
     Object.assign(text.style, { color: layout.colour, fontSize: layout.points + 'pt' });
     text.addEventListener('dblclick', () => post(Input.infoDoubleClick, 0));
+    // A click anywhere else leaves the focus on "OK".
+    infoBackdrop.addEventListener('mousedown', (event) => {
+      if (event.target !== infoOk) {
+        event.preventDefault();
+      }
+    });
     infoOk = place(make('button', 'command', area), layout.ok);
     infoOk.type = 'button';
     infoOk.textContent = layout.okCaption;
@@ -282,25 +292,92 @@
   }
 
   // The window keeps its layout and is scaled as a whole to fit a small screen.
+  // The help, while it is open, lies beside the window, or below it on a narrow
+  // screen, so that the window stays usable; where either would leave the window
+  // too small, the help is a modal dialog over it.
   function fit() {
     const [, , width, height] = description.size;
     const outerWidth = width + 2;
     const outerHeight = height + kCaptionBar + 2;
-    scale = Math.min(1, window.innerWidth / outerWidth, window.innerHeight / outerHeight);
+    const room = [window.innerWidth, window.innerHeight];
+    const beside = Math.min(1, (room[0] - kHelpWidth.least - 3 * kGap) / outerWidth, (room[1] - 2 * kGap) / outerHeight);
+    const below = Math.min(1, (room[0] - 2 * kGap) / outerWidth, (room[1] - kHelpLeastHeight - 3 * kGap) / outerHeight);
+    const arrangement = help.hidden ? 'alone' : beside >= kSmallestUsableScale ? 'beside'
+      : below >= kSmallestUsableScale ? 'below' : 'over';
+    scale = { beside, below }[arrangement] ?? Math.min(1, room[0] / outerWidth, room[1] / outerHeight);
+    const [windowWidth, windowHeight] = [outerWidth * scale, outerHeight * scale];
+    let left = Math.max(0, (room[0] - windowWidth) / 2);
+    let top = Math.max(0, Math.min(24, (room[1] - windowHeight) / 2));
+    if (arrangement === 'beside') {
+      const helpWidth = Math.min(kHelpWidth.most, room[0] - windowWidth - 3 * kGap);
+      left = Math.max(kGap, (room[0] - windowWidth - kGap - helpWidth) / 2);
+      placeHelp(left + windowWidth + kGap, top, helpWidth, room[1] - top - kGap);
+    } else if (arrangement === 'below') {
+      top = kGap;
+      const helpWidth = Math.min(room[0] - 2 * kGap, Math.max(windowWidth, kHelpWidth.most));
+      const helpTop = top + windowHeight + kGap;
+      placeHelp((room[0] - helpWidth) / 2, helpTop, helpWidth, room[1] - helpTop - kGap);
+    } else if (arrangement === 'over') {
+      const helpWidth = Math.min(kHelpWidth.most, room[0] - 2 * kGap);
+      placeHelp((room[0] - helpWidth) / 2, kGap, helpWidth, room[1] - 2 * kGap);
+    }
+    showHelpModal(arrangement === 'over');
     desktop.style.transform = `scale(${scale})`;
-    desktop.style.left = Math.max(0, (window.innerWidth - outerWidth * scale) / 2) + 'px';
-    desktop.style.top = Math.max(0, Math.min(24, (window.innerHeight - outerHeight * scale) / 2)) + 'px';
+    desktop.style.left = left + 'px';
+    desktop.style.top = top + 'px';
     const [, , infoWidth, infoHeight] = description.info.size;
     info.style.transform = `scale(${scale})`;
-    info.style.left = Math.max(0, (window.innerWidth - (infoWidth + 2) * scale) / 2) + 'px';
-    info.style.top = Math.max(0, (window.innerHeight - (infoHeight + kCaptionBar + 2) * scale) / 2) + 'px';
+    info.style.left = Math.max(0, (room[0] - (infoWidth + 2) * scale) / 2) + 'px';
+    info.style.top = Math.max(0, (room[1] - (infoHeight + kCaptionBar + 2) * scale) / 2) + 'px';
+  }
+
+  function placeHelp(left, top, width, height) {
+    Object.assign(help.style, { left: left + 'px', top: top + 'px', width: width + 'px', maxHeight: height + 'px' });
+  }
+
+  // The window takes no input while the help lies over it.
+  function showHelpModal(modal) {
+    helpBackdrop.hidden = !modal;
+    help.setAttribute('aria-modal', String(modal));
+    desktop.inert = modal;
+    if (modal && !help.contains(document.activeElement)) {
+      help.focus();
+    }
+  }
+
+  // The help ---------------------------------------------------------------------
+
+  let helpOpener = null;
+
+  function openHelp() {
+    if (help.hidden) {
+      helpOpener = document.activeElement;
+      help.hidden = false;
+      fit();
+    }
+    help.focus();
+  }
+
+  // The focus goes back to where it was when the help opened.
+  function closeHelp() {
+    if (help.hidden) {
+      return;
+    }
+    const focusInHelp = help.contains(document.activeElement);
+    help.hidden = true;
+    showHelpModal(false);
+    if (!ended) {
+      fit();
+    }
+    if (focusInHelp && helpOpener?.isConnected && !ended) {
+      helpOpener.focus();
+    }
   }
 
   // The squares: hover, click, and on a touch screen, touch and release -------
 
   const feldOf = (target) => (target instanceof Element && target.dataset.feld !== undefined ? Number(target.dataset.feld) : -1);
-  let longPress = null;
-  let swallowClick = false;
+  let longPress = null;  // a touch that opens the menu when it is held still
 
   function listenToTheBoard() {
     board.addEventListener('pointermove', (event) => {
@@ -327,6 +404,9 @@
   function listenForTheMenu() {
     desktop.addEventListener('contextmenu', (event) => {
       event.preventDefault();
+      if (longPress) {
+        longPress.opened = true;  // a browser's own long press, which may come before the page's
+      }
       if (menu.hidden && !infoOpen && !ended) {
         openMenu(event.clientX, event.clientY, event.button !== 2 && event.clientX === 0);
       }
@@ -337,30 +417,40 @@
       }
       const { clientX: x, clientY: y } = event;
       cancelLongPress();
-      longPress = {
-        x, y, timer: setTimeout(() => {
-          longPress = null;
-          swallowClick = true;
-          openMenu(x, y, false);
+      const press = {
+        x, y, opened: false, timer: setTimeout(() => {
+          press.opened = true;
+          if (menu.hidden && !infoOpen && !ended) {
+            openMenu(x, y, false);
+          }
         }, kLongPressMs),
       };
+      longPress = press;
     });
     desktop.addEventListener('pointermove', (event) => {
-      if (longPress && Math.hypot(event.clientX - longPress.x, event.clientY - longPress.y) > kLongPressSlack) {
+      if (longPress && !longPress.opened && Math.hypot(event.clientX - longPress.x, event.clientY - longPress.y) > kLongPressSlack) {
         cancelLongPress();
       }
     });
+    // Lifted early, a touch is a tap; held long enough, it waits for its touchend.
     for (const type of ['pointerup', 'pointercancel']) {
-      desktop.addEventListener(type, cancelLongPress);
+      desktop.addEventListener(type, () => {
+        if (!longPress?.opened) {
+          cancelLongPress();
+        }
+      });
     }
-    // The release that ends a long press clicks nothing.
-    desktop.addEventListener('click', (event) => {
-      if (swallowClick) {
-        swallowClick = false;
-        event.stopPropagation();
+    // The release that ends a long press clicks nothing, neither where the
+    // finger started nor on the menu that has opened under it. Cancelling the
+    // touch's end keeps the browser from making a click of it at all, so no
+    // flag is left over for the next click.
+    desktop.addEventListener('touchend', (event) => {
+      if (longPress?.opened) {
         event.preventDefault();
       }
-    }, true);
+      cancelLongPress();
+    }, { passive: false });
+    desktop.addEventListener('touchcancel', cancelLongPress);
     document.addEventListener('pointerdown', (event) => {
       if (!menu.hidden && !menu.contains(event.target) && !tempoMenu().contains(event.target)) {
         closeMenu();
@@ -391,7 +481,7 @@
     make('span', '', item).textContent = command.text;
     if (command.keyLabel) {
       make('span', 'key', item).textContent = command.keyLabel;
-      item.setAttribute('aria-keyshortcuts', (command.ctrl ? 'Control+' : '') + command.keyLabel.replace('Strg+', ''));
+      item.setAttribute('aria-keyshortcuts', (command.ctrl ? 'Control+' : '') + (command.shift ? 'Shift+' : '') + command.key);
     }
     item.addEventListener('click', () => {
       if (item.getAttribute('aria-disabled') !== 'true') {
@@ -403,7 +493,7 @@
   }
 
   function buildMenu() {
-    menu.setAttribute('aria-label', 'Velmar');
+    menu.setAttribute('aria-label', description.productName);
     const tempoItem = make('button', '', menu);
     tempoItem.type = 'button';
     tempoItem.tabIndex = -1;
@@ -419,9 +509,8 @@
     tempoMenu.hidden = true;
     description.commands.forEach((command, index) => menuItem(command, index, command.tempoMenu ? tempoMenu : menu));
     const openTempo = () => {
-      const box = tempoItem.getBoundingClientRect();
       tempoMenu.hidden = false;
-      placeMenu(tempoMenu, box.right - 2, box.top - 3);
+      placeSubmenu(tempoMenu, tempoItem);
       tempoItem.setAttribute('aria-expanded', 'true');
     };
     tempoItem.addEventListener('click', () => {
@@ -454,17 +543,53 @@
     }
   }
 
-  function placeMenu(element, x, y) {
-    const { width, height } = element.getBoundingClientRect();
-    element.style.left = Math.max(0, Math.min(x, window.innerWidth - width)) + 'px';
-    element.style.top = Math.max(0, Math.min(y, window.innerHeight - height)) + 'px';
+  // The menu opens at the pointer, moved just enough that its submenu fits
+  // beside it on one side or the other and never lies over it; a screen too
+  // small for both side by side shows both smaller.
+  let menuScale = 1;
+
+  function layoutSize(element) {
+    const hidden = element.hidden;
+    element.style.visibility = 'hidden';
+    element.hidden = false;
+    const size = [element.offsetWidth, element.offsetHeight];
+    element.hidden = hidden;
+    element.style.visibility = '';
+    return size;
+  }
+
+  const clamp = (value, low, high) => Math.max(low, Math.min(value, high));
+
+  function placeMenu(x, y) {
+    const [menuWidth, menuHeight] = layoutSize(menu);
+    const [subWidth, subHeight] = layoutSize(tempoMenu());
+    menuScale = Math.min(1, window.innerWidth / (menuWidth + subWidth), window.innerHeight / Math.max(menuHeight, subHeight));
+    for (const element of [menu, tempoMenu()]) {
+      element.style.transform = menuScale < 1 ? `scale(${menuScale})` : '';
+    }
+    const width = menuWidth * menuScale;
+    const beside = subWidth * menuScale;
+    let left = clamp(x, 0, window.innerWidth - width);
+    if (left + width + beside > window.innerWidth && left < beside) {
+      left = window.innerWidth - width - beside;
+    }
+    menu.style.left = left + 'px';
+    menu.style.top = clamp(y, 0, window.innerHeight - menuHeight * menuScale) + 'px';
+  }
+
+  function placeSubmenu(submenu, item) {
+    const box = menu.getBoundingClientRect();
+    const [width, height] = layoutSize(submenu).map((length) => length * menuScale);
+    const right = box.right + width <= window.innerWidth + 0.5;
+    submenu.style.left = (right ? box.right : box.left - width) + 'px';
+    submenu.style.top = clamp(item.getBoundingClientRect().top - 3 * menuScale, 0, window.innerHeight - height) + 'px';
   }
 
   function openMenu(x, y, byKeyboard) {
     menuOpener = document.activeElement;
     refreshMenu();
+    placeMenu(x, y);
     menu.hidden = false;
-    placeMenu(menu, x, y);
     if (byKeyboard) {
       menu.querySelector('button').focus();
     }
@@ -506,22 +631,34 @@
   // Keys ---------------------------------------------------------------------
 
   function onKey(event) {
+    const key = event.key.toLowerCase();
+    if (key === 'f1') {
+      event.preventDefault();  // the browser's own help would open in a new tab, whatever is open on the page
+    }
     if (ended) {
       return;
     }
-    const key = event.key.toLowerCase();
     if (infoOpen) {
-      // "OK" is the default button; the dialog has no cancel button; the focus stays on "OK".
-      if (key === 'enter' || key === ' ' && document.activeElement === infoOk) {
+      // "OK" is the default button and the dialog's only control that takes the focus; there is no cancel button.
+      if (key === 'enter' || key === ' ') {
         post(Input.infoOk, 0);
       }
       if (key === 'enter' || key === 'escape' || key === 'tab' || key === ' ') {
         event.preventDefault();
+        infoOk.focus();
       }
       return;
     }
     if (!menu.hidden) {
       menuKey(event);
+      return;
+    }
+    // The table's keys belong to the main window; in the help, Escape closes it.
+    if (help.contains(event.target) || !helpBackdrop.hidden) {
+      if (key === 'escape') {
+        event.preventDefault();
+        closeHelp();
+      }
       return;
     }
     if (event.target === board && !event.ctrlKey && !event.altKey) {
@@ -533,8 +670,8 @@
       }
     }
     const ctrl = event.ctrlKey || event.metaKey;
-    const index = description.commands.findIndex((command) => command.key === key && command.ctrl === ctrl &&
-      (!/^[a-z]$/.test(key) || command.shift === event.shiftKey));
+    const index = description.commands.findIndex((command) => command.key?.toLowerCase() === key &&
+      command.ctrl === ctrl && (!/^[a-z]$/.test(key) || command.shift === event.shiftKey));
     if (index >= 0 && !event.altKey) {
       event.preventDefault();
       post(Input.command, index);
@@ -571,7 +708,7 @@
     listenToTheBoard();
     listenForTheMenu();
     document.addEventListener('keydown', onKey);
-    byId('help-close').addEventListener('click', () => { help.hidden = true; });
+    byId('help-close').addEventListener('click', closeHelp);
     help.tabIndex = -1;
     window.addEventListener('resize', () => { fit(); closeMenu(); });
     desktop.hidden = false;

@@ -64,7 +64,8 @@ StepChoice GoToStep(Game& game, std::int64_t n)
     Game again(silent);
     again.record.parts.assign(record.parts.begin(), part + 1);
     again.record.part = again.record.parts.size() - 1;
-    again.record.steps.assign(record.steps.begin(), record.steps.begin() + part->firstStep);
+    again.record.steps.assign(record.steps.begin(),
+                              record.steps.begin() + static_cast<std::ptrdiff_t>(part->firstStep));
     again.record.firstQueens = record.firstQueens;
     again.record.earlierRuns = record.earlierRuns;
     again.record.end = part->start;

@@ -27,6 +27,10 @@ struct Shortcut {
     bool shift = false;
 };
 
+// A browser keeps some of the desktop's keys for itself, before a page sees
+// them: Strg+N opens a window, Strg+Q quits. The page binds others there.
+enum class KeySet { Desktop, Browser };
+
 // The key as the menu and the help name it: "Strg+Z", "Umschalt+E", "Bild ab".
 std::string KeyLabel(Shortcut shortcut);
 
@@ -66,6 +70,8 @@ struct Command {
     // Runs while the info dialog is open. The main window takes no input
     // then, its keys included: no command of the table does.
     bool overDialog = false;
+    // In a browser, where `shortcut` never reaches the page.
+    std::optional<Shortcut> browserShortcut = std::nullopt;
 };
 
 namespace detail {
@@ -98,12 +104,30 @@ inline constexpr std::array kCommands = {
     Command{CommandId::PreviousSolution, "Vorige Lösung", Shortcut{Key::PageUp}, Control::cmdSetzen, Section::Board,
             "die vorige der 92 Lösungen"},
     Command{CommandId::Stop, "Stop", Shortcut{Key::Escape}, Control::cmdStop, Section::Buttons, "Stop"},
-    Command{CommandId::New, "Neu", Shortcut{Key::N, true}, Control::cmdClear, Section::Buttons, "Neu"},
-    Command{CommandId::End, "Ende", Shortcut{Key::Q, true}, Control::cmdExit, Section::Buttons, "Ende"},
+    Command{.id = CommandId::New,
+            .text = "Neu",
+            .shortcut = Shortcut{Key::N, true},
+            .lockedWith = Control::cmdClear,
+            .section = Section::Buttons,
+            .help = "Neu",
+            .browserShortcut = Shortcut{Key::N}},
+    Command{.id = CommandId::End,
+            .text = "Ende",
+            .shortcut = Shortcut{Key::Q, true},
+            .lockedWith = Control::cmdExit,
+            .section = Section::Buttons,
+            .help = "Ende",
+            .browserShortcut = Shortcut{Key::Q}},
     Command{CommandId::History, "Suchverlauf", Shortcut{Key::V}, std::nullopt, Section::Help,
             "der Suchverlauf öffnet oder schließt sich: was die Suche tut und warum"},
     Command{CommandId::Help, "Hilfe", Shortcut{Key::F1}, std::nullopt, Section::Help, "diese Hilfe"},
 };
+
+// The command's key in that set, if it has one.
+constexpr std::optional<Shortcut> ShortcutOf(const Command& command, KeySet keys)
+{
+    return keys == KeySet::Browser && command.browserShortcut ? command.browserShortcut : command.shortcut;
+}
 
 constexpr bool InTempoMenu(const Command& command)
 {

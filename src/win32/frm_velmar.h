@@ -33,6 +33,7 @@ private:
     void ShowTempo(ui::Tempo tempo) override;
     void ShowHelp() override;
     void ShowCursor(std::int16_t iField) override;
+    void KeepSettings(const ui::Settings& /*settings*/) override {}
 
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);

@@ -63,7 +63,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandL
     }
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
-    velmar::win32::FrmVelmar window(instance, commandLine.tempo);
+    velmar::win32::FrmVelmar window(instance, commandLine.tempo.value_or(velmar::ui::kStartTempo));
     window.Show();
     return window.Run();
 }

@@ -49,6 +49,8 @@ private:
     void ScheduleShowBoard() override;
     void PaintBoardNow() override;
     void RunInfoDialog() override;
+    void ShowHistoryWindow(bool /*open*/) override {}
+    void ShowHistoryPage(const ui::HistoryPage& /*page*/, bool /*announce*/) override {}
     void HandleEvents() override;
 
     const MainWindowControls& controls_;

@@ -2,8 +2,8 @@
 
 #include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "frm_velmar.h"
@@ -79,7 +79,8 @@ TEST_F(HistoryWindowTest, TheLogAndThePictureOfTheGameGoIntoFilesForALesson)
     QFile file(log);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(file.readAll());
-    EXPECT_TRUE(text.startsWith(QStringLiteral("Schritt\tAktion\tDame\tFeld\tGrund\n0\tStart\tDame 1\tZeile 6, Spalte 3")));
+    EXPECT_TRUE(
+        text.startsWith(QStringLiteral("Schritt\tAktion\tDame\tFeld\tGrund\n0\tStart\tDame 1\tZeile 6, Spalte 3")));
     EXPECT_EQ(text.count(QLatin1Char('\n')), 1 + 2 + 67356 + 1);
     EXPECT_TRUE(text.contains(QStringLiteral("Rückschritt über zwei Ebenen"))) << "UTF-8 kept";
 
@@ -93,8 +94,8 @@ TEST_F(HistoryWindowTest, EscapeAndTheCloseBoxCloseItAsItsKeyDoesAndThePlayersCh
 {
     QTemporaryDir folder;
     QSettings stored(folder.filePath(QStringLiteral("velmar.conf")), QSettings::IniFormat);
-    window.emplace(ui::Settings{}, [&stored](const ui::Settings& settings) { StoreSettings(stored, settings); },
-                   &clock);
+    window.emplace(
+        ui::Settings{}, [&stored](const ui::Settings& settings) { StoreSettings(stored, settings); }, &clock);
     window->show();
     ASSERT_TRUE(WaitUntilActive(&*window));
     HistoryWindow& history = OpenHistory();

@@ -31,6 +31,7 @@ private:
     void ShowTempo(ui::Tempo tempo) override;
     void ShowHelp() override;
     void ShowCursor(std::int16_t iField) override;
+    void KeepSettings(const ui::Settings& /*settings*/) override {}
 
     BrowserClock clock_;
     WebBoardView view_;

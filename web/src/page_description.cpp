@@ -1,6 +1,7 @@
 #include "page_description.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -13,6 +14,7 @@
 #include "layout.h"
 #include "pixels.h"
 #include "spoken_names.h"
+#include "velmar_identity.h"
 #include "web_board_view.h"
 
 namespace velmar::web {
@@ -134,36 +136,36 @@ std::string Info()
            Field("okCaption", Quoted(info_layout::kOkCaption), true) + "}";
 }
 
-// The key as the browser's KeyboardEvent.key names it, in lower case.
+// The key as the browser's KeyboardEvent.key names it.
 std::string_view DomKey(ui::Key key)
 {
     switch (key) {
     case ui::Key::E:
-        return "e";
+        return "E";
     case ui::Key::N:
-        return "n";
+        return "N";
     case ui::Key::Q:
-        return "q";
+        return "Q";
     case ui::Key::T:
-        return "t";
+        return "T";
     case ui::Key::V:
-        return "v";
+        return "V";
     case ui::Key::Z:
-        return "z";
+        return "Z";
     case ui::Key::Plus:
         return "+";
     case ui::Key::Minus:
         return "-";
     case ui::Key::PageDown:
-        return "pagedown";
+        return "PageDown";
     case ui::Key::PageUp:
-        return "pageup";
+        return "PageUp";
     case ui::Key::Escape:
-        return "escape";
+        return "Escape";
     case ui::Key::F1:
         break;
     }
-    return "f1";
+    return "F1";
 }
 
 std::string Commands()
@@ -176,10 +178,9 @@ std::string Commands()
                 Field("tempoMenu", Bool(ui::InTempoMenu(command))) + Field("separatorBefore", Bool(separator)) +
                 Field("tempo", command.id == ui::CommandId::SetTempo ? std::to_string(static_cast<int>(command.tempo))
                                                                      : std::string("null"));
-        if (command.shortcut) {
-            json += Field("key", Quoted(DomKey(command.shortcut->key))) + Field("ctrl", Bool(command.shortcut->ctrl)) +
-                    Field("shift", Bool(command.shortcut->shift)) +
-                    Field("keyLabel", Quoted(ui::KeyLabel(*command.shortcut)));
+        if (const std::optional<ui::Shortcut> shortcut = ui::ShortcutOf(command, ui::KeySet::Browser)) {
+            json += Field("key", Quoted(DomKey(shortcut->key))) + Field("ctrl", Bool(shortcut->ctrl)) +
+                    Field("shift", Bool(shortcut->shift)) + Field("keyLabel", Quoted(ui::KeyLabel(*shortcut)));
         }
         json += Field("id", std::to_string(static_cast<int>(command.id)), true) + "}";
         previous = &command;
@@ -231,7 +232,7 @@ std::string InputKinds()
 
 std::string PageDescription()
 {
-    return "{" + Field("caption", Quoted(layout::kCaption)) +
+    return "{" + Field("caption", Quoted(layout::kCaption)) + Field("productName", Quoted(identity::kProductName)) +
            Field("size", Rect({0, 0, layout::kInnerWidth, layout::kInnerHeight})) + Field("controls", Controls()) +
            Field("board", Rect(layout::kBoard)) + Field("boardSize", std::to_string(kBoardSize)) +
            Field("squares", Squares()) + Field("markers", Markers()) + Field("boardName", Quoted(ui::kBoardName)) +
@@ -239,7 +240,7 @@ std::string PageDescription()
            Field("tempoMenuText", Quoted(ui::kTempoMenuText)) + Field("commands", Commands()) +
            Field("cursorKeys", CursorKeys()) + Field("inputKinds", InputKinds()) +
            Field("inputKindCount", std::to_string(dom::kInputKinds)) + Field("helpTitle", Quoted(ui::kHelpTitle)) +
-           Field("help", Quoted(ui::HelpAsHtml()), true) + "}";
+           Field("help", Quoted(ui::HelpAsHtml(ui::KeySet::Browser)), true) + "}";
 }
 
 }  // namespace velmar::web
