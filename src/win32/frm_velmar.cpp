@@ -198,6 +198,8 @@ LRESULT FrmVelmar::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_CLOSE:
         Form_Unload(view_->game());
+        // A context menu opened in a search's event processing holds the search, and the closing waits for the search.
+        EndMenu();
         FinishClosing();
         return 0;
     case WM_DESTROY:
