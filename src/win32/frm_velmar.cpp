@@ -4,6 +4,7 @@
 
 #include "layout.h"
 #include "screen_fit.h"
+#include "status_line.h"
 #include "text.h"
 
 namespace velmar::win32 {
@@ -137,6 +138,7 @@ void FrmVelmar::BuildControls()
         create(layout::LayoutOf(control));
     }
     create(layout::LayoutOf(Control::lblStatus));
+    FitTextsOnOneLine(controls_.control(Control::lblStatus), gdi_.fittingSizes);
 }
 
 // The last focus stop.

@@ -357,6 +357,19 @@ const std::vector<Subcommand> kSubcommands = {
          GetClientRect(main, &client);
          Print(std::to_wstring(client.right) + L"x" + std::to_wstring(client.bottom));
      }},
+    {L"set-text", L"ID TEXT: sets a control's window text (WM_SETTEXT) and waits until it has been handled", 2,
+     [](HWND main, const Arguments& a) {
+         SendMessageW(Control(main, Number(a[0])), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(a[1].c_str()));
+     }},
+    {L"client-place", L"ID: a control's client area in the main window's as LEFT TOP WIDTH HEIGHT", 1,
+     [](HWND main, const Arguments& a) {
+         HWND control = Control(main, Number(a[0]));
+         RECT client;
+         GetClientRect(control, &client);
+         MapWindowPoints(control, main, reinterpret_cast<POINT*>(&client), 2);
+         Print(std::to_wstring(client.left) + L" " + std::to_wstring(client.top) + L" " +
+               std::to_wstring(client.right - client.left) + L" " + std::to_wstring(client.bottom - client.top));
+     }},
     {L"click", L"ID: clicks a button (BM_CLICK, posted)", 1,
      [](HWND main, const Arguments& a) { Click(Control(main, Number(a[0]))); }},
     {L"click-square", L"ROW COL: a left click on the square", 2,
