@@ -30,15 +30,13 @@ HFONT LargestFitting(HWND label, std::wstring_view text, const std::vector<HFONT
     RECT room;
     GetClientRect(label, &room);
     HDC dc = GetDC(label);
-    const auto fitting =
-        std::ranges::find_if(sizes, [&](HFONT font) { return FitsOnOneLine(dc, font, text, room); });
+    const auto fitting = std::ranges::find_if(sizes, [&](HFONT font) { return FitsOnOneLine(dc, font, text, room); });
     ReleaseDC(label, dc);
     return fitting != sizes.end() ? *fitting : sizes.back();
 }
 
 // Where the label takes its text, so that any way of setting it is fitted.
-LRESULT CALLBACK FitOnSetText(HWND label, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR /*id*/,
-                              DWORD_PTR sizes)
+LRESULT CALLBACK FitOnSetText(HWND label, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR /*id*/, DWORD_PTR sizes)
 {
     if (message == WM_SETTEXT && lParam != 0) {
         HFONT font = LargestFitting(label, reinterpret_cast<const wchar_t*>(lParam),

@@ -32,6 +32,7 @@ constexpr int kLabel1Id = 1002;
 constexpr int kSingleStepIndex = 6;  // "Einzelschritt" in the command table
 constexpr auto kPoll = std::chrono::milliseconds(10);
 const wchar_t* const kInfoCaption = L"Info über Velmar - Problem";
+const wchar_t* const kHelpClass = L"VelmarHilfe";
 
 void Print(const std::wstring& text)
 {
@@ -435,6 +436,21 @@ const std::vector<Subcommand> kSubcommands = {
      }},
     {L"info-state", L": 'open' or 'closed'", 0,
      [](HWND, const Arguments&) { Print(InfoOpen() ? L"open" : L"closed"); }},
+    {L"help-state", L": 'open' or 'closed'", 0,
+     [](HWND, const Arguments&) {
+         Print(IsWindowVisible(FindWindowW(kHelpClass, nullptr)) != FALSE ? L"open" : L"closed");
+     }},
+    {L"menu-places", L": each open popup menu's place on the screen as LEFT TOP WIDTH HEIGHT, topmost first", 0,
+     [](HWND, const Arguments&) {
+         for (HWND menu = FindWindowW(L"#32768", nullptr); menu != nullptr;
+              menu = FindWindowExW(nullptr, menu, L"#32768", nullptr)) {
+             RECT place;
+             if (IsWindowVisible(menu) != FALSE && GetWindowRect(menu, &place) != FALSE) {
+                 Print(std::to_wstring(place.left) + L" " + std::to_wstring(place.top) + L" " +
+                       std::to_wstring(place.right - place.left) + L" " + std::to_wstring(place.bottom - place.top));
+             }
+         }
+     }},
 };
 
 int Usage()
