@@ -34,7 +34,6 @@ one_line() {
 }
 
 for dpi in 96 120 144 192; do
-  "$WINESERVER" -w
   set_dpi "$dpi"
   start_wine_game
   read -r -a place <<<"$(probe client-place "${ID[lblStatus]}")"

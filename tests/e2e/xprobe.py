@@ -73,12 +73,13 @@ def caption(picture, left, top, width, height):
     return "%08x" % zlib.crc32(repr(dark).encode()) if dark else "-"
 
 
-def text_lines(picture, left, top, width, height):
+def text_lines(window, left, top, width, height):
     """Runs of rows with text, and the columns they span. Text is any pixel
     off the background, the rectangle's commonest colour: a smoothed glyph's
     grey pixels join its parts, as the tail of a "g" to its bowl."""
-    pixels = {(x - left, y - top): picture.colour(x, y)
-              for y in range(top, top + height) for x in range(left, left + width)}
+    data = window.get_image(left, top, width, height, X.ZPixmap, 0xFFFFFFFF).data
+    pixels = {(x, y): tuple(data[(y * width + x) * 4:(y * width + x) * 4 + 3])
+              for y in range(height) for x in range(width)}
     background = collections.Counter(pixels.values()).most_common(1)[0][0]
     ink = sorted(place for place, colour in pixels.items() if colour != background)
     if not ink:
@@ -179,7 +180,7 @@ def main():
         print(" ".join(caption(picture, *rects[i:i + 4]) for i in range(0, len(rects), 4)))
     elif command == "text-lines":
         rect = [int(value) for value in sys.argv[3:7]]
-        now = text_lines(Picture(window), *rect)
+        now = text_lines(window, *rect)
         if len(sys.argv) > 7:
             before, start = None, time.monotonic()
             while now == sys.argv[7] or now != before:
@@ -187,7 +188,7 @@ def main():
                     print("timeout %s" % now)
                     return 1
                 time.sleep(0.02)
-                before, now = now, text_lines(Picture(window), *rect)
+                before, now = now, text_lines(window, *rect)
         print(now)
     elif command == "class":
         print(window.get_wm_class()[1])
