@@ -142,6 +142,9 @@ LRESULT Brett::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_MOUSEMOVE:
         OnMouseMove(PointOf(lParam));
         return 0;
+    case WM_MOUSELEAVE:
+        OnMouseLeave();
+        return 0;
     case WM_GETDLGCODE: {
         // The arrows and Enter are the board's; Tab still leaves it.
         const auto* key = reinterpret_cast<const MSG*>(lParam);
@@ -228,13 +231,33 @@ std::int16_t Brett::FeldAt(POINT point) const
 }
 
 // Windows also reports a move to a resting mouse, as when a click lets the
-// mouse go or a menu closes: that is no move.
+// mouse go or a menu closes: that is no move. A mouse that comes back to
+// where it left the board has moved.
 void Brett::OnMouseMove(POINT point)
 {
+    if (!trackingLeave_) {
+        TRACKMOUSEEVENT leave{sizeof leave, TME_LEAVE, window_, 0};
+        trackingLeave_ = TrackMouseEvent(&leave) != 0;
+    }
     const DWORD position = GetMessagePos();
     const std::int16_t iField = FeldAt(point);
     if (std::exchange(mousePosition_, position) != position && iField != kNone) {
         deliver_({ui::InputKind::FeldMove, iField});
+    }
+}
+
+// A window that opens over the resting mouse, such as the context menu, ends
+// the tracking too: the mouse has left only when it is off the board.
+void Brett::OnMouseLeave()
+{
+    trackingLeave_ = false;
+    POINT cursor{};
+    RECT client{};
+    GetCursorPos(&cursor);
+    ScreenToClient(window_, &cursor);
+    GetClientRect(window_, &client);
+    if (PtInRect(&client, cursor) == 0) {
+        mousePosition_.reset();
     }
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,7 @@ private:
     RECT FeldPlace(std::int16_t iField) const;
     std::int16_t FeldAt(POINT point) const;
     void OnMouseMove(POINT point);
+    void OnMouseLeave();
     void OnButtonUp(POINT point);
     void OnKey(WPARAM key);
     void OnFocusChange();
@@ -92,7 +94,8 @@ private:
     std::vector<std::int16_t> drawingOrder_;  // of the markers, the front one last
     std::int16_t cursor_ = 0;                 // the keyboard's frame, as the input path last moved it
     std::int16_t pressed_ = kNone;            // the square a mouse button went down on
-    DWORD mousePosition_ = 0;                 // of the last mouse move, in screen coordinates
+    std::optional<DWORD> mousePosition_;      // of the last mouse move, in screen coordinates
+    bool trackingLeave_ = false;              // WM_MOUSELEAVE is asked for
     HBITMAP canvas_ = nullptr;                // each paint is drawn here first, so nothing flickers
     BrettAccessible* accessible_ = nullptr;
 };

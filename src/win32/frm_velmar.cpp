@@ -4,6 +4,7 @@
 
 #include "layout.h"
 #include "screen_fit.h"
+#include "status_line.h"
 #include "text.h"
 
 namespace velmar::win32 {
@@ -26,6 +27,13 @@ std::pair<const wchar_t*, DWORD> ClassAndStyle(layout::Kind kind)
     return {L"STATIC", SS_CENTER | WS_BORDER};
 }
 
+// Why the last call failed: a call that failed without saying why still failed.
+DWORD FailureReason()
+{
+    const DWORD error = GetLastError();
+    return error != ERROR_SUCCESS ? error : ERROR_INVALID_WINDOW_HANDLE;
+}
+
 // The work area of the screen the window wants to open on.
 layout::Rect WorkArea(const RECT& wanted)
 {
@@ -46,7 +54,9 @@ FrmVelmar::FrmVelmar(HINSTANCE instance, ui::Tempo tempo)
       clock_(routing_)
 {
     RegisterClasses();
-    CreateMainWindow();
+    if (!CreateMainWindow()) {
+        return;  // Show() tells why
+    }
     BuildControls();
     BuildBrett();
     info_.emplace(instance_, routing_,
@@ -92,7 +102,7 @@ void FrmVelmar::RegisterClasses() const
 
 // The inner area at its place on the screen, or the nearest place that keeps
 // the window on a small screen.
-void FrmVelmar::CreateMainWindow()
+bool FrmVelmar::CreateMainWindow()
 {
     RECT frame{0, 0, scale_.Px(layout::kInnerWidth), scale_.Px(layout::kInnerHeight)};
     AdjustWindowRectEx(&frame, kMainStyle, FALSE, 0);
@@ -105,6 +115,8 @@ void FrmVelmar::CreateMainWindow()
     controls_.window = CreateWindowExW(0, kMainClass, Widen(layout::kCaption).c_str(), kMainStyle, place.left,
                                        place.top, place.width, place.height, nullptr, nullptr, instance_, this);
     routing_.mainWindow = controls_.window;
+    creationError_ = controls_.window == nullptr ? FailureReason() : ERROR_SUCCESS;
+    return controls_.window != nullptr;
 }
 
 // Made in the focus order, so that Tab follows it; the status line takes no focus.
@@ -126,6 +138,7 @@ void FrmVelmar::BuildControls()
         create(layout::LayoutOf(control));
     }
     create(layout::LayoutOf(Control::lblStatus));
+    FitTextsOnOneLine(controls_.control(Control::lblStatus), gdi_.fittingSizes);
 }
 
 // The last focus stop.
@@ -137,12 +150,20 @@ void FrmVelmar::BuildBrett()
 
 // The focus, which wakes the input method, comes once the window is on the
 // screen, still before its first paint; the tooltips after that paint.
-void FrmVelmar::Show()
+DWORD FrmVelmar::Show()
 {
+    if (controls_.window == nullptr) {
+        return creationError_;
+    }
+    SetLastError(ERROR_SUCCESS);
     ShowWindow(controls_.window, SW_SHOW);
+    if (IsWindowVisible(controls_.window) == FALSE) {
+        return FailureReason();
+    }
     SetFocus(controls_.control(layout::kFocusOrder.front()));
     UpdateWindow(controls_.window);
     extras_->AddTooltips();
+    return ERROR_SUCCESS;
 }
 
 int FrmVelmar::Run()
@@ -198,6 +219,8 @@ LRESULT FrmVelmar::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_CLOSE:
         Form_Unload(view_->game());
+        // A context menu opened in a search's event processing holds the search, and the closing waits for the search.
+        EndMenu();
         FinishClosing();
         return 0;
     case WM_DESTROY:

@@ -25,7 +25,8 @@ public:
     FrmVelmar(const FrmVelmar&) = delete;
     FrmVelmar& operator=(const FrmVelmar&) = delete;
 
-    void Show();
+    // ERROR_SUCCESS, or the system's reason why the window could not be made or shown.
+    DWORD Show();
     // The program's message loop; gives the exit status.
     int Run();
 
@@ -38,7 +39,7 @@ private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void RegisterClasses() const;
-    void CreateMainWindow();
+    bool CreateMainWindow();
     void BuildControls();
     void BuildBrett();
     void OnCommand(int id, WORD code);
@@ -62,6 +63,7 @@ private:
     std::optional<ExtrasMenu> extras_;
     HWND focusBeforeDeactivation_ = nullptr;
     bool destroyed_ = false;
+    DWORD creationError_ = ERROR_SUCCESS;
 };
 
 }  // namespace velmar::win32

@@ -32,6 +32,7 @@ constexpr int kLabel1Id = 1002;
 constexpr int kSingleStepIndex = 6;  // "Einzelschritt" in the command table
 constexpr auto kPoll = std::chrono::milliseconds(10);
 const wchar_t* const kInfoCaption = L"Info über Velmar - Problem";
+const wchar_t* const kHelpClass = L"VelmarHilfe";
 
 void Print(const std::wstring& text)
 {
@@ -357,6 +358,19 @@ const std::vector<Subcommand> kSubcommands = {
          GetClientRect(main, &client);
          Print(std::to_wstring(client.right) + L"x" + std::to_wstring(client.bottom));
      }},
+    {L"set-text", L"ID TEXT: sets a control's window text (WM_SETTEXT) and waits until it has been handled", 2,
+     [](HWND main, const Arguments& a) {
+         SendMessageW(Control(main, Number(a[0])), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(a[1].c_str()));
+     }},
+    {L"client-place", L"ID: a control's client area in the main window's as LEFT TOP WIDTH HEIGHT", 1,
+     [](HWND main, const Arguments& a) {
+         HWND control = Control(main, Number(a[0]));
+         RECT client;
+         GetClientRect(control, &client);
+         MapWindowPoints(control, main, reinterpret_cast<POINT*>(&client), 2);
+         Print(std::to_wstring(client.left) + L" " + std::to_wstring(client.top) + L" " +
+               std::to_wstring(client.right - client.left) + L" " + std::to_wstring(client.bottom - client.top));
+     }},
     {L"click", L"ID: clicks a button (BM_CLICK, posted)", 1,
      [](HWND main, const Arguments& a) { Click(Control(main, Number(a[0]))); }},
     {L"click-square", L"ROW COL: a left click on the square", 2,
@@ -422,6 +436,21 @@ const std::vector<Subcommand> kSubcommands = {
      }},
     {L"info-state", L": 'open' or 'closed'", 0,
      [](HWND, const Arguments&) { Print(InfoOpen() ? L"open" : L"closed"); }},
+    {L"help-state", L": 'open' or 'closed'", 0,
+     [](HWND, const Arguments&) {
+         Print(IsWindowVisible(FindWindowW(kHelpClass, nullptr)) != FALSE ? L"open" : L"closed");
+     }},
+    {L"menu-places", L": each open popup menu's place on the screen as LEFT TOP WIDTH HEIGHT, topmost first", 0,
+     [](HWND, const Arguments&) {
+         for (HWND menu = FindWindowW(L"#32768", nullptr); menu != nullptr;
+              menu = FindWindowExW(nullptr, menu, L"#32768", nullptr)) {
+             RECT place;
+             if (IsWindowVisible(menu) != FALSE && GetWindowRect(menu, &place) != FALSE) {
+                 Print(std::to_wstring(place.left) + L" " + std::to_wstring(place.top) + L" " +
+                       std::to_wstring(place.right - place.left) + L" " + std::to_wstring(place.bottom - place.top));
+             }
+         }
+     }},
 };
 
 int Usage()
