@@ -293,6 +293,18 @@ HistoryPage DescribeHistory(const Game& game, std::string_view notice)
             TriedWhy(record),      SmallBoard(game, standing), step};
 }
 
+std::string SmallBoardWords(const std::array<Cell, kSquares>& board)
+{
+    std::string words;
+    for (std::int16_t i = 0; i < kSquares; ++i) {
+        const std::int16_t dame = board[static_cast<std::size_t>(i)].dame;
+        if (dame != kNone) {
+            words += (words.empty() ? "" : "; ") + DameWords(dame) + " auf " + SquareWords(i);
+        }
+    }
+    return words.empty() ? "keine Dame" : words;
+}
+
 std::string StepLog(const Game& game)
 {
     const SearchRecord& record = game.record;

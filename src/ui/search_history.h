@@ -33,6 +33,25 @@ inline constexpr std::array<std::string_view, 13> kPseudocode = {
     "acht Damen stehen: Lösung",
 };
 
+// The Suchverlauf's parts and controls, as every front end names them.
+struct HistoryWords {
+    std::string_view counters = "Zähler";
+    std::string_view runColumn = "Lauf";
+    std::string_view sinceNeuColumn = "seit Neu";
+    std::string_view stack = "Damen der Suche";
+    std::string_view code = "Die Suche in Pseudocode";
+    std::string_view why = "Warum";
+    std::string_view smallBoard = "Kleines Brett";
+    std::string_view stepField = "Schritt";
+    std::string_view goToStep = "Gehe zu";
+    std::string_view copyLog = "Protokoll kopieren";
+    std::string_view saveLog = "Protokoll speichern";
+    std::string_view savePicture = "Bild des Spiels speichern";
+    std::string_view logFile = "suchverlauf.txt";
+    std::string_view pictureFile = "velmar.png";
+};
+inline constexpr HistoryWords kHistoryWords{};
+
 struct CounterRow {
     std::string_view name;
     std::int64_t run;
@@ -68,6 +87,9 @@ struct HistoryPage {
 };
 
 HistoryPage DescribeHistory(const Game& game, std::string_view notice = {});
+
+// The small board for the ear: "Dame 1 auf Zeile 6, Spalte 3; Dame 2 auf ...", or "keine Dame".
+std::string SmallBoardWords(const std::array<Cell, kSquares>& board);
 
 // Why the game could not go to a step, in words; empty for Done.
 std::string StepChoiceText(StepChoice choice);

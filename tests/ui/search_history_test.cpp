@@ -193,6 +193,15 @@ TEST_F(SearchHistoryTest, TheLogHasALineForEachStartStepAndEndInAFewBytesAStep)
     EXPECT_EQ(game.record.steps.capacity() * sizeof(StepEntry) < 4 * 67356 * 2, true) << "a few bytes a step";
 }
 
+TEST_F(SearchHistoryTest, TheSmallBoardForTheEarNamesEachQueenAndItsSquareInTheOrderOfTheSquares)
+{
+    EXPECT_EQ(SmallBoardWords(Page().board), "keine Dame");
+    cmdSetzen_Click(game);
+    Feld_Click(game, testing::FeldAt({5, 2}));
+    Feld_Click(game, testing::FeldAt({1, 3}));
+    EXPECT_EQ(SmallBoardWords(Page().board), "Dame 2 auf Zeile 2, Spalte 4; Dame 1 auf Zeile 6, Spalte 3");
+}
+
 TEST(HistoryPacing, AnOpenSuchverlaufFollowsEveryTempoButSofortAndSpeaksOnlyAtLangsamOrBetweenSearches)
 {
     for (const TempoLevel& level : kTempoLevels) {
