@@ -3,27 +3,17 @@
 // keyboard's focus in the info dialog.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { button, click, kWaitMs, markerSquares, status, useBrowser, waitForStatus } from './lib.mjs';
+import {
+  button, centre, click, hitAt as layerAt, kWaitMs, markerSquares, overlap, rectOf as boxOf, status, useBrowser, waitForStatus,
+  windowTargets,
+} from './lib.mjs';
 
 const session = useBrowser();
 let page;
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-const rectOf = (selector) => page.$eval(selector, (e) => {
-  const r = e.getBoundingClientRect();
-  return { left: r.left, top: r.top, right: r.right, bottom: r.bottom };
-});
-const overlap = (a, b) => Math.min(a.right, b.right) - Math.max(a.left, b.left) > 0.5
-  && Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > 0.5;
-const centre = (r) => [(r.left + r.right) / 2, (r.top + r.bottom) / 2];
-// What a click at the point would hit: the caption of the button or menu item
-// there, if any, and which of the page's layers it lies in.
-const hitAt = ([x, y]) => page.evaluate((px, py) => {
-  const element = document.elementFromPoint(px, py);
-  const item = element?.closest('button');
-  const layer = element?.closest('#desktop, #menu, #tempo-menu, #help, #help-backdrop, #info-backdrop');
-  return { caption: item ? item.firstChild.textContent : '', layer: layer?.id ?? '' };
-}, x, y);
+const rectOf = (selector) => boxOf(page, selector);
+const hitAt = (point) => layerAt(page, point);
 
 // Puppeteer loads the page again when it turns touch on.
 async function openWithTouch(query = '', viewport = { width: 800, height: 600 }) {
@@ -221,11 +211,7 @@ describe('the help', () => {
       }
       assert.ok(!overlap(window, help), `${where}: ${JSON.stringify({ window, help })}`);
       assert.equal(place === 'beside' ? help.left >= window.right : help.top >= window.bottom, true, `${where}: ${place}`);
-      const targets = await page.$$eval('main > :not([hidden]):not(.board), .feld', (all) => all.map((e) => {
-        const r = e.getBoundingClientRect();
-        return [(r.left + r.right) / 2, (r.top + r.bottom) / 2];
-      }));
-      for (const point of targets) {
+      for (const point of await windowTargets(page)) {
         assert.equal((await hitAt(point)).layer, 'desktop', `${where}: (${point}) lies in the window`);
       }
     }

@@ -70,17 +70,36 @@ export function useBrowser() {
       await page.close();
     }
   });
-  session.open = async (query = '') => {
-    const page = await openGame(session.browser, session.server.url, query);
+  session.open = async (query = '', options = {}) => {
+    const page = await openGame(session.browser, session.server.url, query, options);
     session.pages.push(page);
     return page;
   };
   return session;
 }
 
-// The page, loaded and ready for the player.
-export async function openGame(browser, url, query = '') {
-  const page = await browser.newPage();
+// The page, loaded and ready for the player, in a context of its own: it
+// starts with nothing stored, and what it keeps goes with it. `storage`: the
+// entries of localStorage it finds on its first load.
+export async function openGame(browser, url, query = '', { storage, viewport } = {}) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  if (viewport) {
+    await page.setViewport(viewport);
+  }
+  const closePage = page.close.bind(page);
+  page.close = async () => {
+    await closePage();
+    await context.close();
+  };
+  if (storage) {
+    await page.evaluateOnNewDocument((entries) => {
+      if (!sessionStorage.getItem('velmar-test-stored')) {
+        sessionStorage.setItem('velmar-test-stored', '1');
+        Object.entries(entries).forEach(([key, value]) => localStorage.setItem(key, value));
+      }
+    }, storage);
+  }
   const errors = [];
   page.on('pageerror', (error) => errors.push(String(error)));
   page.on('console', (message) => message.type() === 'error' && errors.push(message.text()));
@@ -135,3 +154,29 @@ export async function markerSquares(page) {
 export async function buttonEnabled(page, caption) {
   return (await button(page, caption)).evaluate((element) => !element.disabled);
 }
+
+// An element's box on the screen.
+export const rectOf = (page, selector) => page.$eval(selector, (e) => {
+  const r = e.getBoundingClientRect();
+  return { left: r.left, top: r.top, right: r.right, bottom: r.bottom };
+});
+
+export const overlap = (a, b) => Math.min(a.right, b.right) - Math.max(a.left, b.left) > 0.5
+  && Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > 0.5;
+
+export const centre = (r) => [(r.left + r.right) / 2, (r.top + r.bottom) / 2];
+
+// What a click at the point would hit: the caption of the button or menu item
+// there, if any, and which of the page's layers it lies in.
+export const hitAt = (page, [x, y]) => page.evaluate((px, py) => {
+  const element = document.elementFromPoint(px, py);
+  const item = element?.closest('button');
+  const layer = element?.closest('#desktop, #menu, #tempo-menu, #help, #history, #help-backdrop, #info-backdrop');
+  return { caption: item ? item.firstChild.textContent : '', layer: layer?.id ?? '' };
+}, x, y);
+
+// The centres of the window's visible controls and squares, each of which a click must reach.
+export const windowTargets = (page) => page.$$eval('main > :not([hidden]):not(.board), .feld', (all) => all.map((e) => {
+  const r = e.getBoundingClientRect();
+  return [(r.left + r.right) / 2, (r.top + r.bottom) / 2];
+}));
