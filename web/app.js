@@ -9,8 +9,9 @@
   const kCaptionBar = 22;
   const kSmallestFontPx = 7;
   const kGap = 8;
-  const kHelpWidth = { least: 240, most: 420 };
-  const kHelpLeastHeight = 160;
+  const kPanelWidth = { least: 240, most: 420 };
+  const kPanelLeastHeight = 160;
+  const kSmallCell = 20;  // pixels of a square of the Suchverlauf's small board
   const kSmallestUsableScale = 0.5;  // below it the window's buttons are too small to hit
 
   const byId = (id) => document.getElementById(id);
@@ -18,6 +19,8 @@
   const windowArea = byId('window');
   const menu = byId('menu');
   const help = byId('help');
+  const history = byId('history');
+  const side = byId('side');
   const helpBackdrop = byId('help-backdrop');
   const infoBackdrop = byId('info-backdrop');
   const info = byId('info');
@@ -38,6 +41,7 @@
   const squares = [];
   const markers = [];
   const controls = new Map();
+  let focusInWindow = null;  // where the focus goes back to when a panel closes
   let statusLine = null;
   let checkBox = null;
   let board = null;
@@ -159,13 +163,38 @@
       closeMenu();
       desktop.hidden = true;
       closeHelp();
+      history.hidden = true;
+      side.hidden = true;
+      helpBackdrop.hidden = true;
       byId('ended').hidden = false;
       window.close();  // a window that a script opened closes; any other stays, saying the game has ended
     },
     showHelp() {
       openHelp();
     },
+    showHistory(open) {
+      showHistory(open !== 0);
+    },
+    setHistoryPage(announce, json) {
+      showHistoryPage(JSON.parse(json), announce !== 0);
+    },
+    readSetting(key) {
+      try {
+        return localStorage.getItem(settingName(key));
+      } catch {
+        return null;  // a browser may keep no storage for the page
+      }
+    },
+    keepSetting(key, value) {
+      try {
+        localStorage.setItem(settingName(key), value);
+      } catch {
+        // not kept, as where the browser forbids it
+      }
+    },
   };
+
+  const settingName = (key) => `${description.productName}.${key}`;
 
   const controlNamed = (name) => description.controls.find((c) => c.name === name).control;
   const startControl = () => controlNamed('cmdStart');
@@ -292,36 +321,38 @@
   }
 
   // The window keeps its layout and is scaled as a whole to fit a small screen.
-  // The help, while it is open, lies beside the window, or below it on a narrow
-  // screen, so that the window stays usable; where either would leave the window
-  // too small, the help is a modal dialog over it.
+  // The panels, the help and the Suchverlauf, while either is open, lie in one
+  // column beside the window, or below it on a narrow screen, so that the window
+  // stays usable; both open share the column, each scrolling. Where either place
+  // would leave the window too small, the column is a modal dialog over it.
   function fit() {
     const [, , width, height] = description.size;
     const outerWidth = width + 2;
     const outerHeight = height + kCaptionBar + 2;
     const room = [window.innerWidth, window.innerHeight];
-    const beside = Math.min(1, (room[0] - kHelpWidth.least - 3 * kGap) / outerWidth, (room[1] - 2 * kGap) / outerHeight);
-    const below = Math.min(1, (room[0] - 2 * kGap) / outerWidth, (room[1] - kHelpLeastHeight - 3 * kGap) / outerHeight);
-    const arrangement = help.hidden ? 'alone' : beside >= kSmallestUsableScale ? 'beside'
+    const beside = Math.min(1, (room[0] - kPanelWidth.least - 3 * kGap) / outerWidth, (room[1] - 2 * kGap) / outerHeight);
+    const below = Math.min(1, (room[0] - 2 * kGap) / outerWidth, (room[1] - kPanelLeastHeight - 3 * kGap) / outerHeight);
+    side.hidden = help.hidden && history.hidden;
+    const arrangement = side.hidden ? 'alone' : beside >= kSmallestUsableScale ? 'beside'
       : below >= kSmallestUsableScale ? 'below' : 'over';
     scale = { beside, below }[arrangement] ?? Math.min(1, room[0] / outerWidth, room[1] / outerHeight);
     const [windowWidth, windowHeight] = [outerWidth * scale, outerHeight * scale];
     let left = Math.max(0, (room[0] - windowWidth) / 2);
     let top = Math.max(0, Math.min(24, (room[1] - windowHeight) / 2));
     if (arrangement === 'beside') {
-      const helpWidth = Math.min(kHelpWidth.most, room[0] - windowWidth - 3 * kGap);
-      left = Math.max(kGap, (room[0] - windowWidth - kGap - helpWidth) / 2);
-      placeHelp(left + windowWidth + kGap, top, helpWidth, room[1] - top - kGap);
+      const sideWidth = Math.min(kPanelWidth.most, room[0] - windowWidth - 3 * kGap);
+      left = Math.max(kGap, (room[0] - windowWidth - kGap - sideWidth) / 2);
+      placeSide(left + windowWidth + kGap, top, sideWidth, room[1] - top - kGap);
     } else if (arrangement === 'below') {
       top = kGap;
-      const helpWidth = Math.min(room[0] - 2 * kGap, Math.max(windowWidth, kHelpWidth.most));
-      const helpTop = top + windowHeight + kGap;
-      placeHelp((room[0] - helpWidth) / 2, helpTop, helpWidth, room[1] - helpTop - kGap);
+      const sideWidth = Math.min(room[0] - 2 * kGap, Math.max(windowWidth, kPanelWidth.most));
+      const sideTop = top + windowHeight + kGap;
+      placeSide((room[0] - sideWidth) / 2, sideTop, sideWidth, room[1] - sideTop - kGap);
     } else if (arrangement === 'over') {
-      const helpWidth = Math.min(kHelpWidth.most, room[0] - 2 * kGap);
-      placeHelp((room[0] - helpWidth) / 2, kGap, helpWidth, room[1] - 2 * kGap);
+      const sideWidth = Math.min(kPanelWidth.most, room[0] - 2 * kGap);
+      placeSide((room[0] - sideWidth) / 2, kGap, sideWidth, room[1] - 2 * kGap);
     }
-    showHelpModal(arrangement === 'over');
+    showPanelsModal(arrangement === 'over');
     desktop.style.transform = `scale(${scale})`;
     desktop.style.left = left + 'px';
     desktop.style.top = top + 'px';
@@ -331,18 +362,25 @@
     info.style.top = Math.max(0, (room[1] - (infoHeight + kCaptionBar + 2) * scale) / 2) + 'px';
   }
 
-  function placeHelp(left, top, width, height) {
-    Object.assign(help.style, { left: left + 'px', top: top + 'px', width: width + 'px', maxHeight: height + 'px' });
+  function placeSide(left, top, width, height) {
+    Object.assign(side.style, { left: left + 'px', top: top + 'px', width: width + 'px', maxHeight: height + 'px' });
   }
 
-  // The window takes no input while the help lies over it.
-  function showHelpModal(modal) {
+  // The window takes no input while the panels lie over it.
+  function showPanelsModal(modal) {
     helpBackdrop.hidden = !modal;
     help.setAttribute('aria-modal', String(modal));
     desktop.inert = modal;
-    if (modal && !help.contains(document.activeElement)) {
-      help.focus();
+    if (modal && !side.contains(document.activeElement)) {
+      (help.hidden ? history : help).focus();
     }
+  }
+
+  // The focus goes back into the window when a panel that held it closes.
+  function returnFocus() {
+    const target = focusInWindow?.isConnected && !focusInWindow.disabled && !focusInWindow.hidden
+      ? focusInWindow : controls.get(description.controls[0].control);
+    target.focus();
   }
 
   // The help ---------------------------------------------------------------------
@@ -365,13 +403,337 @@
     }
     const focusInHelp = help.contains(document.activeElement);
     help.hidden = true;
-    showHelpModal(false);
     if (!ended) {
       fit();
     }
     if (focusInHelp && helpOpener?.isConnected && !ended) {
       helpOpener.focus();
     }
+  }
+
+  // The Suchverlauf ------------------------------------------------------------
+
+  const historyParts = {};
+
+  function buildHistory() {
+    const words = description.history;
+    byId('history-title').textContent = words.title;
+    byId('history-close').setAttribute('aria-label', `${words.title} schließen`);
+    const body = byId('history-body');
+    const part = (tag, name, parent = body, className = '') => {
+      const element = make(tag, className || 'history-' + name, parent);
+      historyParts[name] = element;
+      return element;
+    };
+    part('p', 'state');
+    part('p', 'notice').hidden = true;
+    const steps = make('div', 'history-row', body);
+    const stepBack = part('button', 'stepBack', steps, 'command');
+    stepBack.type = 'button';
+    stepBack.textContent = words.stepBackText;
+    stepBack.addEventListener('click', () => post(Input.command, words.stepBackCommand));
+    const stepLabel = make('label', '', steps);
+    make('span', '', stepLabel).textContent = words.stepField + ' ';
+    const field = part('input', 'step', stepLabel, 'history-step');
+    Object.assign(field, { type: 'number', min: '1', max: String(words.largestStep), step: '1', value: '1' });
+    field.inputMode = 'numeric';
+    const go = part('button', 'go', steps, 'command');
+    go.type = 'button';
+    go.textContent = words.goToStep;
+    const goToStep = () => {
+      const step = Math.round(Number(field.value));
+      if (Number.isFinite(step)) {
+        post(Input.goToStep, clamp(step, 0, words.largestStep));
+      }
+    };
+    go.addEventListener('click', goToStep);
+    field.addEventListener('keydown', (event) => {
+      if (event.key === 'Enter') {
+        event.preventDefault();
+        goToStep();
+      }
+    });
+
+    const middle = make('div', 'history-middle', body);
+    const table = part('table', 'counters', middle);
+    make('caption', '', table).textContent = words.counters;
+    const head = make('tr', '', make('thead', '', table));
+    make('td', '', head);
+    for (const column of [words.runColumn, words.sinceNeuColumn]) {
+      const th = make('th', '', head);
+      th.scope = 'col';
+      th.textContent = column;
+    }
+    historyParts.counterRows = make('tbody', '', table);
+    const smallBoard = part('canvas', 'board', middle);
+    smallBoard.setAttribute('role', 'img');
+    const size = kSmallCell * description.boardSize + 1;
+    Object.assign(smallBoard.style, { width: size + 'px', height: size + 'px' });
+
+    const list = (name, heading) => {
+      const title = make('h3', '', body);
+      title.id = `history-${name}-title`;
+      title.textContent = heading;
+      const element = part('ol', name);
+      element.setAttribute('aria-labelledby', title.id);
+      return element;
+    };
+    list('stack', words.stack);
+    const code = list('code', words.code);
+    for (const line of words.pseudocode) {
+      make('li', '', code).textContent = line;
+    }
+    make('h3', '', body).textContent = words.why;
+    part('p', 'why');
+    part('p', 'tried');
+    const exports = make('div', 'history-row', body);
+    for (const [text, action] of [[words.copyLog, copyLog], [words.saveLog, saveLog], [words.savePicture, savePicture]]) {
+      const exportButton = make('button', 'command', exports);
+      exportButton.type = 'button';
+      exportButton.textContent = text;
+      exportButton.addEventListener('click', action);
+    }
+    // Only a reason given to be heard goes here: at a fast tempo the reasons would drown everything.
+    const heard = part('div', 'heard', body, 'history-heard visually-hidden');
+    heard.setAttribute('aria-live', 'polite');
+    byId('history-close').addEventListener('click', () => post(Input.command, words.toggleCommand));
+    history.tabIndex = -1;
+  }
+
+  function showHistory(open) {
+    if (open === !history.hidden || ended) {
+      return;
+    }
+    const focusInside = history.contains(document.activeElement);
+    history.hidden = !open;
+    fit();
+    if (focusInside) {
+      returnFocus();
+    }
+  }
+
+  const setText = (element, text) => {
+    if (element.textContent !== text) {
+      element.textContent = text;
+    }
+  };
+
+  // Lists keep their items where they can, so that a screen reader's place in them stays.
+  function showLines(list, lines) {
+    while (list.children.length > lines.length) {
+      list.lastChild.remove();
+    }
+    lines.forEach((line, i) => setText(list.children[i] ?? make('li', '', list), line));
+  }
+
+  let shownCells = '';
+
+  function showHistoryPage(shown, announce) {
+    const parts = historyParts;
+    setText(parts.state, shown.state);
+    setText(parts.notice, shown.notice);
+    parts.notice.hidden = shown.notice === '';
+    if (document.activeElement !== parts.step) {
+      parts.step.value = String(Math.max(shown.step, 1));
+    }
+    if (parts.counterRows.children.length === 0) {
+      for (const [name] of shown.counters) {
+        const row = make('tr', '', parts.counterRows);
+        const th = make('th', '', row);
+        th.scope = 'row';
+        th.textContent = name;
+        make('td', '', row);
+        make('td', '', row);
+      }
+    }
+    shown.counters.forEach(([, run, sinceNeu], i) => {
+      const cells = parts.counterRows.children[i].children;
+      setText(cells[1], String(run));
+      setText(cells[2], String(sinceNeu));
+    });
+    showLines(parts.stack, shown.stack);
+    [...parts.code.children].forEach((line, i) => {
+      if (i === shown.codeLine) {
+        line.setAttribute('aria-current', 'step');
+      } else {
+        line.removeAttribute('aria-current');
+      }
+    });
+    setText(parts.why, shown.why);
+    setText(parts.tried, shown.tried);
+    const cells = JSON.stringify(shown.board);
+    if (cells !== shownCells) {
+      shownCells = cells;
+      drawSmallBoard(shown.board);
+      parts.board.setAttribute('aria-label', `${description.history.smallBoard}: ${shown.boardWords}`);
+    }
+    if (announce) {
+      setText(parts.heard, shown.notice ? `${shown.why} ${shown.notice}` : shown.why);
+    }
+  }
+
+  // The queens in their markers' colours, the square last tested framed, its
+  // attacker ringed, the squares between them tinted, and a dot where the
+  // waiting queen goes on.
+  function drawSmallBoard(board) {
+    const canvas = historyParts.board;
+    const ratio = window.devicePixelRatio || 1;
+    const size = kSmallCell * description.boardSize + 1;
+    canvas.width = Math.round(size * ratio);
+    canvas.height = Math.round(size * ratio);
+    const context = canvas.getContext('2d');
+    context.scale(ratio, ratio);
+    const attack = '#D02020';
+    const { lightSquare, darkSquare } = description.history;
+    board.forEach(([dame, mark], i) => {
+      const row = Math.floor(i / description.boardSize);
+      const column = i % description.boardSize;
+      const [x, y] = [column * kSmallCell + 0.5, row * kSmallCell + 0.5];
+      context.fillStyle = mark === 'line' ? '#FFC8C8' : (row + column) % 2 === 0 ? lightSquare : darkSquare;
+      context.fillRect(x, y, kSmallCell, kSmallCell);
+      context.strokeStyle = '#000000';
+      context.lineWidth = 1;
+      context.strokeRect(x, y, kSmallCell, kSmallCell);
+      const [cx, cy] = [x + kSmallCell / 2, y + kSmallCell / 2];
+      if (mark === 'next') {
+        context.fillStyle = '#000000';
+        context.beginPath();
+        context.arc(cx, cy, 2, 0, 2 * Math.PI);
+        context.fill();
+      }
+      if (dame >= 0) {
+        context.fillStyle = description.markers[dame].fill;
+        context.strokeStyle = mark === 'attacker' ? attack : '#000000';
+        context.lineWidth = mark === 'attacker' ? 3 : 1;
+        context.beginPath();
+        context.arc(cx, cy, kSmallCell / 2 - 3, 0, 2 * Math.PI);
+        context.fill();
+        context.stroke();
+      }
+      if (mark === 'tried') {
+        context.strokeStyle = attack;
+        context.lineWidth = 2;
+        context.strokeRect(x + 2, y + 2, kSmallCell - 4, kSmallCell - 4);
+      }
+    });
+  }
+
+  // The log comes straight from the game's export: the core may be waiting in
+  // a search's event processing, where ccall would take the call for the search's end.
+  function stepLog() {
+    return core.UTF8ToString(core._velmar_step_log(game));
+  }
+
+  function download(blob, name) {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(blob);
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+  }
+
+  function copyLog() {
+    const text = stepLog();
+    const byHand = () => {
+      const area = make('textarea', 'visually-hidden', document.body);
+      area.value = text;
+      area.select();
+      document.execCommand('copy');
+      area.remove();
+    };
+    if (navigator.clipboard) {
+      navigator.clipboard.writeText(text).catch(byHand);
+    } else {
+      byHand();
+    }
+  }
+
+  function saveLog() {
+    download(new Blob([stepLog()], { type: 'text/plain;charset=utf-8' }), description.history.logFile);
+  }
+
+  function savePicture() {
+    drawWindow().toBlob((blob) => download(blob, description.history.pictureFile), 'image/png');
+  }
+
+  // The described window as it stands, drawn from the page's own elements: no
+  // caption bar, no keyboard frame, nothing that lies beside it.
+  function drawWindow() {
+    const [, , width, height] = description.size;
+    const ratio = window.devicePixelRatio || 1;
+    const canvas = document.createElement('canvas');
+    canvas.width = Math.round(width * ratio);
+    canvas.height = Math.round(height * ratio);
+    const context = canvas.getContext('2d');
+    context.scale(ratio, ratio);
+    context.fillStyle = getComputedStyle(windowArea).backgroundColor;
+    context.fillRect(0, 0, width, height);
+    const box = (element) => [element.offsetLeft, element.offsetTop, element.offsetWidth, element.offsetHeight];
+    const frame = (style, [x, y, w, h]) => {
+      context.fillStyle = style.backgroundColor;
+      context.fillRect(x, y, w, h);
+      context.strokeStyle = style.borderTopColor;
+      context.lineWidth = 1;
+      context.strokeRect(x + 0.5, y + 0.5, w - 1, h - 1);
+    };
+    const write = (text, style, x, y) => {
+      context.font = `${style.fontSize} ${style.fontFamily}`;
+      context.fillStyle = style.color;
+      context.textBaseline = 'middle';
+      context.fillText(text, x, y);
+    };
+    for (const element of windowArea.children) {
+      if (element.hidden || element.classList.contains('dame')) {
+        continue;
+      }
+      const style = getComputedStyle(element);
+      const [x, y, w, h] = box(element);
+      if (element.classList.contains('board')) {
+        for (const feld of squares) {
+          const [fx, fy, fw, fh] = box(feld);
+          frame(getComputedStyle(feld), [x + fx, y + fy, fw, fh]);
+        }
+      } else if (element.classList.contains('check')) {
+        const tick = 13;
+        const top = y + (h - tick) / 2;
+        context.fillStyle = '#FFFFFF';
+        context.fillRect(x, top, tick, tick);
+        context.strokeStyle = '#5F5F5F';
+        context.strokeRect(x + 0.5, top + 0.5, tick - 1, tick - 1);
+        if (checkBox.checked) {
+          context.strokeStyle = '#000000';
+          context.lineWidth = 2;
+          context.beginPath();
+          context.moveTo(x + 3, top + 6.5);
+          context.lineTo(x + 5.5, top + 9.5);
+          context.lineTo(x + 10, top + 3.5);
+          context.stroke();
+          context.lineWidth = 1;
+        }
+        const caption = element.querySelector('span');
+        context.textAlign = 'left';
+        write(caption.textContent, getComputedStyle(caption), x + tick + 3, y + h / 2);
+      } else {
+        frame(style, [x, y, w, h]);
+        context.textAlign = 'center';
+        write(element.textContent, style, x + w / 2, y + h / 2);
+      }
+    }
+    const damen = [...markers].sort((a, b) => Number(a.style.zIndex || 0) - Number(b.style.zIndex || 0));
+    for (const dame of damen) {
+      const disc = dame.firstChild;
+      const [x, y, w, h] = box(dame);
+      context.fillStyle = getComputedStyle(disc).backgroundColor;
+      context.strokeStyle = '#000000';
+      context.lineWidth = 1;
+      context.beginPath();
+      context.arc(x + w / 2, y + h / 2, disc.offsetWidth / 2 - 0.5, 0, 2 * Math.PI);
+      context.fill();
+      context.stroke();
+    }
+    return canvas;
   }
 
   // The squares: hover, click, and on a touch screen, touch and release -------
@@ -653,11 +1015,16 @@
       menuKey(event);
       return;
     }
-    // The table's keys belong to the main window; in the help, Escape closes it.
-    if (help.contains(event.target) || !helpBackdrop.hidden) {
+    // The table's keys belong to the main window; in a panel, Escape closes it.
+    if (side.contains(event.target) || !helpBackdrop.hidden) {
       if (key === 'escape') {
         event.preventDefault();
-        closeHelp();
+        const panel = [help, history].find((p) => p.contains(event.target)) ?? (help.hidden ? history : help);
+        if (panel === help) {
+          closeHelp();
+        } else {
+          post(Input.command, description.history.toggleCommand);
+        }
       }
       return;
     }
@@ -698,13 +1065,20 @@
       options.wasmBinary = Uint8Array.from(atob(window.velmarWasmBase64), (c) => c.charCodeAt(0));
     }
     core = await createVelmar(options);
-    const tempoName = new URLSearchParams(location.search).get('tempo') || '';
-    game = core.ccall('velmar_create', 'number', ['string'], [tempoName.toLowerCase()]);
+    game = core.ccall('velmar_create', 'number', [], []);
     description = JSON.parse(core.ccall('velmar_describe', 'string', ['number'], [game]));
     Input = description.inputKinds;
     build();
     buildMenu();
-    core.ccall('velmar_load', null, ['number'], [game]);
+    buildHistory();
+    document.addEventListener('focusin', (event) => {
+      if (desktop.contains(event.target)) {
+        focusInWindow = event.target;
+      }
+    });
+    const address = new URLSearchParams(location.search);
+    core.ccall('velmar_load', null, ['number', 'string', 'number', 'number'],
+      [game, (address.get('tempo') ?? '').toLowerCase(), address.has('verlauf') ? 1 : 0, address.has('keine-einstellungen') ? 0 : 1]);
     listenToTheBoard();
     listenForTheMenu();
     document.addEventListener('keydown', onKey);

@@ -16,6 +16,22 @@ EM_JS(void, velmar_js_call_numbers, (const char* method, int first, int second),
 EM_JS(void, velmar_js_move_marker, (int iDame, int left, int top, const char* place, int length), {
     Module.page.moveMarker(iDame, left, top, new TextDecoder().decode(HEAPU8.subarray(place, place + length)));
 });
+EM_JS(void, velmar_js_keep_setting, (const char* key, int keyLength, const char* value, int valueLength), {
+    const text = (at, length) => new TextDecoder().decode(HEAPU8.subarray(at, at + length));
+    Module.page.keepSetting(text(key, keyLength), text(value, valueLength));
+});
+// The setting's length in UTF-8, -1 for none; with room for it, the setting itself.
+EM_JS(int, velmar_js_read_setting, (const char* key, int keyLength, char* buffer, int size), {
+    const value = Module.page.readSetting(new TextDecoder().decode(HEAPU8.subarray(key, key + keyLength)));
+    if (value === null) {
+        return -1;
+    }
+    const bytes = new TextEncoder().encode(value);
+    if (bytes.length <= size) {
+        HEAPU8.set(bytes, buffer);
+    }
+    return bytes.length;
+});
 EM_JS(int, velmar_js_take_input, (int dialogOnly), { return Module.page.takeInput(dialogOnly !== 0); });
 // clang-format on
 
@@ -112,6 +128,38 @@ void CloseWindow()
 void ShowHelp()
 {
     CallNumbers("showHelp");
+}
+
+void ShowHistory(bool open)
+{
+    CallNumbers("showHistory", open ? 1 : 0);
+}
+
+void SetHistoryPage(std::string_view json, bool announce)
+{
+    CallText("setHistoryPage", announce ? 1 : 0, json);
+}
+
+std::optional<std::string> ReadSetting(std::string_view key)
+{
+    std::string value;
+    for (;;) {
+        const int length = velmar_js_read_setting(key.data(), static_cast<int>(key.size()), value.data(),
+                                                  static_cast<int>(value.size()));
+        if (length < 0) {
+            return std::nullopt;
+        }
+        if (static_cast<std::size_t>(length) <= value.size()) {
+            value.resize(static_cast<std::size_t>(length));
+            return value;
+        }
+        value.resize(static_cast<std::size_t>(length));
+    }
+}
+
+void KeepSetting(std::string_view key, std::string_view value)
+{
+    velmar_js_keep_setting(key.data(), static_cast<int>(key.size()), value.data(), static_cast<int>(value.size()));
 }
 
 // -1 for none.

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "input_path.h"
@@ -27,10 +29,19 @@ void OpenInfo();
 void CloseInfo();
 void CloseWindow();
 void ShowHelp();
+void ShowHistory(bool open);
+// One moment of the Suchverlauf, as JSON; `announce`: a screen reader hears its reason.
+void SetHistoryPage(std::string_view json, bool announce);
+
+// What the page keeps between two visits, under the game's names.
+std::optional<std::string> ReadSetting(std::string_view key);
+void KeepSetting(std::string_view key, std::string_view value);
 
 // The player's input, queued by the page in the order it came, each packed
 // into one number: value * kInputKinds + kind.
 inline constexpr int kInputKinds = static_cast<int>(ui::InputKind::GoToStep) + 1;
+// The largest value that packs into one number.
+inline constexpr int kLargestInputValue = (std::numeric_limits<int>::max() - kInputKinds) / kInputKinds;
 // The next input; with `dialogOnly`, the next one for the info dialog.
 std::optional<ui::Input> TakeInput(bool dialogOnly);
 

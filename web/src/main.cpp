@@ -1,20 +1,14 @@
-#include <optional>
-#include <string>
-
 #include <emscripten/emscripten.h>
 
 #include "page.h"
-#include "tempo.h"
 
 // The page's entry points. The page keeps the game's handle and passes it back;
-// it never calls in while a call is waiting in the browser.
+// it never calls in while a call is waiting in the browser, but to read the log.
 extern "C" {
 
-// A new game at the tempo that the address names, or the start tempo.
-EMSCRIPTEN_KEEPALIVE velmar::web::Page* velmar_create(const char* tempo)
+EMSCRIPTEN_KEEPALIVE velmar::web::Page* velmar_create()
 {
-    const std::optional<velmar::ui::Tempo> named = velmar::ui::TempoNamed(tempo);
-    return new velmar::web::Page(named.value_or(velmar::ui::kStartTempo));
+    return new velmar::web::Page();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* velmar_describe(velmar::web::Page* page)
@@ -22,14 +16,20 @@ EMSCRIPTEN_KEEPALIVE const char* velmar_describe(velmar::web::Page* page)
     return page->description().c_str();
 }
 
-// Once the page has built its document from the description.
-EMSCRIPTEN_KEEPALIVE void velmar_load(velmar::web::Page* page)
+// Once the page has built its document from the description, with what its address asks for.
+EMSCRIPTEN_KEEPALIVE void velmar_load(velmar::web::Page* page, const char* tempo, int history, int settings)
 {
-    page->Load();
+    page->Load({tempo, history != 0, settings != 0});
 }
 
 EMSCRIPTEN_KEEPALIVE void velmar_handle_input(velmar::web::Page* page)
 {
     page->HandleInput();
+}
+
+// Only reads the game, which stands between two of its steps whenever the page runs.
+EMSCRIPTEN_KEEPALIVE const char* velmar_step_log(velmar::web::Page* page)
+{
+    return page->StepLog().c_str();
 }
 }

@@ -1,24 +1,32 @@
 #include "page.h"
 
+#include "command_line.h"
 #include "page_description.h"
+#include "search_history.h"
 
 namespace velmar::web {
 
-Page::Page(ui::Tempo tempo)
+Page::Page()
     : clock_([this] { return HandleInput(); }),
       view_(PageHooks{[this] { return HandleInput(); }, [this](const ui::Input& input) { Deliver(input); },
                       [this] { ShowCommandsEnabled(); }},
             clock_),
       input_(view_, *this),
-      startTempo_(tempo),
       description_(PageDescription())
 {}
 
-void Page::Load()
+// The address's options over the stored settings, as the command line's over the desktop's.
+void Page::Load(const AddressOptions& address)
 {
+    ui::CommandLine options;
+    options.tempo = ui::TempoNamed(address.tempo);
+    options.history = address.history;
+    options.settings = address.settings;
+    keepSettings_ = address.settings;
+    const ui::Settings stored = keepSettings_ ? ui::ReadSettings(dom::ReadSetting) : ui::Settings{};
     Form_Load(view_.game());
     view_.ShowBoard();
-    input_.SetTempo(startTempo_);
+    input_.Start(ui::StartSettings(options, stored));
     ShowCommandsEnabled();
     dom::SetCursor(input_.cursor());
 }
@@ -46,6 +54,22 @@ void Page::Deliver(const ui::Input& input)
         view_.ToggleCheckBox();
     }
     input_.Deliver(input);
+}
+
+const std::string& Page::StepLog()
+{
+    stepLog_ = ui::StepLog(view_.game());
+    return stepLog_;
+}
+
+void Page::KeepSettings(const ui::Settings& settings)
+{
+    if (!keepSettings_) {
+        return;
+    }
+    for (const auto& [key, value] : ui::SettingsToStore(settings)) {
+        dom::KeepSetting(key, value);
+    }
 }
 
 void Page::ShowCommandsEnabled()

@@ -5,24 +5,34 @@
 
 #include "browser_clock.h"
 #include "input_path.h"
+#include "settings.h"
 #include "tempo.h"
 #include "web_board_view.h"
 
 namespace velmar::web {
 
+// What the page's address asks for: ?tempo=, ?verlauf, ?keine-einstellungen.
+struct AddressOptions {
+    std::string tempo;  // empty, or a word that may name a tempo
+    bool history = false;
+    bool settings = true;  // read and keep the settings
+};
+
 // The game on the page: it owns the game's view and the input path, and hands
 // every input the page has queued to the input path, in the order it came.
 class Page final : private ui::FrontEnd {
 public:
-    explicit Page(ui::Tempo tempo);
+    Page();
     Page(const Page&) = delete;
     Page& operator=(const Page&) = delete;
 
     // Everything the page builds its document from, as JSON.
     const std::string& description() const { return description_; }
-    void Load();
+    void Load(const AddressOptions& address);
     // Runs the queued input; true if there was any.
     bool HandleInput();
+    // The run's log for a lesson, UTF-8.
+    const std::string& StepLog();
 
 private:
     void Deliver(const ui::Input& input);
@@ -31,13 +41,14 @@ private:
     void ShowTempo(ui::Tempo tempo) override;
     void ShowHelp() override;
     void ShowCursor(std::int16_t iField) override;
-    void KeepSettings(const ui::Settings& /*settings*/) override {}
+    void KeepSettings(const ui::Settings& settings) override;
 
     BrowserClock clock_;
     WebBoardView view_;
     ui::InputPath input_;
-    ui::Tempo startTempo_;
     std::string description_;
+    bool keepSettings_ = false;
+    std::string stepLog_;
 };
 
 }  // namespace velmar::web

@@ -9,8 +9,10 @@
 #include "cursor_rules.h"
 #include "dom.h"
 #include "help_text.h"
+#include "history_json.h"
 #include "info_layout.h"
 #include "input_path.h"
+#include "json.h"
 #include "layout.h"
 #include "pixels.h"
 #include "spoken_names.h"
@@ -20,47 +22,16 @@
 namespace velmar::web {
 namespace {
 
-std::string Quoted(std::string_view text)
-{
-    std::string json = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            json += '\\';
-            json += c;
-        } else if (c == '\n') {
-            json += "\\n";
-        } else {
-            json += c;
-        }
-    }
-    return json + '"';
-}
-
-std::string Field(std::string_view name, const std::string& value, bool last = false)
-{
-    return Quoted(name) + ":" + value + (last ? "" : ",");
-}
-
-std::string Bool(bool value)
-{
-    return value ? "true" : "false";
-}
+using json::Bool;
+using json::Field;
+using json::List;
+using json::Quoted;
 
 std::string Rect(const layout::Rect& twips)
 {
     const layout::Rect px = ui::PxRect(twips);
     return "[" + std::to_string(px.left) + "," + std::to_string(px.top) + "," + std::to_string(px.width) + "," +
            std::to_string(px.height) + "]";
-}
-
-template <typename Items, typename Make>
-std::string List(const Items& items, Make make)
-{
-    std::string json = "[";
-    for (const auto& item : items) {
-        json += (json.size() > 1 ? "," : "") + make(item);
-    }
-    return json + "]";
 }
 
 std::string_view KindName(layout::Kind kind)
@@ -240,7 +211,8 @@ std::string PageDescription()
            Field("tempoMenuText", Quoted(ui::kTempoMenuText)) + Field("commands", Commands()) +
            Field("cursorKeys", CursorKeys()) + Field("inputKinds", InputKinds()) +
            Field("inputKindCount", std::to_string(dom::kInputKinds)) + Field("helpTitle", Quoted(ui::kHelpTitle)) +
-           Field("help", Quoted(ui::HelpAsHtml(ui::KeySet::Browser)), true) + "}";
+           Field("help", Quoted(ui::HelpAsHtml(ui::KeySet::Browser))) + Field("history", HistoryDescription(), true) +
+           "}";
 }
 
 }  // namespace velmar::web

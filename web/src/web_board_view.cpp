@@ -5,6 +5,7 @@
 
 #include "browser_clock.h"
 #include "dom.h"
+#include "history_json.h"
 #include "pixels.h"
 #include "shades.h"
 
@@ -67,6 +68,16 @@ void WebBoardView::SetStartCaption(std::string_view caption)
 void WebBoardView::ShowCheckButton(bool visible)
 {
     dom::SetCheckButtonVisible(visible);
+}
+
+void WebBoardView::ShowHistoryWindow(bool open)
+{
+    dom::ShowHistory(open);
+}
+
+void WebBoardView::ShowHistoryPage(const ui::HistoryPage& page, bool announce)
+{
+    dom::SetHistoryPage(HistoryPageJson(page), announce);
 }
 
 // A browser has no nested event loop: the core yields to it, then runs the input that came meanwhile.

@@ -37,8 +37,8 @@ private:
     void ShowCheckButton(bool visible) override;
     void ScheduleShowBoard() override {}
     void RunInfoDialog() override;
-    void ShowHistoryWindow(bool /*open*/) override {}
-    void ShowHistoryPage(const ui::HistoryPage& /*page*/, bool /*announce*/) override {}
+    void ShowHistoryWindow(bool open) override;
+    void ShowHistoryPage(const ui::HistoryPage& page, bool announce) override;
     void HandleEvents() override;
 
     void PaintSquare(std::int16_t iField, Colour colour) override;

@@ -1,0 +1,303 @@
+// The Suchverlauf on the page: a panel beside the window that follows the
+// search and explains it, takes the player to any step of the run, exports
+// the log and a picture of the window, and the settings the page keeps.
+import { describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import {
+  click, clickSquare, hitAt, kWaitMs, markerSquares, overlap, rectOf, status, useBrowser, waitForStatus, windowTargets,
+} from './lib.mjs';
+
+const session = useBrowser();
+let page;
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+const isOpen = () => page.$eval('#history', (e) => !e.hidden);
+const text = (selector) => page.$eval(selector, (e) => e.textContent);
+const state = () => text('.history-state');
+const focusedName = () => page.evaluate(() => {
+  const e = document.activeElement;
+  return e.getAttribute('aria-label') ?? e.labels?.[0]?.textContent.trim() ?? e.textContent;
+});
+
+async function waitForState(pattern) {
+  await page.waitForFunction((source) => new RegExp(source).test(document.querySelector('.history-state').textContent),
+    { timeout: kWaitMs, polling: 20 }, pattern.source);
+  return (await state()).match(pattern);
+}
+
+// The counters as the table shows them: name -> [run, since Neu].
+const counters = () => page.$$eval('.history-counters tbody tr', (rows) => Object.fromEntries(
+  rows.map((row) => [row.cells[0].textContent, [Number(row.cells[1].textContent), Number(row.cells[2].textContent)]])));
+
+const press = (caption) => page.click(`xpath/.//*[@id="history"]//button[normalize-space(.)="${caption}"]`);
+
+const codeLine = () => page.$$eval('.history-code li', (lines) => lines.flatMap((line, i) => (line.hasAttribute('aria-current') ? [i] : [])));
+
+async function menuCommand(text) {
+  await page.click('#window', { button: 'right', offset: { x: 20, y: 290 } });
+  await page.waitForSelector('#menu:not([hidden])', { timeout: kWaitMs });
+  await page.click(`xpath/.//*[@id="menu"]/button[span[1]="${text}"]`);
+}
+
+// From a queen on (0,0) the search backtracks for a long while; from (5,2) and (1,3) it takes longest.
+async function placeByHand(...squares) {
+  await click(page, 'Setzen');
+  for (const [zeile, spalte] of squares) {
+    await clickSquare(page, zeile, spalte);
+  }
+}
+
+describe('opening and closing', () => {
+  test('V and the menu open it beside the window and leave the focus there; Tab reaches its controls, Escape closes it and gives the focus back', async () => {
+    page = await session.open('', { viewport: { width: 1024, height: 681 } });
+    await page.keyboard.press('v');
+    await page.waitForSelector('#history:not([hidden])', { timeout: kWaitMs });
+    assert.equal(await focusedName(), 'Lösung', 'the window keeps the focus');
+    assert.equal(await state(), 'Noch kein Suchlauf seit dem Start oder "Neu".');
+
+    await page.focus('.board');
+    const order = [];
+    for (let i = 0; i < 7; ++i) {
+      await page.keyboard.press('Tab');
+      order.push(await focusedName());
+    }
+    assert.deepEqual(order, ['Suchverlauf schließen', 'Schritt zurück', 'Schritt', 'Gehe zu', 'Protokoll kopieren',
+      'Protokoll speichern', 'Bild des Spiels speichern']);
+
+    // The game's keys stay out of it while it has the focus.
+    await page.focus('.history-step');
+    for (const key of ['PageDown', 'n', 'v', 't', 'F1']) {
+      await page.keyboard.press(key);
+    }
+    await sleep(100);
+    assert.equal(await status(page), '');
+    assert.deepEqual(await markerSquares(page), Array(8).fill('-'));
+    assert.equal(await isOpen(), true);
+    assert.equal(await page.$eval('#help', (e) => e.hidden), true);
+
+    await page.keyboard.press('Escape');
+    await page.waitForSelector('#history[hidden]', { timeout: kWaitMs });
+    assert.equal(await focusedName(), 'Brett', 'the focus is back where it was in the window');
+
+    await menuCommand('Suchverlauf');
+    await page.waitForSelector('#history:not([hidden])', { timeout: kWaitMs });
+    await page.click('#history-close');
+    await page.waitForSelector('#history[hidden]', { timeout: kWaitMs });
+  });
+
+  const sizes = [[1024, 681], [800, 600], [640, 480], [390, 844]];
+  test('never lies over the window and leaves every control usable, alone and with the help', async () => {
+    page = await session.open('?verlauf');
+    for (const withHelp of [false, true]) {
+      if (withHelp) {
+        await page.keyboard.press('F1');
+        await page.focus('xpath/.//main//button[normalize-space(.)="Lösung"]');
+      }
+      for (const [width, height] of sizes) {
+        const where = `${width}x${height}${withHelp ? ' with the help' : ''}`;
+        await page.setViewport({ width, height });
+        await sleep(100);
+        const window = await rectOf(page, '#desktop');
+        const panels = [await rectOf(page, '#history')];
+        if (withHelp) {
+          panels.push(await rectOf(page, '#help'));
+          assert.ok(!overlap(...panels), `${where}: the panels share the room`);
+        }
+        for (const panel of panels) {
+          assert.ok(!overlap(window, panel), `${where}: ${JSON.stringify({ window, panel })}`);
+          assert.ok(panel.left >= -0.5 && panel.right <= width + 0.5 && panel.top >= -0.5 && panel.bottom <= height + 0.5, `${where}: on the screen`);
+          assert.ok(panel.bottom - panel.top > 40, `${where}: a share of the room`);
+        }
+        for (const point of await windowTargets(page)) {
+          assert.equal((await hitAt(page, point)).layer, 'desktop', `${where}: (${point}) lies in the window`);
+        }
+      }
+    }
+  });
+});
+
+describe('following the search', () => {
+  test('at Langsam it follows every step and speaks the reason; stopped, it shows the counters, the line and the reason; Schritt zurück and Gehe zu take the game there', async () => {
+    page = await session.open('?tempo=langsam&verlauf', { viewport: { width: 1024, height: 681 } });
+    await placeByHand([0, 0]);
+    await click(page, 'Lösung');
+    await waitForState(/^Die Suche läuft: Schritt [2-9]\.$/);
+    const heardWhileRunning = await text('.history-heard');
+    assert.match(heardWhileRunning, /Dame \d rückt von Zeile/, 'at Langsam a screen reader hears the reason');
+    await click(page, 'Stop');
+    await waitForStatus(page, '... Unterbrechung ...');
+    const step = Number((await waitForState(/^Angehalten nach Schritt (\d+)\.$/))[1]);
+
+    assert.deepEqual((await counters())['Rückschritte'], [step, step]);
+    assert.equal((await counters())['Ereignisverarbeitungen'][0], step);
+    assert.equal(await page.$eval('.history-step', (e) => e.value), String(step));
+    const why = await text('.history-why');
+    assert.deepEqual(await codeLine(), [why.includes('geht mit vom Brett') ? 9 : 8], why);
+    assert.match(why, /^(Zeile \d hat|Die Zeilen [\d, und]+ haben) kein freies Feld für Dame \d\./);
+    assert.equal(await text('.history-heard'), why);
+
+    // The small board: each queen of the stack in its marker's colour on its square.
+    const queens = await page.$$eval('.history-stack li', (lines) => lines.map((line) => line.textContent.match(/^Dame (\d): (?:wartet auf )?Zeile (\d), Spalte (\d)/).slice(1).map(Number)));
+    assert.ok(queens.length >= 3);
+    const drawn = await page.evaluate((cells) => {
+      const canvas = document.querySelector('.history-board');
+      const context = canvas.getContext('2d');
+      const cell = canvas.width / 8;
+      return cells.map(([, zeile, spalte]) => {
+        const [r, g, b] = context.getImageData(Math.floor((spalte - 0.5) * cell), Math.floor((zeile - 0.5) * cell), 1, 1).data;
+        return '#' + [r, g, b].map((v) => v.toString(16).padStart(2, '0').toUpperCase()).join('');
+      });
+    }, queens);
+    const fills = await page.$$eval('.dame span', (discs) => discs.map((d) => {
+      const [r, g, b] = getComputedStyle(d).backgroundColor.match(/\d+/g).map(Number);
+      return '#' + [r, g, b].map((v) => v.toString(16).padStart(2, '0').toUpperCase()).join('');
+    }));
+    assert.deepEqual(drawn, queens.map(([dame]) => fills[dame - 1]));
+    assert.match(await page.$eval('.history-board', (e) => e.getAttribute('aria-label')), /^Kleines Brett: .*Dame 1 auf Zeile 1, Spalte 1/);
+
+    await press('Schritt zurück');
+    await waitForState(new RegExp(`^Angehalten nach Schritt ${step - 1}\\.$`));
+    assert.deepEqual((await counters())['Rückschritte'][0], step - 1);
+    assert.equal(await text('xpath/.//main//button[normalize-space(.)="Weiter"]'), 'Weiter');
+
+    const field = await page.$('.history-step');
+    await field.click({ clickCount: 3 });
+    await field.type('1');
+    await press('Gehe zu');
+    await waitForState(/^Angehalten nach Schritt 1\.$/);
+    assert.equal(await page.$eval('.history-notice', (e) => e.hidden), true);
+
+    await field.click({ clickCount: 3 });
+    await field.type('999999');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('.history-notice:not([hidden])', { timeout: kWaitMs });
+    assert.equal(await text('.history-notice'), 'Diesen Schritt hat der Lauf nicht: er beginnt mit Schritt 1 und endet vorher.');
+    assert.equal(await state(), 'Angehalten nach Schritt 1.', 'a step the run lacks changes nothing');
+  });
+
+  const tempos = [
+    { tempo: 'schnell', shownWhileRunning: true },
+    { tempo: 'sofort', shownWhileRunning: false },
+  ];
+  for (const { tempo, shownWhileRunning } of tempos) {
+    test(`at ${tempo} a screen reader hears no reason while the search runs${shownWhileRunning ? '' : ', and the panel shows only its end'}`, async () => {
+      page = await session.open(`?tempo=${tempo}&verlauf`);
+      await placeByHand([5, 2], [1, 3]);
+      await page.evaluate(() => {
+        window.statesSeen = new Set();
+        const shown = document.querySelector('.history-state');
+        new MutationObserver(() => window.statesSeen.add(shown.textContent.replace(/\d+/g, 'n')))
+          .observe(shown, { childList: true, characterData: true, subtree: true });
+      });
+      const heardBefore = await text('.history-heard');
+      await click(page, 'Lösung');
+      if (tempo === 'schnell') {
+        await waitForState(/^Die Suche läuft/);
+        await sleep(300);
+        assert.equal(await text('.history-heard'), heardBefore);
+        await click(page, 'Stop');
+        await waitForState(/^Angehalten/);
+        assert.equal(await text('.history-heard'), await text('.history-why'), 'between searches it is heard');
+      } else {
+        await waitForStatus(page, '... Velmar !! ...');
+        await waitForState(/^Gelöst/);
+        assert.deepEqual(await page.evaluate(() => [...window.statesSeen]), ['Gelöst nach n Rückschritten.']);
+        assert.equal(await state(), 'Gelöst nach 67356 Rückschritten.');
+        assert.deepEqual(await codeLine(), [12]);
+      }
+    });
+  }
+});
+
+// The files the page hands to the browser's downloads, once each has arrived whole.
+async function downloads(folder, names) {
+  const deadline = Date.now() + kWaitMs;
+  while (!names.every((name) => readdirSync(folder).includes(name))) {
+    if (Date.now() > deadline) {
+      throw new Error(`no ${names} in ${readdirSync(folder)}`);
+    }
+    await sleep(50);
+  }
+  return names.map((name) => readFileSync(join(folder, name)));
+}
+
+describe('for a lesson', () => {
+  test('the log goes to the clipboard and into suchverlauf.txt, the window alone into velmar.png', async () => {
+    page = await session.open('?tempo=sofort&verlauf', { viewport: { width: 1024, height: 681 } });
+    const folder = mkdtempSync(join(tmpdir(), 'velmar-downloads-'));
+    try {
+      const cdp = await page.createCDPSession();
+      await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder, browserContextId: page.browserContext().id });
+      await page.browserContext().overridePermissions(session.server.url, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+      await placeByHand([5, 2], [1, 3]);
+      await click(page, 'Lösung');
+      await waitForStatus(page, '... Velmar !! ...');
+
+      await press('Protokoll speichern');
+      const [log] = await downloads(folder, ['suchverlauf.txt']);
+      await press('Bild des Spiels speichern');
+      const [picture] = await downloads(folder, ['velmar.png']);
+      const lines = log.toString('utf8').split('\n');
+      assert.equal(lines.length, 1 + 2 + 67356 + 1 + 1, 'a line for each start, step and the end');
+      assert.deepEqual(lines.slice(0, 3), ['Schritt\tAktion\tDame\tFeld\tGrund', '0\tStart\tDame 1\tZeile 6, Spalte 3\tvon Hand gesetzt',
+        '0\tStart\tDame 2\tZeile 2, Spalte 4\tvon Hand gesetzt']);
+      assert.ok(lines.some((line) => line.includes('Rückschritt über zwei Ebenen')), 'UTF-8 kept');
+      assert.match(lines.at(-2), /^67356\tLösung\t/);
+
+      await press('Protokoll kopieren');
+      await page.waitForFunction(async () => (await navigator.clipboard.readText()).length > 0, { timeout: kWaitMs, polling: 100 });
+      assert.equal(await page.evaluate(() => navigator.clipboard.readText()), log.toString('utf8'));
+
+      // The picture has the window's inner area and shows what the screen shows, square by square and queen by queen.
+      assert.equal(picture.subarray(1, 4).toString(), 'PNG');
+      assert.deepEqual([picture.readUInt32BE(16), picture.readUInt32BE(20)], [458, 314]);
+      const shot = await page.screenshot({ encoding: 'base64' });
+      const [onScreen, inPicture] = await page.evaluate(async (screenPng, picturePng) => {
+        const origin = document.getElementById('window').getBoundingClientRect();
+        const points = [...document.querySelectorAll('.feld, .dame')].map((e) => {
+          const r = e.getBoundingClientRect();
+          return [Math.round((r.left + r.right) / 2 - origin.left), Math.round((r.top + r.bottom) / 2 - origin.top)];
+        });
+        const colours = async (png, dx, dy) => {
+          const image = new Image();
+          image.src = 'data:image/png;base64,' + png;
+          await image.decode();
+          const canvas = document.createElement('canvas');
+          [canvas.width, canvas.height] = [image.width, image.height];
+          const context = canvas.getContext('2d');
+          context.drawImage(image, 0, 0);
+          return points.map(([x, y]) => [...context.getImageData(x + dx, y + dy, 1, 1).data.slice(0, 3)].join(','));
+        };
+        return [await colours(screenPng, Math.round(origin.left), Math.round(origin.top)), await colours(picturePng, 0, 0)];
+      }, shot, picture.toString('base64'));
+      assert.deepEqual(inPicture, onScreen);
+    } finally {
+      rmSync(folder, { recursive: true, force: true });
+    }
+  });
+});
+
+describe('settings', () => {
+  const stored = (tempo, open) => ({ ...(tempo && { 'Velmar.tempo': tempo }), ...(open && { 'Velmar.suchverlauf': open }) });
+  const cases = [
+    { name: 'damaged entries give the defaults', query: '', storage: stored('rasend', 'vielleicht'), tempo: 'Schnell', open: false, after: stored('sofort', '0') },
+    { name: 'stored entries are taken', query: '', storage: stored('langsam', '1'), tempo: 'Langsam', open: true, after: stored('mittel', '1') },
+    { name: '?tempo= goes over the stored tempo', query: '?tempo=mittel', storage: stored('langsam'), tempo: 'Mittel', open: false, after: stored('schnell', '0') },
+    { name: '?verlauf opens it over a stored "closed"', query: '?verlauf', storage: stored(undefined, '0'), tempo: 'Schnell', open: true, after: stored('sofort', '1') },
+    { name: '?keine-einstellungen reads and writes none', query: '?keine-einstellungen', storage: stored('langsam', '1'), tempo: 'Schnell', open: false, after: stored('langsam', '1') },
+  ];
+  for (const { name, query, storage, tempo, open, after } of cases) {
+    test(`${name}; a faster tempo is kept`, async () => {
+      page = await session.open(query, { storage });
+      assert.match(await page.$eval('main button[title]', (b) => b.title), new RegExp(`Tempo der Suche: ${tempo}`));
+      assert.equal(await isOpen(), open);
+      await page.keyboard.press('+');
+      await sleep(100);
+      const kept = await page.evaluate(() => Object.fromEntries(Object.entries(localStorage)));
+      assert.deepEqual(kept, after);
+    });
+  }
+});

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "search_history.h"
+
+// The Suchverlauf as the page is told it, in JSON.
+namespace velmar::web {
+
+// What stays: its title, names, controls, the pseudocode, the commands its
+// buttons give and the largest step its field takes.
+std::string HistoryDescription();
+
+// One moment of it.
+std::string HistoryPageJson(const ui::HistoryPage& page);
+
+}  // namespace velmar::web
