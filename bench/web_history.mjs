@@ -1,0 +1,49 @@
+// What an open Suchverlauf costs the longest search at "Sofort": queens by
+// hand on (5,2) and (1,3), from the click on "Lösung" to "... Velmar !! ...",
+// with the Suchverlauf open and closed, alternating, each in a fresh context.
+//   node bench/web_history.mjs [runs]   (after cmake --build --preset web; uses tests/web's puppeteer-core)
+import { clickSquare, click, launchBrowser, serveSite } from '../tests/web/lib.mjs';
+
+const kRuns = Number(process.argv[2] ?? 10);
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+
+const server = await serveSite();
+const browser = await launchBrowser();
+try {
+  async function search(query) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.goto(server.url + query);
+    await page.waitForFunction(() => document.body.dataset.ready === 'true', { timeout: 60000 });
+    await click(page, 'Setzen');
+    await clickSquare(page, 5, 2);
+    await clickSquare(page, 1, 3);
+    const ms = await page.evaluate(async () => {
+      const status = document.querySelector('[role=status]');
+      const done = new Promise((resolve) => new MutationObserver(() => status.textContent === '... Velmar !! ...' && resolve(performance.now()))
+        .observe(status, { childList: true, characterData: true, subtree: true }));
+      const start = performance.now();
+      [...document.querySelectorAll('main button')].find((b) => b.textContent === 'Lösung').click();
+      return (await done) - start;
+    });
+    await context.close();
+    return ms;
+  }
+
+  const times = { open: [], closed: [] };
+  for (let run = 0; run < kRuns; ++run) {
+    times.closed.push(await search('?tempo=sofort&keine-einstellungen'));
+    times.open.push(await search('?tempo=sofort&keine-einstellungen&verlauf'));
+  }
+  for (const [name, values] of Object.entries(times)) {
+    console.log(`Suchverlauf ${name.padEnd(6)}: median ${median(values).toFixed(1)} ms of ${kRuns} (${values.map((ms) => ms.toFixed(0)).join(', ')})`);
+  }
+  console.log(`open / closed: ${(median(times.open) / median(times.closed)).toFixed(2)}`);
+} finally {
+  await browser.close();
+  await server.close();
+}
