@@ -82,7 +82,22 @@
 
   // What the core calls ------------------------------------------------------
 
+  // A message comes back at once when the browser has nothing more urgent to do.
+  const wakeUps = [];
+  const yieldChannel = new MessageChannel();
+  yieldChannel.port1.onmessage = () => wakeUps.shift()();
+
   const page = {
+    yieldToBrowser(milliseconds) {
+      return new Promise((resolve) => {
+        if (milliseconds > 0) {
+          setTimeout(resolve, milliseconds);
+        } else {
+          wakeUps.push(resolve);
+          yieldChannel.port2.postMessage(0);
+        }
+      });
+    },
     takeInput(dialogOnly) {
       const index = dialogOnly ? queue.findIndex(isDialogInput) : 0;
       return index >= 0 && index < queue.length ? queue.splice(index, 1)[0] : -1;
@@ -1090,6 +1105,11 @@
     shrinkToFit(windowArea.querySelector('label.check'));  // only a shown element has a width
     controls.get(description.controls[0].control).focus();  // the first of the focus order
     document.body.dataset.ready = 'true';
+    setTimeout(() => {
+      if (!inCore && !ended) {
+        core._velmar_rehearse();
+      }
+    }, 0);
     if ('serviceWorker' in navigator && location.protocol !== 'file:') {
       navigator.serviceWorker.register('sw.js').catch((error) => console.warn('Velmar offline:', error));
     }

@@ -4,6 +4,14 @@
 
 #include <emscripten/emscripten.h>
 
+// The page's yield: a timer for a wait, and for none a message, which no
+// browser holds back as it holds back timers set from timers.
+// clang-format off
+EM_ASYNC_JS(void, velmar_js_yield, (int milliseconds), {
+    await Module.page.yieldToBrowser(milliseconds);
+});
+// clang-format on
+
 namespace velmar::web {
 namespace {
 
@@ -14,7 +22,11 @@ constexpr std::chrono::milliseconds kLongestSleep(4);
 
 ui::PaceClock::TimePoint BrowserClock::Now() const
 {
-    return std::chrono::steady_clock::now();
+    if (readsLeft_-- <= 0) {
+        seen_ = std::chrono::steady_clock::now();
+        readsLeft_ = kReadsPerLook - 1;
+    }
+    return seen_;
 }
 
 void BrowserClock::WaitForEvents(TimePoint deadline)
@@ -28,9 +40,11 @@ void BrowserClock::WaitForEvents(TimePoint deadline)
     }
 }
 
-void YieldToBrowser(int milliseconds)
+// Time passes in the browser meanwhile: the next reading of the clock looks.
+void BrowserClock::YieldToBrowser(int milliseconds)
 {
-    emscripten_sleep(static_cast<unsigned>(milliseconds));
+    velmar_js_yield(milliseconds);
+    readsLeft_ = 0;
 }
 
 }  // namespace velmar::web

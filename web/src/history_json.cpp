@@ -3,10 +3,10 @@
 #include <cstddef>
 
 #include "command_table.h"
+#include "css_colour.h"
 #include "dom.h"
 #include "json.h"
 #include "layout.h"
-#include "web_board_view.h"
 
 namespace velmar::web {
 namespace {

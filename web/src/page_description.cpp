@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "command_table.h"
+#include "css_colour.h"
 #include "cursor_rules.h"
 #include "dom.h"
 #include "help_text.h"
@@ -17,7 +18,6 @@
 #include "pixels.h"
 #include "spoken_names.h"
 #include "velmar_identity.h"
-#include "web_board_view.h"
 
 namespace velmar::web {
 namespace {
@@ -79,6 +79,19 @@ std::string Squares()
         squares.push_back(i);
     }
     return List(squares, [](std::int16_t i) { return Rect(layout::FeldRect(i)); });
+}
+
+// Each square's colour and name as the window opens, before the game has set them.
+std::string SquareLooks()
+{
+    std::vector<std::int16_t> squares;
+    for (std::int16_t i = 0; i < kSquares; ++i) {
+        squares.push_back(i);
+    }
+    return Field("squareColours",
+                 List(squares, [](std::int16_t i) { return Quoted(CssColour(layout::CheckerboardColour(i))); })) +
+           Field("squareNames",
+                 List(squares, [](std::int16_t i) { return Quoted(ui::SquareName(i, kNone, ui::SquareMark::None)); }));
 }
 
 std::string Markers()
@@ -206,9 +219,9 @@ std::string PageDescription()
     return "{" + Field("caption", Quoted(layout::kCaption)) + Field("productName", Quoted(identity::kProductName)) +
            Field("size", Rect({0, 0, layout::kInnerWidth, layout::kInnerHeight})) + Field("controls", Controls()) +
            Field("board", Rect(layout::kBoard)) + Field("boardSize", std::to_string(kBoardSize)) +
-           Field("squares", Squares()) + Field("markers", Markers()) + Field("boardName", Quoted(ui::kBoardName)) +
-           Field("boardDescription", Quoted(ui::kBoardDescription)) + Field("info", Info()) +
-           Field("tempoMenuText", Quoted(ui::kTempoMenuText)) + Field("commands", Commands()) +
+           Field("squares", Squares()) + SquareLooks() + Field("markers", Markers()) +
+           Field("boardName", Quoted(ui::kBoardName)) + Field("boardDescription", Quoted(ui::kBoardDescription)) +
+           Field("info", Info()) + Field("tempoMenuText", Quoted(ui::kTempoMenuText)) + Field("commands", Commands()) +
            Field("cursorKeys", CursorKeys()) + Field("inputKinds", InputKinds()) +
            Field("inputKindCount", std::to_string(dom::kInputKinds)) + Field("helpTitle", Quoted(ui::kHelpTitle)) +
            Field("help", Quoted(ui::HelpAsHtml(ui::KeySet::Browser))) + Field("history", HistoryDescription(), true) +

@@ -1,26 +1,16 @@
 #include "web_board_view.h"
 
-#include <cstdio>
 #include <utility>
 
-#include "browser_clock.h"
+#include "css_colour.h"
 #include "dom.h"
 #include "history_json.h"
 #include "pixels.h"
-#include "shades.h"
 
 namespace velmar::web {
 
-std::string CssColour(Colour colour)
-{
-    const Colour shade = ui::ClassicShade(colour);
-    char css[8];
-    std::snprintf(css, sizeof css, "#%02X%02X%02X", shade & 0xFFU, (shade >> 8) & 0xFFU, (shade >> 16) & 0xFFU);
-    return css;
-}
-
-WebBoardView::WebBoardView(PageHooks hooks, ui::PaceClock& clock)
-    : ScreenBoardView(clock, *this), hooks_(std::move(hooks))
+WebBoardView::WebBoardView(PageHooks hooks, BrowserClock& clock)
+    : ScreenBoardView(clock, *this), hooks_(std::move(hooks)), clock_(clock)
 {}
 
 void WebBoardView::ToggleCheckBox()
@@ -83,7 +73,7 @@ void WebBoardView::ShowHistoryPage(const ui::HistoryPage& page, bool announce)
 // A browser has no nested event loop: the core yields to it, then runs the input that came meanwhile.
 void WebBoardView::HandleEvents()
 {
-    YieldToBrowser();
+    clock_.YieldToBrowser();
     hooks_.handleInput();
 }
 
@@ -94,7 +84,7 @@ void WebBoardView::RunInfoDialog()
     infoClosed_ = false;
     dom::OpenInfo();
     while (!infoClosed_) {
-        YieldToBrowser(kPollMilliseconds);
+        clock_.YieldToBrowser(kPollMilliseconds);
         while (!infoClosed_) {
             const std::optional<ui::Input> input = dom::TakeInput(true);
             if (!input) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "board_view.h"
+#include "browser_clock.h"
 #include "dom.h"
 #include "screen_board_view.h"
 
@@ -22,7 +23,7 @@ struct PageHooks {
 // so nothing need be scheduled.
 class WebBoardView final : public ui::ScreenBoardView, private ui::BoardPainter {
 public:
-    WebBoardView(PageHooks hooks, ui::PaceClock& clock);
+    WebBoardView(PageHooks hooks, BrowserClock& clock);
 
     // The check box as the player's click leaves it, before its Click handler runs.
     void ToggleCheckBox();
@@ -47,11 +48,9 @@ private:
     void NameSquare(std::int16_t iField, const std::string& name) override;
 
     PageHooks hooks_;
+    BrowserClock& clock_;
     CheckBoxValue checkBox_ = CheckBoxValue::Unchecked;
     bool infoClosed_ = false;
 };
-
-// A colour of the core as CSS: the system colours as on a light desktop.
-std::string CssColour(Colour colour);
 
 }  // namespace velmar::web
