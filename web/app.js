@@ -1,8 +1,10 @@
 'use strict';
-// The page around the game's core: it builds the window from the core's
-// description, draws what the core tells it, and queues the player's input.
-// The core takes that input at once when it is idle, and otherwise at its
-// next event processing: the page never calls into the core while a call waits.
+// The page around the game's core: it takes over the window that the build
+// wrote into the page from the core's description, draws what the core tells
+// it, and queues the player's input. Input that comes before the core has
+// arrived waits in the queue too. The core takes that input at once when it
+// is idle, and otherwise at its next event processing: the page never calls
+// into the core while a call waits.
 (function () {
   const kLongPressMs = 600;
   const kLongPressSlack = 10;  // pixels a finger may wander during a long press
@@ -63,7 +65,7 @@
       queue.pop();
     }
     queue.push(value * description.inputKindCount + kind);
-    if (!inCore) {
+    if (!inCore && core) {
       handleInput();
     }
   }
@@ -226,12 +228,7 @@
     }
   }
 
-  // Building the window ------------------------------------------------------
-
-  function place(element, [left, top, width, height]) {
-    Object.assign(element.style, { left: left + 'px', top: top + 'px', width: width + 'px', height: height + 'px' });
-    return element;
-  }
+  // Taking over the window --------------------------------------------------------
 
   function make(tag, className, parent) {
     const element = document.createElement(tag);
@@ -242,97 +239,38 @@
     return element;
   }
 
-  function buildControl(control) {
-    let element;
-    if (control.kind === 'button') {
-      element = make('button', 'command', windowArea);
-      element.type = 'button';
-      element.textContent = control.caption;
-      element.disabled = !control.enabled;
-      element.addEventListener('click', () => post(Input.click, control.control));
-    } else if (control.kind === 'check') {
-      element = make('label', 'check', windowArea);
-      checkBox = make('input', '', element);
-      checkBox.type = 'checkbox';
-      make('span', '', element).textContent = control.caption;
-      checkBox.addEventListener('click', () => post(Input.click, control.control));
-    } else {
-      element = make('div', 'status', windowArea);
-      element.setAttribute('role', 'status');
-      element.setAttribute('aria-live', 'polite');
-      statusLine = element;
-    }
-    element.hidden = !control.visible;
-    place(element, control.rect);
-    controls.set(control.control, control.kind === 'check' ? checkBox : element);
-    return element;
-  }
-
-  function buildBoard() {
-    board = place(make('div', 'board', windowArea), description.board);
-    board.tabIndex = 0;
-    board.setAttribute('role', 'grid');
-    board.setAttribute('aria-label', description.boardName);
-    board.setAttribute('aria-description', description.boardDescription);
-    const [boardLeft, boardTop] = description.board;
-    let row = null;
-    description.squares.forEach(([left, top, width, height], i) => {
-      if (i % description.boardSize === 0) {
-        row = make('div', 'row', board);
-        row.setAttribute('role', 'row');
+  function takeOverControls() {
+    for (const control of description.controls) {
+      const element = byId(`control-${control.control}`);
+      if (control.kind === 'button') {
+        element.addEventListener('click', () => post(Input.click, control.control));
+        controls.set(control.control, element);
+      } else if (control.kind === 'check') {
+        checkBox = element.querySelector('input');
+        checkBox.addEventListener('click', () => post(Input.click, control.control));
+        controls.set(control.control, checkBox);
+      } else {
+        statusLine = element;
+        controls.set(control.control, element);
       }
-      const feld = place(make('div', 'feld', row), [left - boardLeft, top - boardTop, width, height]);
-      feld.id = 'feld-' + i;
-      feld.dataset.feld = String(i);
-      feld.setAttribute('role', 'gridcell');
-      squares.push(feld);
-    });
-    cursorFrame = make('div', 'cursor', board);
-    for (const marker of description.markers) {
-      const dame = place(make('div', 'dame', windowArea), marker.rect);
-      dame.setAttribute('role', 'img');
-      dame.setAttribute('aria-label', marker.name);
-      dame.setAttribute('aria-description', marker.place);
-      const disc = make('span', '', dame);
-      Object.assign(disc.style, { width: marker.disc + 'px', height: marker.disc + 'px', backgroundColor: marker.fill });
-      markers.push(dame);
     }
   }
 
-  function buildInfo() {
-    const layout = description.info;
-    byId('info-title').textContent = layout.caption;
-    const area = byId('info-area');
-    place(area, layout.size).style.position = 'relative';
-    const picture = place(make('img', '', area), layout.image);
-    picture.src = 'info.png';
-    picture.alt = '';
-    const text = place(make('div', 'info-text', area), layout.label);
-    text.textContent = layout.lines.join('\n');
-    Object.assign(text.style, { color: layout.colour, fontSize: layout.points + 'pt' });
-    text.addEventListener('dblclick', () => post(Input.infoDoubleClick, 0));
+  function takeOver() {
+    takeOverControls();
+    board = byId('board');
+    squares.push(...board.querySelectorAll('.feld'));
+    cursorFrame = board.querySelector('.cursor');
+    markers.push(...windowArea.querySelectorAll('.dame'));
+    infoOk = byId('info-ok');
+    byId('info-text').addEventListener('dblclick', () => post(Input.infoDoubleClick, 0));
     // A click anywhere else leaves the focus on "OK".
     infoBackdrop.addEventListener('mousedown', (event) => {
       if (event.target !== infoOk) {
         event.preventDefault();
       }
     });
-    infoOk = place(make('button', 'command', area), layout.ok);
-    infoOk.type = 'button';
-    infoOk.textContent = layout.okCaption;
-    infoOk.style.fontSize = layout.points + 'pt';
     infoOk.addEventListener('click', () => post(Input.infoOk, 0));
-  }
-
-  function build() {
-    document.title = description.caption;
-    byId('caption-text').textContent = description.caption;
-    place(windowArea, description.size).style.position = 'relative';
-    description.controls.forEach(buildControl);
-    buildBoard();
-    buildInfo();
-    byId('help-title').textContent = description.helpTitle;
-    byId('help-text').innerHTML = description.help;
   }
 
   // The window keeps its layout and is scaled as a whole to fit a small screen.
@@ -430,89 +368,31 @@
 
   const historyParts = {};
 
-  function buildHistory() {
+  function takeOverHistory() {
     const words = description.history;
-    byId('history-title').textContent = words.title;
-    byId('history-close').setAttribute('aria-label', `${words.title} schließen`);
-    const body = byId('history-body');
-    const part = (tag, name, parent = body, className = '') => {
-      const element = make(tag, className || 'history-' + name, parent);
-      historyParts[name] = element;
-      return element;
-    };
-    part('p', 'state');
-    part('p', 'notice').hidden = true;
-    const steps = make('div', 'history-row', body);
-    const stepBack = part('button', 'stepBack', steps, 'command');
-    stepBack.type = 'button';
-    stepBack.textContent = words.stepBackText;
-    stepBack.addEventListener('click', () => post(Input.command, words.stepBackCommand));
-    const stepLabel = make('label', '', steps);
-    make('span', '', stepLabel).textContent = words.stepField + ' ';
-    const field = part('input', 'step', stepLabel, 'history-step');
-    Object.assign(field, { type: 'number', min: '1', max: String(words.largestStep), step: '1', value: '1' });
-    field.inputMode = 'numeric';
-    const go = part('button', 'go', steps, 'command');
-    go.type = 'button';
-    go.textContent = words.goToStep;
+    for (const name of ['state', 'notice', 'stepBack', 'step', 'go', 'counters', 'board', 'stack', 'code', 'why', 'tried', 'heard']) {
+      historyParts[name] = history.querySelector(`.history-${name}`);
+    }
+    historyParts.counterRows = historyParts.counters.tBodies[0];
+    const field = historyParts.step;
     const goToStep = () => {
       const step = Math.round(Number(field.value));
       if (Number.isFinite(step)) {
         post(Input.goToStep, clamp(step, 0, words.largestStep));
       }
     };
-    go.addEventListener('click', goToStep);
+    historyParts.stepBack.addEventListener('click', () => post(Input.command, words.stepBackCommand));
+    historyParts.go.addEventListener('click', goToStep);
     field.addEventListener('keydown', (event) => {
       if (event.key === 'Enter') {
         event.preventDefault();
         goToStep();
       }
     });
-
-    const middle = make('div', 'history-middle', body);
-    const table = part('table', 'counters', middle);
-    make('caption', '', table).textContent = words.counters;
-    const head = make('tr', '', make('thead', '', table));
-    make('td', '', head);
-    for (const column of [words.runColumn, words.sinceNeuColumn]) {
-      const th = make('th', '', head);
-      th.scope = 'col';
-      th.textContent = column;
-    }
-    historyParts.counterRows = make('tbody', '', table);
-    const smallBoard = part('canvas', 'board', middle);
-    smallBoard.setAttribute('role', 'img');
-    const size = kSmallCell * description.boardSize + 1;
-    Object.assign(smallBoard.style, { width: size + 'px', height: size + 'px' });
-
-    const list = (name, heading) => {
-      const title = make('h3', '', body);
-      title.id = `history-${name}-title`;
-      title.textContent = heading;
-      const element = part('ol', name);
-      element.setAttribute('aria-labelledby', title.id);
-      return element;
-    };
-    list('stack', words.stack);
-    const code = list('code', words.code);
-    for (const line of words.pseudocode) {
-      make('li', '', code).textContent = line;
-    }
-    make('h3', '', body).textContent = words.why;
-    part('p', 'why');
-    part('p', 'tried');
-    const exports = make('div', 'history-row', body);
-    for (const [text, action] of [[words.copyLog, copyLog], [words.saveLog, saveLog], [words.savePicture, savePicture]]) {
-      const exportButton = make('button', 'command', exports);
-      exportButton.type = 'button';
-      exportButton.textContent = text;
-      exportButton.addEventListener('click', action);
-    }
-    // Only a reason given to be heard goes here: at a fast tempo the reasons would drown everything.
-    const heard = part('div', 'heard', body, 'history-heard visually-hidden');
-    heard.setAttribute('aria-live', 'polite');
+    history.querySelector('.history-copy').addEventListener('click', copyLog);
+    history.querySelector('.history-save').addEventListener('click', saveLog);
+    history.querySelector('.history-picture').addEventListener('click', savePicture);
     byId('history-close').addEventListener('click', () => post(Input.command, words.toggleCommand));
-    history.tabIndex = -1;
   }
 
   function showHistory(open) {
@@ -846,53 +726,24 @@
 
   let menuOpener = null;
 
-  function menuItem(command, index, parent) {
-    if (command.separatorBefore) {
-      make('hr', '', parent).setAttribute('role', 'separator');
+  function takeOverMenu() {
+    const tempoItem = menu.querySelector('[aria-haspopup]');
+    for (const item of document.querySelectorAll('[data-command]')) {
+      item.addEventListener('click', () => {
+        if (item.getAttribute('aria-disabled') !== 'true') {
+          closeMenu();
+          post(Input.command, Number(item.dataset.command));
+        }
+      });
     }
-    const item = make('button', '', parent);
-    item.type = 'button';
-    item.tabIndex = -1;
-    item.dataset.command = String(index);
-    item.setAttribute('role', command.tempo === null ? 'menuitem' : 'menuitemradio');
-    make('span', '', item).textContent = command.text;
-    if (command.keyLabel) {
-      make('span', 'key', item).textContent = command.keyLabel;
-      item.setAttribute('aria-keyshortcuts', (command.ctrl ? 'Control+' : '') + (command.shift ? 'Shift+' : '') + command.key);
-    }
-    item.addEventListener('click', () => {
-      if (item.getAttribute('aria-disabled') !== 'true') {
-        closeMenu();
-        post(Input.command, index);
-      }
-    });
-    return item;
-  }
-
-  function buildMenu() {
-    menu.setAttribute('aria-label', description.productName);
-    const tempoItem = make('button', '', menu);
-    tempoItem.type = 'button';
-    tempoItem.tabIndex = -1;
-    tempoItem.setAttribute('role', 'menuitem');
-    tempoItem.setAttribute('aria-haspopup', 'menu');
-    tempoItem.setAttribute('aria-expanded', 'false');
-    make('span', '', tempoItem).textContent = description.tempoMenuText;
-    make('span', 'key', tempoItem).textContent = '▸';
-    const tempoMenu = make('div', 'menu', document.body);
-    tempoMenu.id = 'tempo-menu';
-    tempoMenu.setAttribute('role', 'menu');
-    tempoMenu.setAttribute('aria-label', description.tempoMenuText);
-    tempoMenu.hidden = true;
-    description.commands.forEach((command, index) => menuItem(command, index, command.tempoMenu ? tempoMenu : menu));
     const openTempo = () => {
-      tempoMenu.hidden = false;
-      placeSubmenu(tempoMenu, tempoItem);
+      tempoMenu().hidden = false;
+      placeSubmenu(tempoMenu(), tempoItem);
       tempoItem.setAttribute('aria-expanded', 'true');
     };
     tempoItem.addEventListener('click', () => {
       openTempo();
-      tempoMenu.querySelector('button').focus();
+      tempoMenu().querySelector('button').focus();
     });
     tempoItem.addEventListener('pointerenter', openTempo);
     for (const item of menu.querySelectorAll('button')) {
@@ -1072,39 +923,51 @@
     });
   }
 
-  async function start() {
-    const options = { page };
-    if (location.protocol === 'file:') {
-      // A page opened as a file may not fetch: the program comes as a script.
-      await loadScript('velmar-wasm.js');
-      options.wasmBinary = Uint8Array.from(atob(window.velmarWasmBase64), (c) => c.charCodeAt(0));
-    }
-    core = await createVelmar(options);
-    game = core.ccall('velmar_create', 'number', [], []);
-    description = JSON.parse(core.ccall('velmar_describe', 'string', ['number'], [game]));
+  // The window is on the screen already: the page takes it over and listens,
+  // queueing what the player does until the core has arrived.
+  function listen() {
+    description = JSON.parse(byId('velmar-description').textContent);
     Input = description.inputKinds;
-    build();
-    buildMenu();
-    buildHistory();
+    takeOver();
+    takeOverMenu();
+    takeOverHistory();
+    listenToTheBoard();
+    listenForTheMenu();
+    document.addEventListener('keydown', onKey);
     document.addEventListener('focusin', (event) => {
       if (desktop.contains(event.target)) {
         focusInWindow = event.target;
       }
     });
+    byId('help-close').addEventListener('click', closeHelp);
+    window.addEventListener('resize', () => { fit(); closeMenu(); });
+    fit();
+    shrinkToFit(windowArea.querySelector('label.check'));
+    if (!desktop.contains(document.activeElement) || document.activeElement === document.body) {
+      controls.get(description.controls[0].control).focus();  // the first of the focus order
+    }
+    document.body.dataset.listening = 'true';
+  }
+
+  async function start() {
+    const options = {
+      page,
+      locateFile: (path) => (path.endsWith('.wasm') ? description.files.wasm : path),
+    };
+    if (location.protocol === 'file:') {
+      // A page opened as a file may not fetch: the program comes as a script.
+      await loadScript(description.files.wasmText);
+      options.wasmBinary = Uint8Array.from(atob(window.velmarWasmBase64), (c) => c.charCodeAt(0));
+    }
+    core = await createVelmar(options);
+    game = core.ccall('velmar_create', 'number', [], []);
     const address = new URLSearchParams(location.search);
     core.ccall('velmar_load', null, ['number', 'string', 'number', 'number'],
       [game, (address.get('tempo') ?? '').toLowerCase(), address.has('verlauf') ? 1 : 0, address.has('keine-einstellungen') ? 0 : 1]);
-    listenToTheBoard();
-    listenForTheMenu();
-    document.addEventListener('keydown', onKey);
-    byId('help-close').addEventListener('click', closeHelp);
-    help.tabIndex = -1;
-    window.addEventListener('resize', () => { fit(); closeMenu(); });
-    desktop.hidden = false;
-    fit();
-    shrinkToFit(windowArea.querySelector('label.check'));  // only a shown element has a width
-    controls.get(description.controls[0].control).focus();  // the first of the focus order
     document.body.dataset.ready = 'true';
+    if (queue.length > 0 && !inCore) {
+      handleInput();  // what the player did meanwhile, in the order it came
+    }
     setTimeout(() => {
       if (!inCore && !ended) {
         core._velmar_rehearse();
@@ -1115,6 +978,13 @@
     }
   }
 
+  try {
+    listen();
+  } catch (error) {
+    console.error(error);
+    document.body.dataset.ready = 'failed';
+    return;
+  }
   start().catch((error) => {
     console.error(error);
     document.body.dataset.ready = 'failed';

@@ -176,7 +176,7 @@ export const hitAt = (page, [x, y]) => page.evaluate((px, py) => {
 }, x, y);
 
 // The centres of the window's visible controls and squares, each of which a click must reach.
-export const windowTargets = (page) => page.$$eval('main > :not([hidden]):not(.board), .feld', (all) => all.map((e) => {
+export const windowTargets = (page) => page.$$eval('#window > :not([hidden]):not(.board), .feld', (all) => all.map((e) => {
   const r = e.getBoundingClientRect();
   return [(r.left + r.right) / 2, (r.top + r.bottom) / 2];
 }));

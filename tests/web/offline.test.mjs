@@ -15,16 +15,26 @@ async function playsAQueen(page) {
   assert.equal(await status(page), ' Damen : 1');
 }
 
-test('the manifest names the game and its icons', async () => {
+test('the manifest names the game and its icons: 192 and 512 pixels, and one a mask may crop', async () => {
   const page = await openGame(session.browser, session.server.url);
   const manifest = await page.evaluate(async () => {
     const link = document.querySelector('link[rel=manifest]');
     return (await fetch(link.href)).json();
   });
   assert.equal(manifest.name, 'Velmar - Problem');
-  assert.deepEqual(manifest.icons.map((icon) => icon.src), ['velmar.png', 'velmar.svg']);
+  assert.equal(manifest.id, './');
+  const icons = manifest.icons.map((icon) => `${icon.sizes} ${icon.purpose}`);
+  for (const wanted of ['192x192 any', '512x512 any', '512x512 maskable']) {
+    assert.ok(icons.includes(wanted), wanted);
+  }
   for (const icon of manifest.icons) {
-    assert.equal(await page.evaluate(async (src) => (await fetch(src)).ok, icon.src), true, icon.src);
+    const size = await page.evaluate(async (src) => {
+      const image = new Image();
+      image.src = src;
+      await image.decode();
+      return `${image.naturalWidth}x${image.naturalHeight}`;
+    }, icon.src);
+    assert.ok(icon.sizes === 'any' || icon.sizes === size, `${icon.src}: ${size}`);
   }
   await page.close();
 });
@@ -38,7 +48,10 @@ test('once loaded, the game works offline: the reloaded page comes from the serv
   page.on('response', (response) => served.set(response.url().slice(session.server.url.length), response.fromServiceWorker()));
   await page.reload();
   await page.waitForFunction(() => document.body.dataset.ready === 'true', { timeout: kWaitMs });
-  for (const file of ['', 'app.js', 'velmar.js', 'style.css']) {
+  const files = await page.evaluate(() => [...document.querySelectorAll('script[src], link[rel=stylesheet], link[rel=preload]')]
+    .map((element) => element.getAttribute('src') ?? element.getAttribute('href')));
+  assert.equal(files.length, 4);
+  for (const file of ['', ...files]) {
     assert.equal(served.get(file), true, `${file || 'the page'} from the service worker`);
   }
   await playsAQueen(page);

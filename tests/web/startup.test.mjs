@@ -1,7 +1,7 @@
 // The page as it opens: the window of the layout, at 15 twips a CSS pixel.
 import { before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { kWaitMs, openGame, status, useBrowser } from './lib.mjs';
+import { clickSquare, click, kWaitMs, markerSquares, openGame, status, useBrowser } from './lib.mjs';
 
 const px = (twips) => Math.round(twips / 15);
 const rect = (left, top, width, height) => [px(left), px(top), px(width), px(height)];
@@ -140,5 +140,51 @@ describe('the page opens as the window of the layout', () => {
     const layoutBoxes = await page.evaluate(() => [...document.querySelectorAll('.feld')].slice(0, 2).map((e) => [e.offsetLeft, e.offsetWidth]));
     assert.deepEqual(layoutBoxes, [[0, 34], [33, 34]]);
     await page.setViewport({ width: 800, height: 600 });
+  });
+});
+
+describe('before the game has arrived', () => {
+  test('the markup alone, with no script run, is the whole window of the layout', async () => {
+    const context = await session.browser.createBrowserContext();
+    page = await context.newPage();
+    await page.setJavaScriptEnabled(false);
+    await page.goto(session.server.url);
+    assert.deepEqual(await boxes('#window'), [rect(0, 0, 6870, 4710)]);
+    assert.deepEqual(await boxes('.feld'), [...Array(64).keys()].map(feldBox));
+    assert.deepEqual(await boxes('.dame'), [0, 1, 2, 3, 4, 5, 6, 7].map(parkedDameBox));
+    const shown = await page.$$eval('#window button:not([hidden])', (all) => all.map((b) => [b.textContent, b.disabled]));
+    assert.deepEqual(new Map(shown), new Map(buttons.map((b) => [b, b === 'Stop'])));
+    assert.equal(await page.$eval('#caption-text', (e) => e.textContent), 'Velmar - Problem');
+    assert.equal(await page.$eval('#feld-9', (e) => e.getAttribute('aria-label')), 'Zeile 2, Spalte 2: frei');
+    await context.close();
+  });
+
+  test('what the player does meanwhile waits, and runs in its order once the game is there; the game takes the window over as it is', async () => {
+    const context = await session.browser.createBrowserContext();
+    page = await context.newPage();
+    await page.setRequestInterception(true);
+    let heldProgram = null;
+    page.on('request', (request) => {
+      if (request.url().endsWith('.wasm')) {
+        heldProgram = request;
+      } else {
+        request.continue();
+      }
+    });
+    await page.goto(session.server.url);
+    await page.waitForFunction(() => document.body.dataset.listening === 'true', { timeout: kWaitMs });
+    assert.equal(await page.evaluate(() => document.body.dataset.ready), undefined, 'the program is held back');
+    await page.evaluate(() => { document.getElementById('feld-0').seenBeforeTheGame = true; });
+    await click(page, 'Setzen');
+    await clickSquare(page, 0, 0);
+    await clickSquare(page, 0, 1);  // refused: in reach of the first queen
+    await clickSquare(page, 1, 2);
+    assert.equal(await status(page), '', 'nothing has run yet');
+    heldProgram.continue();
+    await page.waitForFunction(() => document.body.dataset.ready === 'true', { timeout: kWaitMs });
+    await page.waitForFunction(() => document.querySelector('[role=status]').textContent === ' Damen : 2', { timeout: kWaitMs });
+    assert.deepEqual((await markerSquares(page)).slice(0, 3), ['0,0', '1,2', '-']);
+    assert.equal(await page.evaluate(() => document.getElementById('feld-0').seenBeforeTheGame), true, 'the same elements');
+    await context.close();
   });
 });

@@ -12,12 +12,7 @@ EMSCRIPTEN_KEEPALIVE velmar::web::Page* velmar_create()
     return new velmar::web::Page();
 }
 
-EMSCRIPTEN_KEEPALIVE const char* velmar_describe(velmar::web::Page* page)
-{
-    return page->description().c_str();
-}
-
-// Once the page has built its document from the description, with what its address asks for.
+// Once the page has taken over its document, with what its address asks for.
 EMSCRIPTEN_KEEPALIVE void velmar_load(velmar::web::Page* page, const char* tempo, int history, int settings)
 {
     page->Load({tempo, history != 0, settings != 0});

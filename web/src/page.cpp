@@ -1,7 +1,6 @@
 #include "page.h"
 
 #include "command_line.h"
-#include "page_description.h"
 #include "search_history.h"
 
 namespace velmar::web {
@@ -11,8 +10,7 @@ Page::Page()
       view_(PageHooks{[this] { return HandleInput(); }, [this](const ui::Input& input) { Deliver(input); },
                       [this] { ShowCommandsEnabled(); }},
             clock_),
-      input_(view_, *this),
-      description_(PageDescription())
+      input_(view_, *this)
 {}
 
 // The address's options over the stored settings, as the command line's over the desktop's.

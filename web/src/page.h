@@ -26,8 +26,6 @@ public:
     Page(const Page&) = delete;
     Page& operator=(const Page&) = delete;
 
-    // Everything the page builds its document from, as JSON.
-    const std::string& description() const { return description_; }
     void Load(const AddressOptions& address);
     // Runs the queued input; true if there was any.
     bool HandleInput();
@@ -46,7 +44,6 @@ private:
     BrowserClock clock_;
     WebBoardView view_;
     ui::InputPath input_;
-    std::string description_;
     bool keepSettings_ = false;
     std::string stepLog_;
 };

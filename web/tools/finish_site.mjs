@@ -1,22 +1,97 @@
-// Finishes the site folder after the build:
-//   velmar-wasm.js: the program as base64, for a page opened as a file, where
-//                   the browser fetches nothing;
-//   sw.js:          the service worker, its cache named after the files' content.
-// Usage: node finish_site.mjs SITE SW_SOURCE FILE...   (the files it caches)
+// Writes the site folder from the program and the page's sources:
+//   index.html      the whole window, its dialogs, menus, help and Suchverlauf as
+//                   markup, and the page's description as data for app.js;
+//   style.HASH.css  the page's style and every element's place;
+//   app.HASH.js, velmar.HASH.js, velmar.HASH.wasm
+//                   named after their content, so that a server may let
+//                   browsers keep them for good;
+//   velmar-wasm.js  the program as base64, for a page opened as a file, where
+//                   the browser fetches nothing; no server ever needs it;
+//   sw.js           the service worker, its cache named after the files' content;
+//   *.gz, *.br      each text file and the program compressed, for a server
+//                   that sends them as they are.
+// Usage: node finish_site.mjs SITE WEB_SOURCES RESOURCES PROGRAM_FOLDER DESCRIBE_TOOL
 import { createHash } from 'node:crypto';
-import { readFileSync, writeFileSync } from 'node:fs';
-import { join } from 'node:path';
+import { execFileSync } from 'node:child_process';
+import { copyFileSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { extname, join } from 'node:path';
+import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
+import { escape, historyBody, infoArea, menus, windowArea } from './page_markup.mjs';
 
-const [site, serviceWorker, ...files] = process.argv.slice(2);
+const [site, sources, resources, program, describeTool] = process.argv.slice(2);
+const description = JSON.parse(execFileSync(process.execPath, [describeTool], { encoding: 'utf8' }));
 
-const wasm = readFileSync(join(site, 'velmar.wasm'));
-writeFileSync(join(site, 'velmar-wasm.js'), `var velmarWasmBase64 = "${wasm.toString('base64')}";\n`);
+rmSync(site, { recursive: true, force: true });
+mkdirSync(site, { recursive: true });
 
-const hash = createHash('sha256');
-for (const file of files) {
-  hash.update(file).update(readFileSync(join(site, file)));
+const hashOf = (content) => createHash('sha256').update(content).digest('hex').slice(0, 12);
+
+// A file named after its content: name.HASH.ext.
+function hashed(name, content) {
+  const extension = extname(name);
+  const file = `${name.slice(0, -extension.length)}.${hashOf(content)}${extension}`;
+  writeFileSync(join(site, file), content);
+  return file;
 }
-const worker = readFileSync(serviceWorker, 'utf8')
-  .replace('@CACHE_NAME@', `velmar-${hash.digest('hex').slice(0, 16)}`)
-  .replace('@FILES@', JSON.stringify(['./', ...files]));
-writeFileSync(join(site, 'sw.js'), worker);
+
+const pictures = ['velmar.png', 'velmar.svg', 'info.png', 'velmar-180.png', 'velmar-192.png', 'velmar-512.png', 'velmar-maskable-512.png'];
+for (const picture of pictures) {
+  copyFileSync(join(resources, picture), join(site, picture));
+}
+copyFileSync(join(sources, 'manifest.webmanifest'), join(site, 'manifest.webmanifest'));
+
+const css = [];
+const [, , width, height] = description.size;
+const outer = [width + 2, height + 22 + 2];  // the border and the caption bar, as style.css draws them
+// Where fit() puts the window on a screen that holds it, before any script runs.
+css.push(`#desktop{left:max(0px,calc((100vw - ${outer[0]}px) / 2));top:max(0px,min(24px,calc((100vh - ${outer[1]}px) / 2)))}`);
+const window = windowArea(description, css);
+const info = infoArea(description, css);
+
+const wasm = readFileSync(join(program, 'velmar.wasm'));
+writeFileSync(join(site, 'velmar-wasm.js'), `var velmarWasmBase64 = "${wasm.toString('base64')}";\n`);
+const files = {
+  style: hashed('style.css', readFileSync(join(sources, 'style.css'), 'utf8') + '\n/* Places, from the layout. */\n' + css.join('\n') + '\n'),
+  app: hashed('app.js', readFileSync(join(sources, 'app.js'))),
+  program: hashed('velmar.js', readFileSync(join(program, 'velmar.js'))),
+  wasm: hashed('velmar.wasm', wasm),
+  wasmText: 'velmar-wasm.js',
+};
+
+// The description is data, not a script: "<" is escaped so that nothing in it ends the element.
+const data = JSON.stringify({ ...description, files }).replace(/</g, '\\u003c');
+const page = readFileSync(join(sources, 'index.html'), 'utf8').replace(/@(\w+)@/g, (match, name) => {
+  const parts = {
+    CAPTION: escape(description.caption), STYLE: files.style, APP: files.app, PROGRAM: files.program, WASM: files.wasm,
+    WINDOW: window, INFO: info, INFO_TITLE: escape(description.info.caption), MENUS: menus(description),
+    HELP_TITLE: escape(description.helpTitle), HELP: description.help, HISTORY_TITLE: escape(description.history.title),
+    HISTORY: historyBody(description), DESCRIPTION: data,
+  };
+  if (!(name in parts)) {
+    throw new Error(`index.html: no part named ${match}`);
+  }
+  return parts[name];
+});
+writeFileSync(join(site, 'index.html'), page);
+
+// The worker keeps what the page itself loads, so that the page works offline;
+// the copy for opening as files and the icons for installing are none of it.
+const kept = ['./', files.style, files.app, files.program, files.wasm, 'velmar.png', 'velmar.svg', 'info.png', 'manifest.webmanifest'];
+const everything = createHash('sha256');
+for (const file of kept) {
+  everything.update(file).update(readFileSync(join(site, file === './' ? 'index.html' : file)));
+}
+writeFileSync(join(site, 'sw.js'), readFileSync(join(sources, 'sw.js'), 'utf8')
+  .replace('@CACHE_NAME@', `velmar-${everything.digest('hex').slice(0, 16)}`)
+  .replace('@FILES@', JSON.stringify(kept)));
+
+const compressible = new Set(['.html', '.css', '.js', '.wasm', '.svg', '.webmanifest']);
+for (const file of readdirSync(site)) {
+  if (compressible.has(extname(file))) {
+    const content = readFileSync(join(site, file));
+    writeFileSync(join(site, file + '.gz'), gzipSync(content, { level: 9 }));
+    writeFileSync(join(site, file + '.br'), brotliCompressSync(content, {
+      params: { [constants.BROTLI_PARAM_QUALITY]: 11, [constants.BROTLI_PARAM_SIZE_HINT]: content.length },
+    }));
+  }
+}
