@@ -1,24 +1,31 @@
-// Measures the web page in headless Chromium: the size of its files, the time
-// from navigation to the first drawn board against an empty page, the longest
-// search at "Sofort", and how long a Stop takes at "Schnell".
-//   node bench/web_measure.mjs        (after cmake --build --preset web; uses tests/web's puppeteer-core)
-import { readFileSync, writeFileSync, rmSync } from 'node:fs';
+// Measures the web page in headless Chromium: the size of its files, the
+// longest search at "Sofort", and how long a Stop takes at "Schnell".
+// bench/web_start.mjs measures the start beside an empty page and the bytes of a first visit.
+//   node bench/web_measure.mjs [runs]   (after cmake --build --preset web; uses tests/web's puppeteer-core)
+import { readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { gzipSync } from 'node:zlib';
 import { click, clickSquare, launchBrowser, serveSite, site } from '../tests/web/lib.mjs';
 
-const kRuns = 5;
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-const kb = (bytes) => (bytes / 1024).toFixed(1) + ' kB';
+const kRuns = Number(process.argv[2] ?? 10);
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+const kb = (bytes) => (bytes / 1000).toFixed(1) + ' kB';
 
-console.log('Files of the page (raw, gzipped):');
-for (const file of ['velmar.wasm', 'velmar.js', 'app.js', 'style.css', 'index.html', 'velmar-wasm.js']) {
-  const content = readFileSync(join(site, file));
-  console.log(`  ${file.padEnd(15)} ${kb(content.length).padStart(9)} ${kb(gzipSync(content, { level: 9 }).length).padStart(9)}`);
+console.log('Files of the site (raw, .gz, .br):');
+for (const file of readdirSync(site).filter((name) => !/\.(gz|br)$/.test(name)).sort()) {
+  const size = (name) => {
+    try {
+      return kb(readFileSync(join(site, name)).length);
+    } catch {
+      return '';
+    }
+  };
+  console.log(`  ${file.padEnd(28)} ${size(file).padStart(9)} ${size(file + '.gz').padStart(9)} ${size(file + '.br').padStart(9)}`);
 }
 
-const emptyPage = join(site, 'empty-for-measuring.html');
-writeFileSync(emptyPage, '<!DOCTYPE html><html><head><meta charset="utf-8"><title>leer</title></head><body><p>leer</p></body></html>');
 const server = await serveSite();
 const browser = await launchBrowser();
 try {
@@ -29,22 +36,6 @@ try {
     page.close = () => context.close();
     return page;
   }
-
-  const boardTimes = [];
-  const emptyTimes = [];
-  for (let run = 0; run < kRuns; ++run) {
-    const empty = await freshPage();
-    await empty.goto(server.url + 'empty-for-measuring.html');
-    emptyTimes.push(await empty.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(() => resolve(performance.now()))))));
-    await empty.close();
-    const game = await freshPage();
-    await game.goto(server.url);
-    await game.waitForFunction(() => document.body.dataset.ready === 'true', { timeout: 60000 });
-    boardTimes.push(await game.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(() => resolve(performance.now()))))));
-    await game.close();
-  }
-  console.log(`Navigation to the first drawn frame, median of ${kRuns}: board ${median(boardTimes).toFixed(0)} ms, ` +
-    `empty page ${median(emptyTimes).toFixed(0)} ms, ratio ${(median(boardTimes) / median(emptyTimes)).toFixed(2)}`);
 
   // From the click on "Lösung" until the status line shows the end, timed inside the page.
   async function timeToStatus(page, caption, text, beforeClickMs = 0) {
@@ -61,7 +52,7 @@ try {
 
   async function longestStart(tempo) {
     const page = await freshPage();
-    await page.goto(`${server.url}?tempo=${tempo}`);
+    await page.goto(`${server.url}?tempo=${tempo}&keine-einstellungen`);
     await page.waitForFunction(() => document.body.dataset.ready === 'true', { timeout: 60000 });
     await click(page, 'Setzen');
     await clickSquare(page, 5, 2);
@@ -70,12 +61,13 @@ try {
   }
 
   const searches = [];
-  for (let run = 0; run < 3; ++run) {
+  for (let run = 0; run < kRuns; ++run) {
     const page = await longestStart('sofort');
     searches.push(await timeToStatus(page, 'Lösung', '... Velmar !! ...'));
     await page.close();
   }
-  console.log(`Longest search ((5,2),(1,3), 69046 event processings) at "Sofort": ${searches.map((ms) => (ms / 1000).toFixed(3)).join(', ')} s`);
+  console.log(`Longest search ((5,2),(1,3), 69046 event processings) at "Sofort", from the click to "... Velmar !! ...": ` +
+    `median of ${kRuns} ${median(searches).toFixed(1)} ms, ${Math.min(...searches).toFixed(0)} to ${Math.max(...searches).toFixed(0)}`);
 
   const stops = [];
   for (let run = 0; run < 3; ++run) {
@@ -102,5 +94,4 @@ try {
 } finally {
   await browser.close();
   await server.close();
-  rmSync(emptyPage, { force: true });
 }

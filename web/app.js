@@ -947,6 +947,7 @@
       controls.get(description.controls[0].control).focus();  // the first of the focus order
     }
     document.body.dataset.listening = 'true';
+    performance.mark('velmar-listening');
   }
 
   async function start() {
@@ -965,6 +966,7 @@
     core.ccall('velmar_load', null, ['number', 'string', 'number', 'number'],
       [game, (address.get('tempo') ?? '').toLowerCase(), address.has('verlauf') ? 1 : 0, address.has('keine-einstellungen') ? 0 : 1]);
     document.body.dataset.ready = 'true';
+    performance.mark('velmar-ready');
     if (queue.length > 0 && !inCore) {
       handleInput();  // what the player did meanwhile, in the order it came
     }

@@ -1,7 +1,8 @@
 // Writes the site folder from the program and the page's sources:
 //   index.html      the whole window, its dialogs, menus, help and Suchverlauf as
 //                   markup, and the page's description as data for app.js;
-//   style.HASH.css  the page's style and every element's place;
+//                   with the page's style and every element's place inside it,
+//                   allowed by its hash, so that nothing holds back the first paint;
 //   app.HASH.js, velmar.HASH.js, velmar.HASH.wasm
 //                   named after their content, so that a server may let
 //                   browsers keep them for good;
@@ -50,8 +51,8 @@ const info = infoArea(description, css);
 
 const wasm = readFileSync(join(program, 'velmar.wasm'));
 writeFileSync(join(site, 'velmar-wasm.js'), `var velmarWasmBase64 = "${wasm.toString('base64')}";\n`);
+const style = readFileSync(join(sources, 'style.css'), 'utf8') + '\n/* Places, from the layout. */\n' + css.join('\n') + '\n';
 const files = {
-  style: hashed('style.css', readFileSync(join(sources, 'style.css'), 'utf8') + '\n/* Places, from the layout. */\n' + css.join('\n') + '\n'),
   app: hashed('app.js', readFileSync(join(sources, 'app.js'))),
   program: hashed('velmar.js', readFileSync(join(program, 'velmar.js'))),
   wasm: hashed('velmar.wasm', wasm),
@@ -62,7 +63,7 @@ const files = {
 const data = JSON.stringify({ ...description, files }).replace(/</g, '\\u003c');
 const page = readFileSync(join(sources, 'index.html'), 'utf8').replace(/@(\w+)@/g, (match, name) => {
   const parts = {
-    CAPTION: escape(description.caption), STYLE: files.style, APP: files.app, PROGRAM: files.program, WASM: files.wasm,
+    CAPTION: escape(description.caption), STYLE: style, STYLE_HASH: `sha256-${createHash('sha256').update(style).digest('base64')}`, APP: files.app, PROGRAM: files.program, WASM: files.wasm,
     WINDOW: window, INFO: info, INFO_TITLE: escape(description.info.caption), MENUS: menus(description),
     HELP_TITLE: escape(description.helpTitle), HELP: description.help, HISTORY_TITLE: escape(description.history.title),
     HISTORY: historyBody(description), DESCRIPTION: data,
@@ -76,7 +77,7 @@ writeFileSync(join(site, 'index.html'), page);
 
 // The worker keeps what the page itself loads, so that the page works offline;
 // the copy for opening as files and the icons for installing are none of it.
-const kept = ['./', files.style, files.app, files.program, files.wasm, 'velmar.png', 'velmar.svg', 'info.png', 'manifest.webmanifest'];
+const kept = ['./', files.app, files.program, files.wasm, 'velmar.png', 'velmar.svg', 'info.png', 'manifest.webmanifest'];
 const everything = createHash('sha256');
 for (const file of kept) {
   everything.update(file).update(readFileSync(join(site, file === './' ? 'index.html' : file)));

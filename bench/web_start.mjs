@@ -1,0 +1,125 @@
+// How soon the page shows the window and takes input, beside an empty page
+// served the same way, and what a first visit downloads.
+//   node bench/web_start.mjs [loads]   (after cmake --build --preset web; uses tests/web's puppeteer-core)
+// Both pages come from web/tools/serve.py, as `scripts/play web` serves the
+// site: compressed, with cache lifetimes. They load alternating, each in a
+// fresh browser context, so that no cache and no service worker helps; the
+// medians of `loads` each (15 unless given) are compared with the empty
+// page's first paint.
+import { spawn } from 'node:child_process';
+import { readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { launchBrowser, site } from '../tests/web/lib.mjs';
+
+const kLoads = Number(process.argv[2] ?? 15);
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+const kb = (bytes) => `${(bytes / 1000).toFixed(1)} kB`;
+
+const emptyPage = join(site, 'empty-for-measuring.html');
+writeFileSync(emptyPage, '<!DOCTYPE html><html lang="de"><head><meta charset="utf-8"><title>leer</title></head><body><p>leer</p></body></html>');
+
+// The server, and the requests it has answered: path, status, bytes sent.
+const server = spawn('python3', [fileURLToPath(new URL('../web/tools/serve.py', import.meta.url)), site], { stdio: ['ignore', 'pipe', 'pipe'] });
+const served = [];
+let errors = '';
+server.stderr.on('data', (data) => {
+  for (const line of data.toString().split('\n').filter(Boolean)) {
+    const [method, path, status, bytes] = line.split(' ');
+    if (method === 'GET' || method === 'HEAD') {
+      served.push({ path, status: Number(status), bytes: Number(bytes) });
+    } else {
+      errors += line + '\n';
+    }
+  }
+});
+const url = await new Promise((resolve) => server.stdout.once('data', (data) => resolve(data.toString().trim())));
+const browser = await launchBrowser();
+
+async function load(path, whenDone) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.goto(url + path);
+  const times = await page.evaluate(whenDone);
+  await context.close();
+  return times;
+}
+
+const firstPaint = () => new Promise((resolve) => new PerformanceObserver((list, observer) => {
+  const paint = list.getEntries().find((entry) => entry.name === 'first-contentful-paint');
+  if (paint) {
+    observer.disconnect();
+    resolve(paint.startTime);
+  }
+}).observe({ type: 'paint', buffered: true }));
+
+try {
+  const empty = [];
+  const velmar = { paint: [], listening: [], ready: [] };
+  for (let i = 0; i < kLoads; ++i) {
+    empty.push(await load('empty-for-measuring.html', firstPaint));
+    const times = await load('', async () => {
+      const paint = await new Promise((resolve) => new PerformanceObserver((list, observer) => {
+        const entry = list.getEntries().find((e) => e.name === 'first-contentful-paint');
+        if (entry) {
+          observer.disconnect();
+          resolve(entry.startTime);
+        }
+      }).observe({ type: 'paint', buffered: true }));
+      while (!performance.getEntriesByName('velmar-ready').length) {
+        await new Promise((resolve) => setTimeout(resolve, 5));
+      }
+      const mark = (name) => performance.getEntriesByName(name)[0].startTime;
+      // The window complete in that first paint: every square and marker laid out, the markup's own.
+      const complete = document.querySelectorAll('#window .feld').length === 64 && document.querySelectorAll('#window .dame').length === 8;
+      return { paint: complete ? paint : NaN, listening: mark('velmar-listening'), ready: mark('velmar-ready') };
+    });
+    for (const key of Object.keys(velmar)) {
+      velmar[key].push(times[key]);
+    }
+  }
+  const base = median(empty);
+  console.log(`Navigation to ..., median of ${kLoads} alternating loads in fresh contexts (ms, and x the empty page's first paint):`);
+  console.log(`  empty page, first paint:                 ${base.toFixed(1)}`);
+  console.log(`  Velmar, first paint (the whole window):  ${median(velmar.paint).toFixed(1)}  ${(median(velmar.paint) / base).toFixed(2)}x`);
+  console.log(`  Velmar, taking input (queued until ready): ${median(velmar.listening).toFixed(1)}  ${(median(velmar.listening) / base).toFixed(2)}x`);
+  console.log(`  Velmar, the game ready:                  ${median(velmar.ready).toFixed(1)}  ${(median(velmar.ready) / base).toFixed(2)}x`);
+
+  // A first visit: everything the server sends while the page loads and its
+  // service worker installs, against what the page itself asks for.
+  served.length = 0;
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  const own = new Set();
+  page.on('request', (request) => own.add(new URL(request.url()).pathname));
+  await page.goto(url);
+  await page.waitForFunction(() => document.body.dataset.ready === 'true');
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await new Promise((resolve) => setTimeout(resolve, 1000));
+  await context.close();
+  const total = served.reduce((sum, request) => sum + request.bytes, 0);
+  const pageOwn = served.filter((request, i) => own.has(request.path) && served.findIndex((r) => r.path === request.path) === i)
+    .reduce((sum, request) => sum + request.bytes, 0);
+  const raw = [...own].map((path) => join(site, path === '/' ? 'index.html' : path)).reduce((sum, file) => {
+    try {
+      return sum + statSync(file).size;
+    } catch {
+      return sum;
+    }
+  }, 0);
+  console.log(`A first visit: ${kb(total)} sent, the page's own requests ${kb(pageOwn)} (${kb(raw)} uncompressed): ${(total / pageOwn).toFixed(2)}x`);
+  for (const { path, status, bytes } of served) {
+    console.log(`  ${String(status).padEnd(4)} ${kb(bytes).padStart(9)}  ${path}${own.has(path) ? '' : '   (not the page\'s own)'}`);
+  }
+} finally {
+  await browser.close();
+  server.kill();
+  rmSync(emptyPage, { force: true });
+  if (errors) {
+    console.error(errors);
+  }
+}
