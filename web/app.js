@@ -665,7 +665,15 @@
         longPress.opened = true;  // a browser's own long press, which may come before the page's
       }
       if (menu.hidden && !infoOpen && !ended) {
-        openMenu(event.clientX, event.clientY, event.button !== 2 && event.clientX === 0);
+        // Shift+F10 or the menu key: Chromium sends button -1 and the pointer's place, other browsers (0, 0).
+        const byKeyboard = event.button === -1 || (event.button !== 2 && event.clientX === 0 && event.clientY === 0);
+        if (byKeyboard) {
+          const focused = document.activeElement === board ? cursorFrame : document.activeElement;
+          const box = (desktop.contains(focused) ? focused : windowArea).getBoundingClientRect();
+          openMenu(box.left, box.bottom, true);
+        } else {
+          openMenu(event.clientX, event.clientY, false);
+        }
       }
     });
     desktop.addEventListener('pointerdown', (event) => {

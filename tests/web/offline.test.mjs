@@ -50,7 +50,7 @@ test('once loaded, the game works offline: the reloaded page comes from the serv
   await page.waitForFunction(() => document.body.dataset.ready === 'true', { timeout: kWaitMs });
   const files = await page.evaluate(() => [...document.querySelectorAll('script[src], link[rel=stylesheet], link[rel=preload]')]
     .map((element) => element.getAttribute('src') ?? element.getAttribute('href')));
-  assert.equal(files.length, 4);
+  assert.equal(files.length, 3, 'the program, its WebAssembly and app.js');
   for (const file of ['', ...files]) {
     assert.equal(served.get(file), true, `${file || 'the page'} from the service worker`);
   }
@@ -66,5 +66,39 @@ test('the site also opens as files, without a web server', async () => {
   await page.waitForFunction(() => document.body.dataset.ready, { timeout: kWaitMs });
   assert.equal(await page.evaluate(() => document.body.dataset.ready), 'true', errors.join('\n'));
   await playsAQueen(page);
+  await page.close();
+});
+
+test('Chromium finds nothing that keeps the page from being installed; it has a theme colour and an Apple touch icon', async () => {
+  // Not in a context of its own: the browser installs nothing from an incognito one.
+  const page = await session.browser.newPage();
+  await page.goto(session.server.url);
+  await page.waitForFunction(() => document.body.dataset.ready === 'true', { timeout: kWaitMs });
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  const cdp = await page.createCDPSession();
+  const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+  assert.deepEqual(installabilityErrors, []);
+  assert.equal(await page.$eval('meta[name=theme-color]', (e) => e.content), '#000080');
+  const touchIcon = await page.$eval('link[rel=apple-touch-icon]', (e) => e.href);
+  assert.equal(await page.evaluate(async (src) => (await fetch(src)).ok, touchIcon), true);
+  await page.close();
+});
+
+test('the page allows scripts and WebAssembly from its own origin only, nothing inline, and keeps to it', async () => {
+  const page = await openGame(session.browser, session.server.url, '?verlauf');
+  const policy = Object.fromEntries((await page.$eval('meta[http-equiv=Content-Security-Policy]', (e) => e.content))
+    .split(';').map((directive) => directive.trim().split(/\s+/)).map(([name, ...values]) => [name, values]));
+  assert.deepEqual(policy['script-src'], ["'self'", "'wasm-unsafe-eval'"]);
+  assert.ok(!JSON.stringify(policy).includes('unsafe-inline'));
+  assert.deepEqual(policy['default-src'], ["'self'"]);
+  await page.evaluate(() => {
+    window.violations = [];
+    document.addEventListener('securitypolicyviolation', (event) => window.violations.push(event.violatedDirective));
+  });
+  await playsAQueen(page);
+  await page.keyboard.press('F1');
+  await click(page, 'Info');
+  await page.keyboard.press('Enter');
+  assert.deepEqual(await page.evaluate(() => window.violations), []);
   await page.close();
 });

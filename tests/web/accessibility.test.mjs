@@ -1,0 +1,94 @@
+// Accessibility audits with axe-core in the states a player reaches, and the
+// menu opened by the keyboard.
+import { describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { click, clickSquare, kWaitMs, rectOf, useBrowser, waitForStatus } from './lib.mjs';
+
+const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+const session = useBrowser();
+let page;
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+async function openMenuByMouse() {
+  await page.click('#window', { button: 'right', offset: { x: 20, y: 290 } });
+  await page.waitForSelector('#menu:not([hidden])', { timeout: kWaitMs });
+}
+
+async function pressShiftF10() {
+  await page.keyboard.down('Shift');
+  await page.keyboard.press('F10');
+  await page.keyboard.up('Shift');
+  await page.waitForSelector('#menu:not([hidden])', { timeout: kWaitMs });
+}
+
+async function stopALongSearch() {
+  await click(page, 'Setzen');
+  await clickSquare(page, 0, 0);
+  await click(page, 'Lösung');
+  await waitForStatus(page, '... Ich denke ...');
+  await sleep(300);
+  await click(page, 'Stop');
+  await waitForStatus(page, '... Unterbrechung ...');
+}
+
+const states = [
+  { name: 'the start', query: '', reach: async () => {} },
+  { name: 'Info open', query: '', reach: async () => { await click(page, 'Info'); await page.waitForSelector('#info-backdrop:not([hidden])'); } },
+  { name: 'the help open', query: '', reach: async () => { await page.keyboard.press('F1'); await page.waitForSelector('#help:not([hidden])'); } },
+  { name: 'the menu opened by mouse', query: '', reach: async () => { await openMenuByMouse(); await page.hover('#menu [data-command]'); } },
+  {
+    name: 'the tempo submenu', query: '', reach: async () => {
+      await openMenuByMouse();
+      await page.hover('#menu [aria-haspopup]');
+      await page.waitForSelector('#tempo-menu:not([hidden])', { timeout: kWaitMs });
+      await page.hover('#tempo-menu [data-command]');
+    },
+  },
+  { name: 'the menu opened by keyboard', query: '', reach: pressShiftF10 },
+  { name: 'a stopped search', query: '?tempo=langsam', reach: stopALongSearch },
+  { name: 'a solved board', query: '?tempo=sofort', reach: async () => { await click(page, 'Lösung'); await waitForStatus(page, '... Velmar !! ...'); } },
+  { name: 'taken squares shown', query: '', reach: async () => { await click(page, 'Setzen'); await clickSquare(page, 2, 2); await page.click('label.check input'); } },
+  { name: 'after "Ende"', query: '', reach: async () => { await click(page, 'Ende'); await page.waitForSelector('#ended:not([hidden])'); } },
+  { name: 'the Suchverlauf open after a stopped search', query: '?tempo=langsam&verlauf', reach: stopALongSearch },
+  {
+    name: 'the Suchverlauf and the help open beside a solved board', query: '?tempo=sofort&verlauf', reach: async () => {
+      await click(page, 'Lösung');
+      await waitForStatus(page, '... Velmar !! ...');
+      await page.keyboard.press('F1');
+    },
+  },
+];
+
+describe('axe-core finds nothing', () => {
+  for (const { name, query, reach } of states) {
+    test(name, async () => {
+      page = await session.open(query, { viewport: { width: 1024, height: 681 } });
+      await reach();
+      await sleep(100);
+      await page.evaluate(axeSource);
+      const violations = await page.evaluate(async () => (await window.axe.run(document, { resultTypes: ['violations'] })).violations
+        .map((v) => `${v.id} (${v.impact}): ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`));
+      assert.deepEqual(violations, []);
+    });
+  }
+});
+
+describe('the menu by keyboard', () => {
+  test('Shift+F10 opens it at the focused control with the focus on its first item; Escape gives the focus back', async () => {
+    page = await session.open('', { viewport: { width: 1024, height: 681 } });
+    await page.focus('xpath/.//main//button[normalize-space(.)="Neu"]');
+    await pressShiftF10();
+    assert.equal(await page.evaluate(() => document.activeElement.closest('[role=menu]')?.id), 'menu');
+    assert.equal(await page.evaluate(() => document.activeElement.getAttribute('role')), 'menuitem');
+    const [menu, neu] = [await rectOf(page, '#menu'), await rectOf(page, 'xpath/.//main//button[normalize-space(.)="Neu"]')];
+    assert.ok(Math.abs(menu.left - neu.left) < 2 && Math.abs(menu.top - neu.bottom) < 2, JSON.stringify({ menu, neu }));
+    await page.keyboard.press('ArrowDown');
+    assert.equal(await page.evaluate(() => document.activeElement.firstChild.textContent), 'Einzelschritt');
+    await page.keyboard.press('Escape');
+    assert.equal(await page.$eval('#menu', (m) => m.hidden), true);
+    assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Neu');
+  });
+});
