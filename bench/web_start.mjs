@@ -43,6 +43,17 @@ const browser = await launchBrowser();
 async function load(path, whenDone) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
+  // When the page says it takes input and when the game is ready, seen from its first moment.
+  await page.evaluateOnNewDocument(() => {
+    window.seen = {};
+    new MutationObserver(() => {
+      for (const state of ['listening', 'ready']) {
+        if (document.body?.dataset[state] === 'true' && !(state in window.seen)) {
+          window.seen[state] = performance.now();
+        }
+      }
+    }).observe(document, { attributes: true, subtree: true, attributeFilter: ['data-listening', 'data-ready'] });
+  });
   await page.goto(url + path);
   const times = await page.evaluate(whenDone);
   await context.close();
@@ -70,13 +81,13 @@ try {
           resolve(entry.startTime);
         }
       }).observe({ type: 'paint', buffered: true }));
-      while (!performance.getEntriesByName('velmar-ready').length) {
+      while (!('ready' in window.seen)) {
         await new Promise((resolve) => setTimeout(resolve, 5));
       }
-      const mark = (name) => performance.getEntriesByName(name)[0].startTime;
       // The window complete in that first paint: every square and marker laid out, the markup's own.
       const complete = document.querySelectorAll('#window .feld').length === 64 && document.querySelectorAll('#window .dame').length === 8;
-      return { paint: complete ? paint : NaN, listening: mark('velmar-listening'), ready: mark('velmar-ready') };
+      // A page that takes no input before the game is ready takes it from then on.
+      return { paint: complete ? paint : NaN, listening: window.seen.listening ?? window.seen.ready, ready: window.seen.ready };
     });
     for (const key of Object.keys(velmar)) {
       velmar[key].push(times[key]);

@@ -219,9 +219,14 @@
   const checkControl = () => controlNamed('cmdCheck');
 
   // Fonts off Windows run wider than the one the layout was made for: a smaller text reads better than a cut one.
+  // The text's width goes with its size: a first guess from the overflow, then half pixels down to a fit.
   function shrinkToFit(element) {
     element.style.fontSize = '';
     let size = parseFloat(getComputedStyle(element).fontSize);
+    if (element.scrollWidth > element.clientWidth) {
+      size = Math.max(kSmallestFontPx, Math.floor(2 * size * element.clientWidth / element.scrollWidth) / 2 + 0.5);
+      element.style.fontSize = size + 'px';
+    }
     while (element.scrollWidth > element.clientWidth && size > kSmallestFontPx) {
       size -= 0.5;
       element.style.fontSize = size + 'px';
@@ -934,7 +939,6 @@
   // The window is on the screen already: the page takes it over and listens,
   // queueing what the player does until the core has arrived.
   function listen() {
-    description = JSON.parse(byId('velmar-description').textContent);
     Input = description.inputKinds;
     takeOver();
     takeOverMenu();
@@ -955,15 +959,20 @@
       controls.get(description.controls[0].control).focus();  // the first of the focus order
     }
     document.body.dataset.listening = 'true';
-    performance.mark('velmar-listening');
   }
 
-  async function start() {
-    const options = {
-      page,
-      locateFile: (path) => (path.endsWith('.wasm') ? description.files.wasm : path),
-    };
-    if (location.protocol === 'file:') {
+  async function start(program) {
+    const options = { page };
+    if (program) {
+      options.instantiateWasm = (imports, receive) => {
+        program.then((module) => WebAssembly.instantiate(module, imports)).then((instance) => receive(instance))
+          .catch((error) => {
+            console.error(error);
+            document.body.dataset.ready = 'failed';
+          });
+        return {};
+      };
+    } else {
       // A page opened as a file may not fetch: the program comes as a script.
       await loadScript(description.files.wasmText);
       options.wasmBinary = Uint8Array.from(atob(window.velmarWasmBase64), (c) => c.charCodeAt(0));
@@ -974,7 +983,6 @@
     core.ccall('velmar_load', null, ['number', 'string', 'number', 'number'],
       [game, (address.get('tempo') ?? '').toLowerCase(), address.has('verlauf') ? 1 : 0, address.has('keine-einstellungen') ? 0 : 1]);
     document.body.dataset.ready = 'true';
-    performance.mark('velmar-ready');
     if (queue.length > 0 && !inCore) {
       handleInput();  // what the player did meanwhile, in the order it came
     }
@@ -988,14 +996,20 @@
     }
   }
 
+  // The program, preloaded by the page, compiles while the page takes the window over.
+  let program = null;
   try {
+    description = JSON.parse(byId('velmar-description').textContent);
+    if (location.protocol !== 'file:') {
+      program = WebAssembly.compileStreaming(fetch(description.files.wasm, { credentials: 'same-origin' }));
+    }
     listen();
   } catch (error) {
     console.error(error);
     document.body.dataset.ready = 'failed';
     return;
   }
-  start().catch((error) => {
+  start(program).catch((error) => {
     console.error(error);
     document.body.dataset.ready = 'failed';
   });

@@ -14,7 +14,6 @@
 
 #include "command_table.h"
 #include "layout.h"
-#include "spoken_names.h"
 #include "units.h"
 
 namespace velmar::qt {
@@ -46,19 +45,6 @@ QLabel* Wrapping(QWidget* parent)
     return label;
 }
 
-// The squares' words and queens, for a screen reader.
-QString Describe(const std::array<ui::Cell, kSquares>& cells)
-{
-    QStringList queens;
-    for (std::int16_t i = 0; i < kSquares; ++i) {
-        if (cells[static_cast<std::size_t>(i)].dame != kNone) {
-            queens << Text("Dame " + std::to_string(cells[static_cast<std::size_t>(i)].dame + 1) + " auf " +
-                           ui::SquareWords(i));
-        }
-    }
-    return queens.isEmpty() ? QStringLiteral("keine Dame") : queens.join(QStringLiteral("; "));
-}
-
 }  // namespace
 
 SmallBoard::SmallBoard(QWidget* parent) : QWidget(parent)
@@ -71,7 +57,7 @@ void SmallBoard::Show(const std::array<ui::Cell, kSquares>& cells)
 {
     if (cells != cells_) {
         cells_ = cells;
-        setAccessibleDescription(Describe(cells));
+        setAccessibleDescription(Text(ui::SmallBoardWords(cells)));
         update();
     }
 }
