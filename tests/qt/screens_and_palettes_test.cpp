@@ -141,10 +141,18 @@ TEST(Scale, EveryGridLineHasOneWidthAndEverySquareOneSize)
 TEST(Scale, EveryTextOfTheStatusLineFitsItsLine)
 {
     FrmVelmar window(ui::Tempo::Sofort);
-    std::vector<std::string> texts = {" Sehr gut !",         "... besetztes Feld  ...", "... freies Feld ...",
-                                      "Frei :64",            "Alles besetzt",           "... Ich denke ...",
-                                      "... Velmar !! ...",   "... Unterbrechung ...",   "... keine Lösung ...",
-                                      "Lösung 92 von 92",    "... lösbar ...",          "... nicht lösbar ...",
+    std::vector<std::string> texts = {" Sehr gut !",
+                                      "... besetztes Feld  ...",
+                                      "... freies Feld ...",
+                                      "Frei :64",
+                                      "Alles besetzt",
+                                      "... Ich denke ...",
+                                      "... Velmar !! ...",
+                                      "... Unterbrechung ...",
+                                      "... keine Lösung ...",
+                                      "Lösung 92 von 92",
+                                      "... lösbar ...",
+                                      "... nicht lösbar ...",
                                       " ... Feld anklicken ..."};
     for (int count = 0; count <= kQueens; ++count) {
         texts.push_back(" Damen : " + std::to_string(count));
