@@ -36,12 +36,32 @@ QString Text(const std::string& text)
     return FromUtf8(text);
 }
 
-QLabel* Wrapping(QWidget* parent)
+// Only a change reaches the widget: the window follows a search once a frame.
+void SetText(QLabel* label, const QString& text)
+{
+    if (label->text() != text) {
+        label->setText(text);
+    }
+}
+
+void SetText(QTableWidgetItem* item, const QString& text)
+{
+    if (item->text() != text) {
+        item->setText(text);
+    }
+}
+
+// Room for `lines` lines, whatever the text: a text that changes at every
+// step must not lay the window out anew each time.
+QLabel* Wrapping(QWidget* parent, int lines)
 {
     auto* label = new QLabel(parent);
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    label->setFixedHeight(label->fontMetrics().lineSpacing() * lines + 4);
     return label;
 }
 
@@ -100,16 +120,16 @@ HistoryWindow::HistoryWindow(QWidget* owner, std::function<void(ui::Input)> deli
     : QWidget(owner, Qt::Window),
       deliver_(std::move(deliver)),
       exports_(std::move(exports)),
-      state_(Wrapping(this)),
-      notice_(Wrapping(this)),
+      state_(Wrapping(this, 1)),
+      notice_(Wrapping(this, 2)),
       stepBack_(new QPushButton(QStringLiteral("Schritt &zurück"), this)),
       step_(new QSpinBox(this)),
       goToStep_(new QPushButton(QStringLiteral("&Gehe zu"), this)),
       counters_(new QTableWidget(static_cast<int>(std::tuple_size_v<decltype(ui::HistoryPage::counters)>), 2, this)),
       stack_(new QListWidget(this)),
       code_(new QListWidget(this)),
-      why_(Wrapping(this)),
-      tried_(Wrapping(this)),
+      why_(Wrapping(this, 3)),
+      tried_(Wrapping(this, 2)),
       board_(new SmallBoard(this))
 {
     setWindowTitle(FromUtf8(ui::kHistoryTitle));
@@ -129,14 +149,16 @@ HistoryWindow::HistoryWindow(QWidget* owner, std::function<void(ui::Input)> deli
 
     counters_->setHorizontalHeaderLabels({QStringLiteral("Lauf"), QStringLiteral("seit Neu")});
     counters_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    counters_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    counters_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    counters_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     counters_->setAccessibleName(QStringLiteral("Zähler"));
+    for (int row = 0; row < counters_->rowCount(); ++row) {
+        counters_->setVerticalHeaderItem(row, new QTableWidgetItem);
+        for (int column = 0; column < counters_->columnCount(); ++column) {
+            counters_->setItem(row, column, new QTableWidgetItem);
+        }
+    }
     for (QListWidget* list : {stack_, code_}) {
         list->setWordWrap(true);
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        list->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     }
     stack_->setAccessibleName(QStringLiteral("Damen der Suche"));
     code_->setAccessibleName(QStringLiteral("Die Suche in Pseudocode"));
@@ -197,31 +219,34 @@ HistoryWindow::HistoryWindow(QWidget* owner, std::function<void(ui::Input)> deli
 
 void HistoryWindow::Show(const ui::HistoryPage& page, bool announce)
 {
-    state_->setText(Text(page.state));
-    notice_->setText(Text(page.notice));
+    SetText(state_, Text(page.state));
+    SetText(notice_, Text(page.notice));
     notice_->setVisible(!page.notice.empty());
     if (!step_->hasFocus()) {
         step_->setValue(static_cast<int>(std::max<std::int64_t>(page.step, 1)));
     }
     for (int row = 0; row < counters_->rowCount(); ++row) {
         const ui::CounterRow& counter = page.counters.at(static_cast<std::size_t>(row));
-        counters_->setVerticalHeaderItem(row, new QTableWidgetItem(FromUtf8(counter.name)));
-        counters_->setItem(row, 0, new QTableWidgetItem(QString::number(counter.run)));
-        counters_->setItem(row, 1, new QTableWidgetItem(QString::number(counter.sinceNeu)));
+        SetText(counters_->verticalHeaderItem(row), FromUtf8(counter.name));
+        SetText(counters_->item(row, 0), QString::number(counter.run));
+        SetText(counters_->item(row, 1), QString::number(counter.sinceNeu));
     }
-    if (stack_->count() != static_cast<int>(page.stack.size())) {
-        stack_->clear();
-        for (const std::string& line : page.stack) {
-            stack_->addItem(Text(line));
-        }
-    } else {
-        for (int row = 0; row < stack_->count(); ++row) {
-            stack_->item(row)->setText(Text(page.stack[static_cast<std::size_t>(row)]));
+    while (stack_->count() > static_cast<int>(page.stack.size())) {
+        delete stack_->takeItem(stack_->count() - 1);
+    }
+    for (std::size_t row = 0; row < page.stack.size(); ++row) {
+        const QString line = Text(page.stack[row]);
+        if (static_cast<int>(row) == stack_->count()) {
+            stack_->addItem(line);
+        } else if (stack_->item(static_cast<int>(row))->text() != line) {
+            stack_->item(static_cast<int>(row))->setText(line);
         }
     }
-    code_->setCurrentRow(static_cast<int>(page.codeLine));
-    why_->setText(Text(page.why));
-    tried_->setText(Text(page.tried));
+    if (code_->currentRow() != static_cast<int>(page.codeLine)) {
+        code_->setCurrentRow(static_cast<int>(page.codeLine));
+    }
+    SetText(why_, Text(page.why));
+    SetText(tried_, Text(page.tried));
     board_->Show(page.board);
     if (announce) {
         // Only now does the screen reader hear it: at a fast tempo a new reason would drown everything.

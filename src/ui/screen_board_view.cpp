@@ -4,7 +4,8 @@
 
 namespace velmar::ui {
 
-ScreenBoardView::ScreenBoardView(PaceClock& clock, BoardPainter& painter) : pacer_(clock, *this), record_(painter)
+ScreenBoardView::ScreenBoardView(PaceClock& clock, BoardPainter& painter)
+    : clock_(clock), pacer_(clock, *this), record_(painter)
 {
     for (const layout::ControlLayout& control : layout::kControls) {
         enabled_.at(static_cast<std::size_t>(control.control)) = control.enabled;
@@ -19,7 +20,11 @@ void ScreenBoardView::ShowBoard()
     record_.Show();
     showScheduled_ = false;
     PaintBoardNow();
-    if (FollowsTheSearch(pacer_.tempo(), game_.bBusy)) {
+    // The board is shown after every input; the Suchverlauf follows a search once a frame at most.
+    const PaceClock::TimePoint now = clock_.Now();
+    const bool frameDue = !game_.bBusy || LevelOf(pacer_.tempo()).paintEveryStep || now - historyShownAt_ >= kFrame;
+    if (FollowsTheSearch(pacer_.tempo(), game_.bBusy) && frameDue) {
+        historyShownAt_ = now;
         RefreshHistory();
     }
 }

@@ -75,6 +75,7 @@ private:
     bool SearchInterrupted() const final { return velmar::SearchInterrupted(game_); }
     void ScheduleOnce();
 
+    PaceClock& clock_;
     Pacer pacer_;
     BoardRecord record_;
     bool showScheduled_ = false;
@@ -85,6 +86,7 @@ private:
     bool historyOpen_ = false;
     std::string historyNotice_;
     std::string reasonHeard_;  // the last reason a screen reader was given
+    PaceClock::TimePoint historyShownAt_{};
     ClockSeededRandom random_;
     Game game_{*this};
 };

@@ -189,18 +189,23 @@ std::string RowsWithoutASquare(const StepEntry& step)
            " kein freies Feld für " + dame + ".";
 }
 
+// Appended piece by piece: GCC's optimiser takes a chain of + on temporaries here for an overlapping copy.
 std::string StepWhy(const StepEntry& step)
 {
     std::string why = RowsWithoutASquare(step);
     if (step.atLimit()) {
-        return why + " Nur Dame 1 könnte noch weichen, und die Suche rückt sie nie: die Grenze der Suche.";
+        return why.append(" Nur Dame 1 könnte noch weichen, und die Suche rückt sie nie: die Grenze der Suche.");
     }
     if (step.twoLevels()) {
-        why += " " + DameWords(static_cast<std::int16_t>(step.failedDame() - 1)) +
-               " stand auf Zeile 8, Spalte 8 und geht mit vom Brett.";
+        why.append(" ")
+            .append(DameWords(static_cast<std::int16_t>(step.failedDame() - 1)))
+            .append(" stand auf Zeile 8, Spalte 8 und geht mit vom Brett.");
     }
-    return why + " " + DameWords(step.movedDame()) + " rückt von " + SquareWords(step.leftField()) +
-           " ein Feld weiter.";
+    return why.append(" ")
+        .append(DameWords(step.movedDame()))
+        .append(" rückt von ")
+        .append(SquareWords(step.leftField()))
+        .append(" ein Feld weiter.");
 }
 
 std::string RefusalWhy(const Game& game)

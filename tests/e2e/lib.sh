@@ -8,6 +8,9 @@ set -euo pipefail
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 chmod 0700 "$XDG_RUNTIME_DIR"
 WORK=$(mktemp -d)
+# The game keeps its settings; each test starts from none and leaves the
+# player's own alone.
+export XDG_CONFIG_HOME="$WORK/config"
 trap 'kill "${GAME_PID:-}" 2>/dev/null || true; rm -rf "$WORK"' EXIT
 XPROBE="$(dirname "${BASH_SOURCE[0]}")/xprobe.py"
 PATIENCE=20
