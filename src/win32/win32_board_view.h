@@ -9,6 +9,7 @@
 #include "board_view.h"
 #include "brett.h"
 #include "clock_random.h"
+#include "control_ids.h"
 #include "frm_info.h"
 #include "layout.h"
 #include "pacer.h"
@@ -16,15 +17,6 @@
 #include "win32.h"
 
 namespace velmar::win32 {
-
-// Control IDs: the layout's controls and the board.
-inline constexpr int kFirstControlId = 100;
-inline constexpr int kBrettId = 400;
-
-constexpr int ControlId(Control control)
-{
-    return kFirstControlId + static_cast<int>(control);
-}
 
 // The main window and its controls.
 struct MainWindowControls {
