@@ -56,8 +56,9 @@ class Player:
                 print("     %7.3f %s" % (time.monotonic(), json.dumps(step, ensure_ascii=False)), flush=True)
             try:
                 self.step(step)
-            except Failed as failure:
-                raise Failed("step %d %s: %s" % (number, json.dumps(step, ensure_ascii=False), failure)) from None
+            except Exception as failure:  # a check that failed, or a reading that broke with the game
+                text = failure if isinstance(failure, Failed) else repr(failure)
+                raise Failed("step %d %s: %s" % (number, json.dumps(step, ensure_ascii=False), text)) from None
 
     def step(self, step):
         if "repeat" in step:
@@ -163,12 +164,13 @@ def main():
             game.start(scenario.get("start", {}))
             Player(game).run(scenario["steps"])
             print("ok   %5.1f s  %s" % (time.monotonic() - started, scenario["name"]), flush=True)
-        except Failed as failure:
+        except Exception as failure:  # also a game that would not start
             failures += 1
             shot = "scenario-%s-%d.png" % (re.sub(r"\W+", "-", os.path.basename(table)), failures)
             game.screenshot(shot)
             print("FAIL %5.1f s  %s\n     %s\n     screenshot: %s\n%s" % (
-                time.monotonic() - started, scenario["name"], failure, os.path.abspath(shot), game.log()), flush=True)
+                time.monotonic() - started, scenario["name"], failure if isinstance(failure, Failed) else repr(failure),
+                os.path.abspath(shot), game.log()), flush=True)
         finally:
             game.stop()
     print("%d of %d scenarios passed" % (len(scenarios) - failures, len(scenarios)))
