@@ -76,7 +76,6 @@ class QtGame:
     # The program -------------------------------------------------------------
 
     def start(self, options):
-        from scenarios import Failed
         arguments = [self.binary] + (["--tempo", options["tempo"]] if "tempo" in options else [])
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", XDG_RUNTIME_DIR=self.runtime)
         self.output = tempfile.TemporaryFile()
@@ -86,9 +85,9 @@ class QtGame:
         self.app = self.window = self.x_window = None
         while self.app is None or self.x_window is None:
             if self.process.poll() is not None:
-                raise Failed("the game ended with status %d at its start" % self.process.returncode)
+                raise RuntimeError("the game ended with status %d at its start" % self.process.returncode)
             if time.monotonic() > deadline:
-                raise Failed("the window '%s' did not appear" % MAIN_CAPTION)
+                raise RuntimeError("the window '%s' did not appear" % MAIN_CAPTION)
             self.pump()
             self.app = self.app or self.application()
             found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % MAIN_CAPTION],
@@ -193,18 +192,16 @@ class QtGame:
                 "click", "--repeat", count, "--delay", 80, 1)
 
     def control(self, name):
-        from scenarios import Failed
         for child in self.window_parts():
             if BUTTONS.get(child.name) == name or (name == "chkColor" and child.name == CHECK_BOX):
                 return child
-        raise Failed("no control %s on the screen" % name)
+        raise RuntimeError("no control %s on the screen" % name)
 
     def info_part(self, role):
-        from scenarios import Failed
         dialog = self.top_level("Info über Velmar - Problem")
         parts = [c for c in self.children(dialog) if c.getRoleName() == role and c.name] if dialog else []
         if not parts:
-            raise Failed("no %s in an open info dialog" % role)
+            raise RuntimeError("no %s in an open info dialog" % role)
         return parts[0]
 
     def click(self, name):
@@ -235,7 +232,6 @@ class QtGame:
         return self.shown_menu(besides=None)
 
     def shown_menu(self, besides):
-        from scenarios import Failed
         deadline = time.monotonic() + 20
         while time.monotonic() < deadline:
             self.pump()
@@ -243,17 +239,16 @@ class QtGame:
             if shown:
                 return shown[0]
             time.sleep(0.02)
-        raise Failed("no menu showed")
+        raise RuntimeError("no menu showed")
 
     def menu(self, path):
         """"Tempo/Sofort": an item of the context menu, through its submenus."""
-        from scenarios import Failed
         menu = self.open("menu")
         texts = path.split("/")
         for depth, text in enumerate(texts):
             items = [c for c in self.children(menu) if c.name.split("\t")[0] == text]
             if not items:
-                raise Failed("no item '%s' in the menu: %s" % (text, [c.name for c in self.children(menu)]))
+                raise RuntimeError("no item '%s' in the menu: %s" % (text, [c.name for c in self.children(menu)]))
             self.click_at(items[0])
             if depth < len(texts) - 1:
                 menu = self.shown_menu(besides=menu)

@@ -24,20 +24,15 @@ TRACE = os.environ.get("VELMAR_SCENARIO_TRACE") is not None  # prints each step 
 
 INPUTS = ("click", "dblclick", "square", "key", "focus", "menu", "open", "close")
 CHECKS = ("status", "markers", "enabled", "caption", "windows", "tempo", "ended")
-BUTTONS = ("cmdInfo", "cmdClear", "cmdSetzen", "cmdStart", "cmdStop", "cmdExit", "cmdCheck")
 
 
 class Failed(Exception):
     pass
 
 
-def square_list(text):
-    return text.split(" ")
-
-
 def markers_match(pattern, seen):
     """"5,2 1,3 - ...": each marker's square, "-" beside the board, "*" anywhere."""
-    wanted = square_list(pattern)
+    wanted = pattern.split(" ")
     if len(wanted) != 8:
         raise Failed("a board names eight markers: '%s'" % pattern)
     return all(w in ("*", s) for w, s in zip(wanted, seen))
@@ -56,8 +51,8 @@ class Player:
                 print("     %7.3f %s" % (time.monotonic(), json.dumps(step, ensure_ascii=False)), flush=True)
             try:
                 self.step(step)
-            except Exception as failure:  # a check that failed, or a reading that broke with the game
-                text = failure if isinstance(failure, Failed) else repr(failure)
+            except Exception as failure:  # a check that failed, or an input or a reading that broke
+                text = str(failure) or repr(failure)
                 raise Failed("step %d %s: %s" % (number, json.dumps(step, ensure_ascii=False), text)) from None
 
     def step(self, step):
@@ -169,8 +164,8 @@ def main():
             shot = "scenario-%s-%d.png" % (re.sub(r"\W+", "-", os.path.basename(table)), failures)
             game.screenshot(shot)
             print("FAIL %5.1f s  %s\n     %s\n     screenshot: %s\n%s" % (
-                time.monotonic() - started, scenario["name"], failure if isinstance(failure, Failed) else repr(failure),
-                os.path.abspath(shot), game.log()), flush=True)
+                time.monotonic() - started, scenario["name"], str(failure) or repr(failure), os.path.abspath(shot),
+                game.log()), flush=True)
         finally:
             game.stop()
     print("%d of %d scenarios passed" % (len(scenarios) - failures, len(scenarios)))

@@ -32,19 +32,18 @@ class WineGame:
 
     def ask(self, *fields):
         """The probe's answer to one command, its lines without the closing "= ok"."""
-        from scenarios import Failed
         self.probe.stdin.write("\t".join(str(f) for f in fields) + "\n")
         self.probe.stdin.flush()
         lines = []
         while True:
             line = self.probe.stdout.readline()
             if not line:
-                raise Failed("the probe ended at '%s'" % " ".join(str(f) for f in fields))
+                raise RuntimeError("the probe ended at '%s'" % " ".join(str(f) for f in fields))
             line = line.rstrip("\r\n")
             if line == "= ok":
                 return lines
             if line.startswith("= error: "):
-                raise Failed(line[len("= error: "):])
+                raise RuntimeError(line[len("= error: "):])
             lines.append(line)
 
     def read(self, *fields):
