@@ -211,9 +211,16 @@ class QtGame:
         assert name == "Label1"
         self.click_at(self.info_part("label"), count=2)
 
-    def square(self, where):
+    def feld(self, where):
         row, column = (int(v) for v in where.split(","))
-        self.click_at(self.felder["Zeile %d, Spalte %d" % (row + 1, column + 1)])
+        return self.felder["Zeile %d, Spalte %d" % (row + 1, column + 1)]
+
+    def square(self, where):
+        self.click_at(self.feld(where))
+
+    def hover(self, where):
+        box = self.feld(where).queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
+        xdotool("mousemove", box.x + box.width // 2, box.y + box.height // 2)
 
     def key(self, names):
         # Keys go where the keyboard's focus is, as a window manager keeps it on

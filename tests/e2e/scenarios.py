@@ -22,7 +22,7 @@ STAYS = 1.0
 POLL = 0.02
 TRACE = os.environ.get("VELMAR_SCENARIO_TRACE") is not None  # prints each step as it begins
 
-INPUTS = ("click", "dblclick", "square", "key", "focus", "menu", "open", "close")
+INPUTS = ("click", "dblclick", "square", "hover", "key", "focus", "menu", "open", "close")
 CHECKS = ("status", "markers", "enabled", "caption", "windows", "tempo", "ended")
 
 

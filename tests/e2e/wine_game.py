@@ -108,6 +108,9 @@ class WineGame:
     def square(self, where):
         self.ask("click-square", *where.split(","))
 
+    def hover(self, where):
+        self.ask("move-to-square", *where.split(","))
+
     def key(self, names):
         self.ask("key", *names.split(" "))
 

@@ -12,7 +12,7 @@ const kPatienceMs = 120000;  // a guard against hanging, never a measure of spee
 const kStaysMs = 1000;
 const kPollMs = 20;
 
-const inputs = ['click', 'dblclick', 'square', 'key', 'focus', 'menu', 'open', 'close'];
+const inputs = ['click', 'dblclick', 'square', 'hover', 'key', 'focus', 'menu', 'open', 'close'];
 const checks = ['status', 'markers', 'enabled', 'caption', 'windows', 'tempo', 'ended'];
 const controlOf = {
   Info: 'cmdInfo', Neu: 'cmdClear', Setzen: 'cmdSetzen', Lösung: 'cmdStart', Weiter: 'cmdStart', Stop: 'cmdStop',
@@ -63,6 +63,10 @@ const play = {
   square: async (page, where) => {
     const [zeile, spalte] = where.split(',').map(Number);
     await page.click(`#feld-${zeile * 8 + spalte}`);
+  },
+  hover: async (page, where) => {
+    const [zeile, spalte] = where.split(',').map(Number);
+    await page.hover(`#feld-${zeile * 8 + spalte}`);
   },
   key: async (page, names) => {
     for (const name of names.split(' ')) {

@@ -644,6 +644,12 @@ const std::vector<Subcommand> kSubcommands = {
          const Board& board = BoardOf(main);
          ClickAt(board.Place(FeldChild(Number(a[0]) * velmar::kBoardSize + Number(a[1])), HWND_DESKTOP));
      }},
+    {L"move-to-square", L"ROW COL: the mouse onto the square", 2,
+     [](HWND main, const Arguments& a) {
+         const RECT square =
+             BoardOf(main).Place(FeldChild(Number(a[0]) * velmar::kBoardSize + Number(a[1])), HWND_DESKTOP);
+         SendInputs({Mouse(MOUSEEVENTF_MOVE, {(square.left + square.right) / 2, (square.top + square.bottom) / 2})});
+     }},
     {L"key", L"KEY...: keys one after another, such as Ctrl+Z, Shift+Tab, F1, E", 1,
      [](HWND main, const Arguments& a) { PressKeys(main, a); }},
     {L"focus", L"CONTROL: Tab until the control has the keyboard's focus", 1,
