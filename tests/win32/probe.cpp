@@ -303,12 +303,18 @@ SIZE_T ResidentBytes(HWND main)
 
 // The tooltip of a control that is a tool of the main window by its ID. The
 // tooltip's messages take pointers, so they point into the game's memory.
-std::wstring Tooltip(HWND main, int id)
+HWND TooltipsOf(HWND main)
 {
     HWND tips = nullptr;
     while ((tips = FindWindowExW(nullptr, tips, L"tooltips_class32", nullptr)) != nullptr &&
            GetWindow(tips, GW_OWNER) != main) {
     }
+    return tips;
+}
+
+std::wstring Tooltip(HWND main, int id)
+{
+    HWND tips = TooltipsOf(main);
     if (tips == nullptr) {
         return L"";
     }
@@ -451,11 +457,19 @@ bool GameWindow(HWND main, HWND window)
 
 // Keys go to the window that has the keyboard, as a window manager keeps it
 // on one of the game's windows: on the main window when none has it.
-void PressKeys(HWND main, const Arguments& names)
+void TakeKeyboard(HWND main)
 {
     if (!GameWindow(main, GetForegroundWindow())) {
         SetForegroundWindow(main);
+        if (!WaitFor(20, [main] { return GameWindow(main, GetForegroundWindow()); })) {
+            throw Failure(L"the game's window does not come to the foreground");
+        }
     }
+}
+
+void PressKeys(HWND main, const Arguments& names)
+{
+    TakeKeyboard(main);
     for (const std::wstring& name : names) {
         PressKey(name);
     }
@@ -484,21 +498,43 @@ void Focus(HWND main, int id)
     throw Failure(L"Tab never brought the focus to control " + std::to_wstring(id));
 }
 
+// The popup menus on the screen, a submenu after its menu.
+int ShownMenus()
+{
+    int shown = 0;
+    for (HWND menu = nullptr; (menu = FindWindowExW(nullptr, menu, kMenuClass, nullptr)) != nullptr;) {
+        shown += Shown(menu) ? 1 : 0;
+    }
+    return shown;
+}
+
 HWND ShownMenu()
 {
     HWND menu = FindWindowW(kMenuClass, nullptr);
     return Shown(menu) ? menu : nullptr;
 }
 
-// The right mouse button on the window's own background, left of the board under the markers.
+// The right mouse button on the window's own background, left of the board
+// under the markers; the menu takes keys once its thread tracks it. The
+// mouse then leaves for the screen's far corner: a move over the menu, even
+// one the system makes up as the menu shows under the mouse, takes the
+// selection from the item the keys have chosen.
 void OpenMenu(HWND main)
 {
+    TakeKeyboard(main);
     POINT spot{20, 290};
     ClientToScreen(main, &spot);
     ClickAt({spot.x, spot.y, spot.x, spot.y}, 1, true);
-    if (!WaitFor(20, [] { return ShownMenu() != nullptr; })) {
+    const auto tracking = [main] {
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        GetGUIThreadInfo(GetWindowThreadProcessId(main, nullptr), &info);
+        return ShownMenus() > 0 && (info.flags & GUI_INMENUMODE) != 0;
+    };
+    if (!WaitFor(20, tracking)) {
         throw Failure(L"no context menu after a right click");
     }
+    SendInputs({Mouse(MOUSEEVENTF_MOVE, {GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1})});
 }
 
 // The command whose menu text is `text`.
@@ -537,11 +573,17 @@ void ChooseFromMenu(HWND main, const std::wstring& path)
     PressKey(L"Down");  // the first item
     if (inTempo) {
         PressKey(L"Right");  // opens the submenu on its first item
+        if (!WaitFor(20, [] { return ShownMenus() > 1; })) {
+            throw Failure(L"the submenu Tempo did not open");
+        }
     }
     for (int i = 0; i < downs; ++i) {
         PressKey(L"Down");
     }
     PressKey(L"Return");
+    if (!WaitFor(20, [] { return ShownMenus() == 0; })) {
+        throw Failure(L"the menu stayed open after Return on '" + path + L"'");
+    }
 }
 
 void Await(const std::wstring& what, const std::wstring& seconds, const std::function<std::wstring()>& current)
@@ -739,7 +781,9 @@ public:
             !CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process_)) {
             throw Failure(L"cannot start " + line);
         }
-        if (!WaitFor(60, [this] { return Shown(MainWindow()) || Ended() >= 0; }) || Ended() >= 0) {
+        // The tooltips come last, after the window's first picture; their
+        // window coming up would close a menu opened before.
+        if (!WaitFor(60, [this] { return TooltipsOf(MainWindow()) != nullptr || Ended() >= 0; }) || Ended() >= 0) {
             throw Failure(L"the window 'Velmar - Problem' did not appear");
         }
         WaitForInputIdle(process_.hProcess, 10000);
