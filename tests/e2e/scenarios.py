@@ -139,6 +139,7 @@ def for_this_platform(scenario, platform):
 
 def main():
     platform, table = sys.argv[1], sys.argv[2]
+    sys.dont_write_bytecode = True  # no __pycache__ in the source tree
     sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
     if platform == "linux":
         from qt_game import QtGame
