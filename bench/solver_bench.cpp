@@ -10,6 +10,8 @@
 #include "frm_velmar.h"
 #include "placement.h"
 #include "replay.h"
+#include "search_history.h"
+#include "silent_view.h"
 #include "solver.h"
 
 namespace {
@@ -24,11 +26,15 @@ void RandomStartEnumeration(benchmark::State& state)
 }
 BENCHMARK(RandomStartEnumeration)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
-// Queens by hand on (5,2) and (1,3): 69,046 event processings, the most of any start.
+// Queens by hand on (5,2) and (1,3): 69,046 event processings, the most of any
+// start; with the Suchverlauf closed (0) and open (1).
 void WorstSearchInTheWindow(benchmark::State& state)
 {
     velmar::qt::FrmVelmar window(velmar::ui::Tempo::Sofort);
     window.show();
+    if (state.range(0) == 1) {
+        window.input().Start({velmar::ui::Tempo::Sofort, true});
+    }
     QApplication::processEvents();
     velmar::Game& game = window.game();
     for (auto _ : state) {
@@ -42,7 +48,27 @@ void WorstSearchInTheWindow(benchmark::State& state)
         }
     }
 }
-BENCHMARK(WorstSearchInTheWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(WorstSearchInTheWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+// The longest run's record in memory, and its log made as text for a lesson.
+void LogOfTheLongestRun(benchmark::State& state)
+{
+    velmar::SilentView view({(42 + 0.5) / velmar::kDrawableSquares, (11 + 0.5) / velmar::kDrawableSquares});
+    velmar::Game game(view);
+    velmar::Form_Load(game);
+    velmar::cmdStart_Click(game);
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        bytes = velmar::ui::StepLog(game).size();
+        benchmark::DoNotOptimize(bytes);
+    }
+    const velmar::SearchRecord& record = game.record;
+    state.counters["steps"] = static_cast<double>(record.steps.size());
+    state.counters["record_bytes"] = static_cast<double>(record.steps.capacity() * sizeof(velmar::StepEntry) +
+                                                         record.parts.size() * sizeof(velmar::RunPart));
+    state.counters["text_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(LogOfTheLongestRun)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -5,34 +5,13 @@
 
 #include "board_state.h"
 #include "board_view.h"
+#include "number_drawing.h"
 #include "placement.h"
 #include "rules.h"
+#include "silent_view.h"
 
 namespace velmar::replay {
 namespace {
-
-// Draws nothing; counts event processings and hands out the queued draws.
-class SilentView final : public BoardView {
-public:
-    void SetSquareColour(std::int16_t, Colour) override {}
-    void MoveMarker(std::int16_t, std::int16_t, std::int16_t) override {}
-    void MarkerToFront(std::int16_t) override {}
-    void SetStatusText(std::string_view) override {}
-    void SetButtonEnabled(Control, bool) override {}
-    void SetStartCaption(std::string_view) override {}
-    bool IsCheckButtonVisible() const override { return false; }
-    void SetCheckButtonVisible(bool) override {}
-    CheckBoxValue ReadCheckBox() const override { return CheckBoxValue::Unchecked; }
-    void ProcessPendingEvents() override { ++eventProcessings; }
-    void ShowInfoDialog() override {}
-    void CloseWindow(Window) override {}
-    void SeedRandom() override {}
-    double NextRandom() override { return draws[nextDraw++ % draws.size()]; }
-
-    long eventProcessings = 0;
-    std::array<double, 2> draws{};
-    std::size_t nextDraw = 0;
-};
 
 enum class Start { Random, ByHand };
 
@@ -49,17 +28,18 @@ bool Accepted(std::int16_t first, std::int16_t second)
 
 RunReport Run(Start start, std::int16_t first, std::int16_t second)
 {
-    SilentView view;
+    SilentView view(start == Start::Random
+                        ? std::vector<double>{testing::NumberDrawing(first), testing::NumberDrawing(second)}
+                        : std::vector<double>{});
     Game game(view);
     Form_Load(game);
-    if (start == Start::Random) {
-        view.draws = {NumberDrawing(first), NumberDrawing(second)};
-    } else {
+    if (start == Start::ByHand) {
         cmdSetzen_Click(game);
         Feld_Click(game, first);
         Feld_Click(game, second);
     }
-    RunReport report{first, second, cmdStart_Click(game), view.eventProcessings, {}};
+    RunReport report{first, second, cmdStart_Click(game), 0, {}};
+    report.eventProcessings = game.record.run.eventProcessings;
     for (std::size_t i = 0; i < report.table.size(); ++i) {
         report.table[i] = {game.DameZeile[i], game.DameSpalte[i]};
     }
@@ -112,7 +92,7 @@ std::string FormatLine(const RunReport& report)
     std::string line = std::to_string(report.first) + '\t' + std::to_string(report.second) + '\t' +
                        (report.run.end == SearchEnd::Solved ? "solution" : "limit") + '\t' +
                        std::to_string(report.run.backtrackingSteps) + '\t' + std::to_string(report.eventProcessings) +
-                       '\t' + std::to_string(report.run.attackTests);
+                       '\t' + std::to_string(report.run.squaresTried);
     for (const auto& [zeile, spalte] : report.table) {
         line += '\t' + std::to_string(zeile) + ',' + std::to_string(spalte);
     }

@@ -27,7 +27,7 @@ std::vector<RunReport> ReplayHandPairs(unsigned threads);
 // One of them.
 RunReport ReplayHandPair(std::int16_t first, std::int16_t second);
 
-// first, second, solution|limit, steps, processings, attack tests, eight slots as row,col; tab-separated.
+// first, second, solution|limit, steps, processings, squares tried, eight slots as row,col; tab-separated.
 std::string FormatLine(const RunReport& report);
 
 }  // namespace velmar::replay

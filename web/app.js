@@ -4,18 +4,21 @@
 // The core takes that input at once when it is idle, and otherwise at its
 // next event processing: the page never calls into the core while a call waits.
 (function () {
-  const Input = { Button: 0, FeldClick: 1, FeldMove: 2, Command: 3, InfoOk: 4, InfoDoubleClick: 5, CursorKey: 6, CursorClick: 7 };
-  const kInputValues = 256;  // an input goes to the core as kind * 256 + value
   const kLongPressMs = 600;
   const kLongPressSlack = 10;  // pixels a finger may wander during a long press
   const kCaptionBar = 22;
   const kSmallestFontPx = 7;
+  const kGap = 8;
+  const kHelpWidth = { least: 240, most: 420 };
+  const kHelpLeastHeight = 160;
+  const kSmallestUsableScale = 0.5;  // below it the window's buttons are too small to hit
 
   const byId = (id) => document.getElementById(id);
   const desktop = byId('desktop');
   const windowArea = byId('window');
   const menu = byId('menu');
   const help = byId('help');
+  const helpBackdrop = byId('help-backdrop');
   const infoBackdrop = byId('info-backdrop');
   const info = byId('info');
 
@@ -26,6 +29,7 @@
   let infoOpen = false;
   let ended = false;
   let description = null;
+  let Input = null;  // the kinds of input, as the core numbers them
   let scale = 1;
   let topMarker = 0;
   let commandsEnabled = '';
@@ -42,18 +46,19 @@
 
   // Input --------------------------------------------------------------------
 
-  const kindOf = (packed) => Math.floor(packed / kInputValues);
-  const isDialogInput = (packed) => kindOf(packed) === Input.InfoOk || kindOf(packed) === Input.InfoDoubleClick;
+  // An input goes to the core as one number: value * inputKindCount + kind.
+  const kindOf = (packed) => packed % description.inputKindCount;
+  const isDialogInput = (packed) => kindOf(packed) === Input.infoOk || kindOf(packed) === Input.infoDoubleClick;
 
   function post(kind, value) {
     if (ended) {
       return;
     }
     // Only the latest position of the mouse matters.
-    if (kind === Input.FeldMove && queue.length > 0 && kindOf(queue[queue.length - 1]) === Input.FeldMove) {
+    if (kind === Input.feldMove && queue.length > 0 && kindOf(queue[queue.length - 1]) === Input.feldMove) {
       queue.pop();
     }
-    queue.push(kind * kInputValues + value);
+    queue.push(value * description.inputKindCount + kind);
     if (!inCore) {
       handleInput();
     }
@@ -77,9 +82,6 @@
     takeInput(dialogOnly) {
       const index = dialogOnly ? queue.findIndex(isDialogInput) : 0;
       return index >= 0 && index < queue.length ? queue.splice(index, 1)[0] : -1;
-    },
-    hasInput(dialogOnly) {
-      return dialogOnly ? queue.some(isDialogInput) : queue.length > 0;
     },
     setSquareColour(i, css) {
       squares[i].style.backgroundColor = css;
@@ -156,20 +158,19 @@
       queue.length = 0;
       closeMenu();
       desktop.hidden = true;
-      help.hidden = true;
+      closeHelp();
       byId('ended').hidden = false;
       window.close();  // a window that a script opened closes; any other stays, saying the game has ended
     },
     showHelp() {
-      help.hidden = false;
-      help.focus();
+      openHelp();
     },
   };
 
-  const controlNamed = (kind, caption) => description.controls.find((c) => c.kind === kind && (!caption || c.caption === caption)).control;
-  const startControl = () => controlNamed('button', 'Lösung');
-  const stopControl = () => controlNamed('button', 'Stop');
-  const checkControl = () => controlNamed('button', 'Check');
+  const controlNamed = (name) => description.controls.find((c) => c.name === name).control;
+  const startControl = () => controlNamed('cmdStart');
+  const stopControl = () => controlNamed('cmdStop');
+  const checkControl = () => controlNamed('cmdCheck');
 
   // Fonts off Windows run wider than the one the layout was made for: a smaller text reads better than a cut one.
   function shrinkToFit(element) {
@@ -204,13 +205,13 @@
       element.type = 'button';
       element.textContent = control.caption;
       element.disabled = !control.enabled;
-      element.addEventListener('click', () => post(Input.Button, control.control));
+      element.addEventListener('click', () => post(Input.click, control.control));
     } else if (control.kind === 'check') {
       element = make('label', 'check', windowArea);
       checkBox = make('input', '', element);
       checkBox.type = 'checkbox';
       make('span', '', element).textContent = control.caption;
-      checkBox.addEventListener('click', () => post(Input.Button, control.control));
+      checkBox.addEventListener('click', () => post(Input.click, control.control));
     } else {
       element = make('div', 'status', windowArea);
       element.setAttribute('role', 'status');
@@ -232,7 +233,7 @@
     const [boardLeft, boardTop] = description.board;
     let row = null;
     description.squares.forEach(([left, top, width, height], i) => {
-      if (i % 8 === 0) {
+      if (i % description.boardSize === 0) {
         row = make('div', 'row', board);
         row.setAttribute('role', 'row');
       }
@@ -265,12 +266,18 @@
     const text = place(make('div', 'info-text', area), layout.label);
     text.textContent = layout.lines.join('\n');
     Object.assign(text.style, { color: layout.colour, fontSize: layout.points + 'pt' });
-    text.addEventListener('dblclick', () => post(Input.InfoDoubleClick, 0));
+    text.addEventListener('dblclick', () => post(Input.infoDoubleClick, 0));
+    // A click anywhere else leaves the focus on "OK".
+    infoBackdrop.addEventListener('mousedown', (event) => {
+      if (event.target !== infoOk) {
+        event.preventDefault();
+      }
+    });
     infoOk = place(make('button', 'command', area), layout.ok);
     infoOk.type = 'button';
     infoOk.textContent = layout.okCaption;
     infoOk.style.fontSize = layout.points + 'pt';
-    infoOk.addEventListener('click', () => post(Input.InfoOk, 0));
+    infoOk.addEventListener('click', () => post(Input.infoOk, 0));
   }
 
   function build() {
@@ -285,44 +292,111 @@
   }
 
   // The window keeps its layout and is scaled as a whole to fit a small screen.
+  // The help, while it is open, lies beside the window, or below it on a narrow
+  // screen, so that the window stays usable; where either would leave the window
+  // too small, the help is a modal dialog over it.
   function fit() {
     const [, , width, height] = description.size;
     const outerWidth = width + 2;
     const outerHeight = height + kCaptionBar + 2;
-    scale = Math.min(1, window.innerWidth / outerWidth, window.innerHeight / outerHeight);
+    const room = [window.innerWidth, window.innerHeight];
+    const beside = Math.min(1, (room[0] - kHelpWidth.least - 3 * kGap) / outerWidth, (room[1] - 2 * kGap) / outerHeight);
+    const below = Math.min(1, (room[0] - 2 * kGap) / outerWidth, (room[1] - kHelpLeastHeight - 3 * kGap) / outerHeight);
+    const arrangement = help.hidden ? 'alone' : beside >= kSmallestUsableScale ? 'beside'
+      : below >= kSmallestUsableScale ? 'below' : 'over';
+    scale = { beside, below }[arrangement] ?? Math.min(1, room[0] / outerWidth, room[1] / outerHeight);
+    const [windowWidth, windowHeight] = [outerWidth * scale, outerHeight * scale];
+    let left = Math.max(0, (room[0] - windowWidth) / 2);
+    let top = Math.max(0, Math.min(24, (room[1] - windowHeight) / 2));
+    if (arrangement === 'beside') {
+      const helpWidth = Math.min(kHelpWidth.most, room[0] - windowWidth - 3 * kGap);
+      left = Math.max(kGap, (room[0] - windowWidth - kGap - helpWidth) / 2);
+      placeHelp(left + windowWidth + kGap, top, helpWidth, room[1] - top - kGap);
+    } else if (arrangement === 'below') {
+      top = kGap;
+      const helpWidth = Math.min(room[0] - 2 * kGap, Math.max(windowWidth, kHelpWidth.most));
+      const helpTop = top + windowHeight + kGap;
+      placeHelp((room[0] - helpWidth) / 2, helpTop, helpWidth, room[1] - helpTop - kGap);
+    } else if (arrangement === 'over') {
+      const helpWidth = Math.min(kHelpWidth.most, room[0] - 2 * kGap);
+      placeHelp((room[0] - helpWidth) / 2, kGap, helpWidth, room[1] - 2 * kGap);
+    }
+    showHelpModal(arrangement === 'over');
     desktop.style.transform = `scale(${scale})`;
-    desktop.style.left = Math.max(0, (window.innerWidth - outerWidth * scale) / 2) + 'px';
-    desktop.style.top = Math.max(0, Math.min(24, (window.innerHeight - outerHeight * scale) / 2)) + 'px';
+    desktop.style.left = left + 'px';
+    desktop.style.top = top + 'px';
     const [, , infoWidth, infoHeight] = description.info.size;
     info.style.transform = `scale(${scale})`;
-    info.style.left = Math.max(0, (window.innerWidth - (infoWidth + 2) * scale) / 2) + 'px';
-    info.style.top = Math.max(0, (window.innerHeight - (infoHeight + kCaptionBar + 2) * scale) / 2) + 'px';
+    info.style.left = Math.max(0, (room[0] - (infoWidth + 2) * scale) / 2) + 'px';
+    info.style.top = Math.max(0, (room[1] - (infoHeight + kCaptionBar + 2) * scale) / 2) + 'px';
+  }
+
+  function placeHelp(left, top, width, height) {
+    Object.assign(help.style, { left: left + 'px', top: top + 'px', width: width + 'px', maxHeight: height + 'px' });
+  }
+
+  // The window takes no input while the help lies over it.
+  function showHelpModal(modal) {
+    helpBackdrop.hidden = !modal;
+    help.setAttribute('aria-modal', String(modal));
+    desktop.inert = modal;
+    if (modal && !help.contains(document.activeElement)) {
+      help.focus();
+    }
+  }
+
+  // The help ---------------------------------------------------------------------
+
+  let helpOpener = null;
+
+  function openHelp() {
+    if (help.hidden) {
+      helpOpener = document.activeElement;
+      help.hidden = false;
+      fit();
+    }
+    help.focus();
+  }
+
+  // The focus goes back to where it was when the help opened.
+  function closeHelp() {
+    if (help.hidden) {
+      return;
+    }
+    const focusInHelp = help.contains(document.activeElement);
+    help.hidden = true;
+    showHelpModal(false);
+    if (!ended) {
+      fit();
+    }
+    if (focusInHelp && helpOpener?.isConnected && !ended) {
+      helpOpener.focus();
+    }
   }
 
   // The squares: hover, click, and on a touch screen, touch and release -------
 
   const feldOf = (target) => (target instanceof Element && target.dataset.feld !== undefined ? Number(target.dataset.feld) : -1);
-  let longPress = null;
-  let swallowClick = false;
+  let longPress = null;  // a touch that opens the menu when it is held still
 
   function listenToTheBoard() {
     board.addEventListener('pointermove', (event) => {
       const feld = feldOf(event.target);
       if (feld >= 0 && event.pointerType !== 'touch') {
-        post(Input.FeldMove, feld);
+        post(Input.feldMove, feld);
       }
     });
     board.addEventListener('pointerdown', (event) => {
       const feld = feldOf(event.target);
       if (feld >= 0 && event.pointerType === 'touch') {
-        post(Input.FeldMove, feld);  // a finger has no hover: touching shows the hint
+        post(Input.feldMove, feld);  // a finger has no hover: touching shows the hint
       }
     });
     // A click is a press and a release on the same square.
     board.addEventListener('click', (event) => {
       const feld = feldOf(event.target);
       if (feld >= 0) {
-        post(Input.FeldClick, feld);
+        post(Input.feldClick, feld);
       }
     });
   }
@@ -330,6 +404,9 @@
   function listenForTheMenu() {
     desktop.addEventListener('contextmenu', (event) => {
       event.preventDefault();
+      if (longPress) {
+        longPress.opened = true;  // a browser's own long press, which may come before the page's
+      }
       if (menu.hidden && !infoOpen && !ended) {
         openMenu(event.clientX, event.clientY, event.button !== 2 && event.clientX === 0);
       }
@@ -340,30 +417,40 @@
       }
       const { clientX: x, clientY: y } = event;
       cancelLongPress();
-      longPress = {
-        x, y, timer: setTimeout(() => {
-          longPress = null;
-          swallowClick = true;
-          openMenu(x, y, false);
+      const press = {
+        x, y, opened: false, timer: setTimeout(() => {
+          press.opened = true;
+          if (menu.hidden && !infoOpen && !ended) {
+            openMenu(x, y, false);
+          }
         }, kLongPressMs),
       };
+      longPress = press;
     });
     desktop.addEventListener('pointermove', (event) => {
-      if (longPress && Math.hypot(event.clientX - longPress.x, event.clientY - longPress.y) > kLongPressSlack) {
+      if (longPress && !longPress.opened && Math.hypot(event.clientX - longPress.x, event.clientY - longPress.y) > kLongPressSlack) {
         cancelLongPress();
       }
     });
+    // Lifted early, a touch is a tap; held long enough, it waits for its touchend.
     for (const type of ['pointerup', 'pointercancel']) {
-      desktop.addEventListener(type, cancelLongPress);
+      desktop.addEventListener(type, () => {
+        if (!longPress?.opened) {
+          cancelLongPress();
+        }
+      });
     }
-    // The release that ends a long press clicks nothing.
-    desktop.addEventListener('click', (event) => {
-      if (swallowClick) {
-        swallowClick = false;
-        event.stopPropagation();
+    // The release that ends a long press clicks nothing, neither where the
+    // finger started nor on the menu that has opened under it. Cancelling the
+    // touch's end keeps the browser from making a click of it at all, so no
+    // flag is left over for the next click.
+    desktop.addEventListener('touchend', (event) => {
+      if (longPress?.opened) {
         event.preventDefault();
       }
-    }, true);
+      cancelLongPress();
+    }, { passive: false });
+    desktop.addEventListener('touchcancel', cancelLongPress);
     document.addEventListener('pointerdown', (event) => {
       if (!menu.hidden && !menu.contains(event.target) && !tempoMenu().contains(event.target)) {
         closeMenu();
@@ -394,19 +481,19 @@
     make('span', '', item).textContent = command.text;
     if (command.keyLabel) {
       make('span', 'key', item).textContent = command.keyLabel;
-      item.setAttribute('aria-keyshortcuts', (command.ctrl ? 'Control+' : '') + command.keyLabel.replace('Strg+', ''));
+      item.setAttribute('aria-keyshortcuts', (command.ctrl ? 'Control+' : '') + (command.shift ? 'Shift+' : '') + command.key);
     }
     item.addEventListener('click', () => {
       if (item.getAttribute('aria-disabled') !== 'true') {
         closeMenu();
-        post(Input.Command, index);
+        post(Input.command, index);
       }
     });
     return item;
   }
 
   function buildMenu() {
-    menu.setAttribute('aria-label', 'Velmar');
+    menu.setAttribute('aria-label', description.productName);
     const tempoItem = make('button', '', menu);
     tempoItem.type = 'button';
     tempoItem.tabIndex = -1;
@@ -422,9 +509,8 @@
     tempoMenu.hidden = true;
     description.commands.forEach((command, index) => menuItem(command, index, command.tempoMenu ? tempoMenu : menu));
     const openTempo = () => {
-      const box = tempoItem.getBoundingClientRect();
       tempoMenu.hidden = false;
-      placeMenu(tempoMenu, box.right - 2, box.top - 3);
+      placeSubmenu(tempoMenu, tempoItem);
       tempoItem.setAttribute('aria-expanded', 'true');
     };
     tempoItem.addEventListener('click', () => {
@@ -457,17 +543,53 @@
     }
   }
 
-  function placeMenu(element, x, y) {
-    const { width, height } = element.getBoundingClientRect();
-    element.style.left = Math.max(0, Math.min(x, window.innerWidth - width)) + 'px';
-    element.style.top = Math.max(0, Math.min(y, window.innerHeight - height)) + 'px';
+  // The menu opens at the pointer, moved just enough that its submenu fits
+  // beside it on one side or the other and never lies over it; a screen too
+  // small for both side by side shows both smaller.
+  let menuScale = 1;
+
+  function layoutSize(element) {
+    const hidden = element.hidden;
+    element.style.visibility = 'hidden';
+    element.hidden = false;
+    const size = [element.offsetWidth, element.offsetHeight];
+    element.hidden = hidden;
+    element.style.visibility = '';
+    return size;
+  }
+
+  const clamp = (value, low, high) => Math.max(low, Math.min(value, high));
+
+  function placeMenu(x, y) {
+    const [menuWidth, menuHeight] = layoutSize(menu);
+    const [subWidth, subHeight] = layoutSize(tempoMenu());
+    menuScale = Math.min(1, window.innerWidth / (menuWidth + subWidth), window.innerHeight / Math.max(menuHeight, subHeight));
+    for (const element of [menu, tempoMenu()]) {
+      element.style.transform = menuScale < 1 ? `scale(${menuScale})` : '';
+    }
+    const width = menuWidth * menuScale;
+    const beside = subWidth * menuScale;
+    let left = clamp(x, 0, window.innerWidth - width);
+    if (left + width + beside > window.innerWidth && left < beside) {
+      left = window.innerWidth - width - beside;
+    }
+    menu.style.left = left + 'px';
+    menu.style.top = clamp(y, 0, window.innerHeight - menuHeight * menuScale) + 'px';
+  }
+
+  function placeSubmenu(submenu, item) {
+    const box = menu.getBoundingClientRect();
+    const [width, height] = layoutSize(submenu).map((length) => length * menuScale);
+    const right = box.right + width <= window.innerWidth + 0.5;
+    submenu.style.left = (right ? box.right : box.left - width) + 'px';
+    submenu.style.top = clamp(item.getBoundingClientRect().top - 3 * menuScale, 0, window.innerHeight - height) + 'px';
   }
 
   function openMenu(x, y, byKeyboard) {
     menuOpener = document.activeElement;
     refreshMenu();
+    placeMenu(x, y);
     menu.hidden = false;
-    placeMenu(menu, x, y);
     if (byKeyboard) {
       menu.querySelector('button').focus();
     }
@@ -509,17 +631,21 @@
   // Keys ---------------------------------------------------------------------
 
   function onKey(event) {
+    const key = event.key.toLowerCase();
+    if (key === 'f1') {
+      event.preventDefault();  // the browser's own help would open in a new tab, whatever is open on the page
+    }
     if (ended) {
       return;
     }
-    const key = event.key.toLowerCase();
     if (infoOpen) {
-      // "OK" is the default button; the dialog has no cancel button; the focus stays on "OK".
-      if (key === 'enter' || key === ' ' && document.activeElement === infoOk) {
-        post(Input.InfoOk, 0);
+      // "OK" is the default button and the dialog's only control that takes the focus; there is no cancel button.
+      if (key === 'enter' || key === ' ') {
+        post(Input.infoOk, 0);
       }
       if (key === 'enter' || key === 'escape' || key === 'tab' || key === ' ') {
         event.preventDefault();
+        infoOk.focus();
       }
       return;
     }
@@ -527,19 +653,28 @@
       menuKey(event);
       return;
     }
-    if (event.target === board && !event.ctrlKey && !event.altKey) {
-      const cursorKey = description.cursorKeys.indexOf(key);
-      if (cursorKey >= 0 || key === ' ' || key === 'enter') {
+    // The table's keys belong to the main window; in the help, Escape closes it.
+    if (help.contains(event.target) || !helpBackdrop.hidden) {
+      if (key === 'escape') {
         event.preventDefault();
-        post(cursorKey >= 0 ? Input.CursorKey : Input.CursorClick, Math.max(cursorKey, 0));
+        closeHelp();
+      }
+      return;
+    }
+    if (event.target === board && !event.ctrlKey && !event.altKey) {
+      const cursorKey = description.cursorKeys[key];
+      if (cursorKey !== undefined || key === ' ' || key === 'enter') {
+        event.preventDefault();
+        post(cursorKey !== undefined ? Input.cursorKey : Input.cursorClick, cursorKey ?? 0);
         return;
       }
     }
     const ctrl = event.ctrlKey || event.metaKey;
-    const index = description.commands.findIndex((command) => command.key === key && command.ctrl === ctrl);
+    const index = description.commands.findIndex((command) => command.key?.toLowerCase() === key &&
+      command.ctrl === ctrl && (!/^[a-z]$/.test(key) || command.shift === event.shiftKey));
     if (index >= 0 && !event.altKey) {
       event.preventDefault();
-      post(Input.Command, index);
+      post(Input.command, index);
     }
   }
 
@@ -566,13 +701,14 @@
     const tempoName = new URLSearchParams(location.search).get('tempo') || '';
     game = core.ccall('velmar_create', 'number', ['string'], [tempoName.toLowerCase()]);
     description = JSON.parse(core.ccall('velmar_describe', 'string', ['number'], [game]));
+    Input = description.inputKinds;
     build();
     buildMenu();
     core.ccall('velmar_load', null, ['number'], [game]);
     listenToTheBoard();
     listenForTheMenu();
     document.addEventListener('keydown', onKey);
-    byId('help-close').addEventListener('click', () => { help.hidden = true; });
+    byId('help-close').addEventListener('click', closeHelp);
     help.tabIndex = -1;
     window.addEventListener('resize', () => { fit(); closeMenu(); });
     desktop.hidden = false;

@@ -1,5 +1,6 @@
 #include "board_state.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "board_procedures.h"
@@ -18,6 +19,48 @@ PendingInSlot::~PendingInSlot()
 {
     game_.DameZeile[slot_] = savedZeile_;
     game_.DameSpalte[slot_] = savedSpalte_;
+}
+
+GameSnapshot SnapshotOf(const Game& game)
+{
+    const SearchRecord& record = game.record;
+    return {game.DameZeile,   game.DameSpalte, game.iAnzahl, game.bSetzen, game.bStop,       game.iLastZeile,
+            game.iLastSpalte, record.origins,  record.run,   record.line,  record.lastTried, record.lastAttack};
+}
+
+void Restore(Game& game, const GameSnapshot& snapshot)
+{
+    game.DameZeile = snapshot.DameZeile;
+    game.DameSpalte = snapshot.DameSpalte;
+    game.iAnzahl = snapshot.iAnzahl;
+    game.bSetzen = snapshot.bSetzen;
+    game.bStop = snapshot.bStop;
+    game.iLastZeile = snapshot.iLastZeile;
+    game.iLastSpalte = snapshot.iLastSpalte;
+    SearchRecord& record = game.record;
+    record.origins = snapshot.origins;
+    record.run = snapshot.run;
+    record.line = snapshot.line;
+    record.lastTried = snapshot.lastTried;
+    record.lastAttack = snapshot.lastAttack;
+}
+
+namespace {
+
+bool SameQueens(const std::array<std::int16_t, kQueens + 1>& a, const std::array<std::int16_t, kQueens + 1>& b)
+{
+    return std::equal(a.begin(), a.begin() + kQueens, b.begin());
+}
+
+}  // namespace
+
+// Placing mode and the ninth slot, which only tests use, are not the board.
+bool RunIsCurrent(const Game& game)
+{
+    const std::optional<GameSnapshot>& end = game.record.end;
+    return end && SameQueens(end->DameZeile, game.DameZeile) && SameQueens(end->DameSpalte, game.DameSpalte) &&
+           end->iAnzahl == game.iAnzahl && end->bStop == game.bStop && end->iLastZeile == game.iLastZeile &&
+           end->iLastSpalte == game.iLastSpalte;
 }
 
 Lineup FirstQueens(const Game& game, std::int16_t count)
@@ -63,6 +106,7 @@ void ClearBoard(Game& game)
     game.iLastSpalte = kNone;
     game.iAnzahl = 0;
     game.hint.reset();
+    game.record.refused = kNone;
     game.view.SetStatusText("");
     game.view.SetStartCaption("Lösung");
 }

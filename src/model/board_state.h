@@ -5,23 +5,12 @@
 #include <optional>
 
 #include "board.h"
+#include "lineup.h"
+#include "search_record.h"
 
 namespace velmar {
 
 class BoardView;
-
-struct Square {
-    std::int16_t zeile = 0;
-    std::int16_t spalte = 0;
-    friend bool operator==(const Square&, const Square&) = default;
-};
-
-// Queens on the board, in slot order.
-struct Lineup {
-    std::array<Square, kQueens> squares{};
-    std::int16_t count = 0;
-    friend bool operator==(const Lineup&, const Lineup&) = default;
-};
 
 // The one game of the main window: its state and the window it is shown in.
 // Everything is zero at creation; the Load handler then resets it.
@@ -44,8 +33,7 @@ struct Game {
     // The pending position: where the pending queen's marker stands, (-1, -1) when there is none.
     std::int16_t iLastZeile = 0;
     std::int16_t iLastSpalte = 0;
-    bool bUnloaded = false;    // the window is closing; a running search ends at its next step
-    bool bSingleStep = false;  // the next event processing of the search brings a Stop with it
+    bool bUnloaded = false;  // the window is closing; a running search ends at its next step
 
     // "Tipp": the squares it painted for the next queen, one bit each, and the
     // queens it painted them for; it lasts while those stand as they were.
@@ -54,6 +42,8 @@ struct Game {
         Lineup queens;
     };
     std::optional<Hint> hint;
+
+    SearchRecord record;
 };
 
 // The queens in slots 0..count-1.
@@ -68,6 +58,20 @@ constexpr bool SearchStillRunning(const Game& game)
 {
     return game.bBusy;
 }
+
+// The search leaves its loop at its next step, and waits no longer for its
+// tempo: "Stop" was clicked, or the window is closing.
+constexpr bool SearchInterrupted(const Game& game)
+{
+    return game.bStop || game.bUnloaded;
+}
+
+// The game's state now, with the counts of its run.
+GameSnapshot SnapshotOf(const Game& game);
+// Puts the state back, the window left alone.
+void Restore(Game& game, const GameSnapshot& snapshot);
+// The run's steps can be chosen: the board stands as the run last left it.
+bool RunIsCurrent(const Game& game);
 
 // Raises iAnzahl by one for a test one slot past the counted queens, and
 // lowers it again when it goes out of scope, unless the raise is kept.

@@ -9,22 +9,49 @@
 
 namespace velmar {
 
-bool CheckDame(const Game& game, std::int16_t iDame, std::int16_t iZeile, std::int16_t iSpalte)
+std::int16_t FirstAttackingDame(const Game& game, std::int16_t iDame, std::int16_t iZeile, std::int16_t iSpalte)
 {
     assert(iDame >= 0 && iDame <= kQueens + 1);
     assert(OnBoard(iZeile, iSpalte));
     for (std::int16_t i = 0; i < iDame; ++i) {
         const std::int16_t zeile = game.DameZeile[i];
         const std::int16_t spalte = game.DameSpalte[i];
-        if (spalte == iSpalte) {
-            return false;
-        }
         // An empty slot (-1, -1) lies on no diagonal of the board.
-        if (zeile != kNone && std::abs(zeile - iZeile) == std::abs(spalte - iSpalte)) {
-            return false;
+        if (spalte == iSpalte || (zeile != kNone && std::abs(zeile - iZeile) == std::abs(spalte - iSpalte))) {
+            return i;
         }
     }
-    return true;
+    return kNone;
+}
+
+Attack FirstAttacker(const Game& game, std::int16_t iDame, std::int16_t iZeile, std::int16_t iSpalte)
+{
+    const std::int16_t dame = FirstAttackingDame(game, iDame, iZeile, iSpalte);
+    if (dame == kNone) {
+        return {};
+    }
+    return {dame, game.DameSpalte[dame] == iSpalte ? AttackLine::Spalte : AttackLine::Diagonale,
+            FeldOf(game.DameZeile[dame], game.DameSpalte[dame])};
+}
+
+Attack AttackOn(const Lineup& queens, std::int16_t iField)
+{
+    const std::int16_t zeile = ZeileOf(iField);
+    const std::int16_t spalte = SpalteOf(iField);
+    for (std::int16_t i = 0; i < queens.count; ++i) {
+        const Square& queen = queens.squares[static_cast<std::size_t>(i)];
+        const std::int16_t from = FeldOf(queen.zeile, queen.spalte);
+        if (queen.zeile == zeile) {
+            return {i, AttackLine::Zeile, from};
+        }
+        if (queen.spalte == spalte) {
+            return {i, AttackLine::Spalte, from};
+        }
+        if (std::abs(queen.zeile - zeile) == std::abs(queen.spalte - spalte)) {
+            return {i, AttackLine::Diagonale, from};
+        }
+    }
+    return {};
 }
 
 bool CheckFeld(Game& game, std::int16_t iField, LastSlot vLast, Store vStore)

@@ -2,13 +2,29 @@
 
 #include <cstdint>
 
+#include "search_record.h"
+
 namespace velmar {
 
 struct Game;
+struct Lineup;
 
-// True when no queen in slots 0..iDame-1 shares the square's column or a
-// diagonal. Rows are the callers' business.
-bool CheckDame(const Game& game, std::int16_t iDame, std::int16_t iZeile, std::int16_t iSpalte);
+// The first queen in slots 0..iDame-1, in slot order, that shares the
+// square's column or a diagonal; kNone when none does. Rows are the callers' business.
+std::int16_t FirstAttackingDame(const Game& game, std::int16_t iDame, std::int16_t iZeile, std::int16_t iSpalte);
+
+// That queen, and the line along which it attacks.
+Attack FirstAttacker(const Game& game, std::int16_t iDame, std::int16_t iZeile, std::int16_t iSpalte);
+
+// True when no queen in slots 0..iDame-1 shares the square's column or a diagonal.
+inline bool CheckDame(const Game& game, std::int16_t iDame, std::int16_t iZeile, std::int16_t iSpalte)
+{
+    return FirstAttackingDame(game, iDame, iZeile, iSpalte) == kNone;
+}
+
+// Why a square is taken for the next queen: the first of `queens` that shares
+// its row, its column or a diagonal.
+Attack AttackOn(const Lineup& queens, std::int16_t iField);
 
 // Where the last counted slot, iAnzahl-1, counts during a square test.
 enum class LastSlot {

@@ -17,22 +17,45 @@ void ShowPlacement(Game& game)
     game.view.SetStatusText(game.iAnzahl == kQueens ? " Sehr gut !" : " Damen : " + std::to_string(game.iAnzahl));
 }
 
+// The refused square, for whoever asks why.
+void Refuse(Game& game, std::int16_t iField, std::int16_t slot)
+{
+    EmptySlot(game, slot);
+    game.record.refused = iField;
+}
+
+// A queen placed by hand into the stopped search the record knows begins a part of its run.
+void RecordPlacementByHand(Game& game, std::int16_t newQueen)
+{
+    SearchRecord& record = game.record;
+    record.origins[newQueen] = QueenOrigin::Hand;
+    record.parts.resize(record.part + 1);
+    record.parts.push_back({record.run.backtrackingSteps, SnapshotOf(game), {}});
+    record.part = record.parts.size() - 1;
+    record.end = record.parts.back().start;
+}
+
 void PlaceInResumeMode(Game& game, std::int16_t iField)
 {
+    const bool recorded = RunIsCurrent(game);
     // The pending queen's slot joins the test, the new queen takes the slot after it.
     RaisedAnzahl raised(game);
-    const std::int16_t neu = game.iAnzahl;
+    const std::int16_t newQueen = game.iAnzahl;
     if (!CheckFeld(game, iField, LastSlot::AtPendingPosition, Store::IntoNextSlot)) {
-        EmptySlot(game, neu);
+        Refuse(game, iField, newQueen);
         return;
     }
     raised.Keep();
-    SetDame(game.view, neu, ZeileOf(iField), SpalteOf(iField));
+    SetDame(game.view, newQueen, ZeileOf(iField), SpalteOf(iField));
     // The pending queen stays where its marker stands; the new one becomes pending.
-    game.DameZeile[neu - 1] = game.iLastZeile;
-    game.DameSpalte[neu - 1] = game.iLastSpalte;
-    game.iLastZeile = game.DameZeile[neu];
-    game.iLastSpalte = game.DameSpalte[neu];
+    game.DameZeile[newQueen - 1] = game.iLastZeile;
+    game.DameSpalte[newQueen - 1] = game.iLastSpalte;
+    game.iLastZeile = game.DameZeile[newQueen];
+    game.iLastSpalte = game.DameSpalte[newQueen];
+    game.record.refused = kNone;
+    if (recorded) {
+        RecordPlacementByHand(game, newQueen);
+    }
     ShowPlacement(game);
 }
 
@@ -59,13 +82,14 @@ void Feld_Click(Game& game, std::int16_t iField)
         PlaceInResumeMode(game, iField);
         return;
     }
-    const std::int16_t neu = game.iAnzahl;
+    const std::int16_t newQueen = game.iAnzahl;
     if (!CheckFeld(game, iField, LastSlot::AsStored, Store::IntoNextSlot)) {
-        EmptySlot(game, neu);
+        Refuse(game, iField, newQueen);
         return;
     }
-    SetDame(game.view, neu, ZeileOf(iField), SpalteOf(iField));
+    SetDame(game.view, newQueen, ZeileOf(iField), SpalteOf(iField));
     ++game.iAnzahl;
+    game.record.refused = kNone;
     ShowPlacement(game);
 }
 

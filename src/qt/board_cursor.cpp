@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-#include "cursor_rules.h"
 #include "spoken_names.h"
 #include "units.h"
 #include "widgets.h"
@@ -49,25 +48,21 @@ std::optional<ui::CursorKey> CursorKeyOf(int key)
 void BoardCursor::keyPressEvent(QKeyEvent* event)
 {
     if (const std::optional<ui::CursorKey> move = CursorKeyOf(event->key())) {
-        MoveTo(ui::MoveCursor(square_, *move));
+        onInput({ui::InputKind::CursorKey, static_cast<int>(*move)});
     } else if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        onClick(square_);
+        onInput({ui::InputKind::CursorClick});
     } else {
         QWidget::keyPressEvent(event);
     }
 }
 
-void BoardCursor::MoveTo(std::int16_t target)
+void BoardCursor::Show(std::int16_t iField)
 {
-    if (target == square_) {
-        return;
-    }
     update(FrameRect());
     AnnounceFocus(false);
-    square_ = target;
+    square_ = iField;
     update(FrameRect());
     AnnounceFocus(true);
-    onMove(square_);
 }
 
 // Just inside the square's border, clear of the marker in its middle.

@@ -7,13 +7,14 @@
 #include <QWidget>
 
 #include "board.h"
+#include "input_path.h"
 
 namespace velmar::qt {
 
 class FeldLabel;
 
 // The board as one focus stop for the keyboard. While it has the focus, a
-// frame marks one square, moved by the cursor rules' keys; Space or Enter
+// frame marks one square; the cursor rules' keys move it and Space or Enter
 // click that square. It lies over the squares, under the markers, and lets the mouse through.
 class BoardCursor final : public QWidget {
 public:
@@ -22,9 +23,10 @@ public:
     std::int16_t square() const { return square_; }
     // The square the frame is on, as the screen reader's focus.
     FeldLabel* feld() const { return felder_.at(static_cast<std::size_t>(square_)); }
+    // The frame has moved onto the square.
+    void Show(std::int16_t iField);
 
-    std::function<void(std::int16_t)> onMove;   // the mouse moving onto the square
-    std::function<void(std::int16_t)> onClick;  // a click on the square
+    std::function<void(ui::Input)> onInput;  // a key for the frame
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -33,12 +35,11 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    void MoveTo(std::int16_t target);
     QRect FrameRect() const;
     void AnnounceFocus(bool gained) const;
 
     const std::array<FeldLabel*, kSquares>& felder_;
-    std::int16_t square_ = 0;
+    std::int16_t square_ = 0;  // as the input path last moved it
 };
 
 }  // namespace velmar::qt

@@ -4,7 +4,6 @@
 #include <QEvent>
 
 #include "frm_velmar.h"
-#include "qt_board_view.h"
 #include "units.h"
 
 namespace velmar::qt {
@@ -21,6 +20,8 @@ Qt::Key QtKey(ui::Key key)
         return Qt::Key_Q;
     case ui::Key::T:
         return Qt::Key_T;
+    case ui::Key::V:
+        return Qt::Key_V;
     case ui::Key::Z:
         return Qt::Key_Z;
     case ui::Key::Plus:
@@ -46,7 +47,9 @@ QList<QKeySequence> KeysOf(const ui::Command& command)
         return {};
     }
     const Qt::Key key = QtKey(command.shortcut->key);
-    const QKeyCombination combination(command.shortcut->ctrl ? Qt::ControlModifier : Qt::NoModifier, key);
+    const QKeyCombination combination((command.shortcut->ctrl ? Qt::ControlModifier : Qt::NoModifier) |
+                                          (command.shortcut->shift ? Qt::ShiftModifier : Qt::NoModifier),
+                                      key);
     QList<QKeySequence> keys{QKeySequence(combination)};
     if (key == Qt::Key_Plus || key == Qt::Key_Minus) {
         keys << QKeySequence(Qt::KeypadModifier | key);
@@ -56,33 +59,33 @@ QList<QKeySequence> KeysOf(const ui::Command& command)
 
 }  // namespace
 
-ExtrasMenu::ExtrasMenu(QWidget& window, const MainWindowControls& controls, QtBoardView& view, Game& game,
-                       ui::Tempo tempo)
-    : window_(window), controls_(controls), view_(view), game_(game), menu_(&window), tempoGroup_(this)
+ExtrasMenu::ExtrasMenu(QWidget& window, const MainWindowControls& controls, ui::InputPath& input)
+    : window_(window), controls_(controls), input_(input), menu_(&window), tempoGroup_(this)
 {
     for (QAbstractButton* button : controls_.buttons) {
         button->installEventFilter(this);
     }
     QMenu* tempoMenu = menu_.addMenu(FromUtf8(ui::kTempoMenuText));
-    const ui::Command* previous = nullptr;
-    for (const ui::Command& command : ui::kCommands) {
+    for (std::size_t i = 0; i < ui::kCommands.size(); ++i) {
+        const ui::Command& command = ui::kCommands[i];
         QMenu& menu = ui::InTempoMenu(command) ? *tempoMenu : menu_;
-        if (previous != nullptr && ui::SeparatorBetween(*previous, command)) {
+        if (i > 0 && ui::SeparatorBetween(ui::kCommands[i - 1], command)) {
             menu.addSeparator();
         }
-        previous = &command;
-        AddItem(menu, command);
+        AddItem(menu, i);
     }
-    SetTempo(tempo);
 }
 
-QAction* ExtrasMenu::AddItem(QMenu& menu, const ui::Command& command)
+QAction* ExtrasMenu::AddItem(QMenu& menu, std::size_t index)
 {
+    const ui::Command& command = ui::kCommands[index];
     // The key as the table names it, the same in the help and in every front end.
     QAction* item = menu.addAction(FromUtf8(ui::MenuText(command)));
     item->setShortcuts(KeysOf(command));
     item->setShortcutContext(Qt::WindowShortcut);
-    connect(item, &QAction::triggered, this, [this, &command] { ui::RunCommand(command, game_, *this); });
+    connect(item, &QAction::triggered, this, [this, index] {
+        input_.Deliver({ui::InputKind::Command, static_cast<int>(index)});
+    });
     window_.addAction(item);  // its keys work while the menu is closed
     if (command.lockedWith) {
         QAbstractButton* button = controls_.button(*command.lockedWith);
@@ -126,11 +129,6 @@ void ExtrasMenu::ShowMenu(const QPoint& globalPosition)
     menu_.exec(globalPosition);
 }
 
-bool ExtrasMenu::IsButtonEnabled(Control button) const
-{
-    return controls_.button(button)->isEnabled();
-}
-
 void ExtrasMenu::ShowHelp()
 {
     help().show();
@@ -138,21 +136,10 @@ void ExtrasMenu::ShowHelp()
     help().activateWindow();
 }
 
-ui::Tempo ExtrasMenu::tempo() const
+void ExtrasMenu::ShowTempo(ui::Tempo tempo)
 {
-    return view_.pacer().tempo();
-}
-
-void ExtrasMenu::SetTempo(ui::Tempo tempo)
-{
-    view_.pacer().SetTempo(tempo);
     tempoItems_.at(tempo)->setChecked(true);
-    ShowTempoInTooltips();
-}
-
-void ExtrasMenu::ShowTempoInTooltips()
-{
-    const QString tip = FromUtf8(ui::TempoTooltip(tempo()));
+    const QString tip = FromUtf8(ui::TempoTooltip(tempo));
     controls_.button(Control::cmdStart)->setToolTip(tip);
     controls_.button(Control::cmdStop)->setToolTip(tip);
 }

@@ -4,13 +4,11 @@
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 
-#include "click_handlers.h"
-#include "commands.h"
 #include "layout.h"
-#include "placement.h"
 #include "screen_fit.h"
 #include "spoken_names.h"
 #include "units.h"
@@ -42,9 +40,10 @@ QWidget* CreateControl(const layout::ControlLayout& control, QWidget* parent)
 
 }  // namespace
 
-FrmVelmar::FrmVelmar(ui::Tempo tempo, ui::PaceClock* clock)
+FrmVelmar::FrmVelmar(const ui::Settings& start, std::function<void(const ui::Settings&)> keep, ui::PaceClock* clock)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                           Qt::WindowCloseButtonHint)
+                           Qt::WindowCloseButtonHint),
+      keep_(std::move(keep))
 {
     setWindowTitle(FromUtf8(layout::kCaption));
     setWindowIcon(pictures_.windowIcon);
@@ -54,12 +53,40 @@ FrmVelmar::FrmVelmar(ui::Tempo tempo, ui::PaceClock* clock)
     BuildControls();
     SetFocusOrder();
     view_.emplace(
-        *this, controls_, InfoDialogHandlers{[this] { Command1_Click(*game_); }, [this] { Label1_DblClick(*game_); }},
-        pictures_, clock != nullptr ? *clock : eventLoopClock_, [this] { return game_->bStop || game_->bUnloaded; });
-    game_.emplace(*view_);
+        *this, controls_, [this](ui::Input input) { input_->Deliver(input); }, pictures_,
+        clock != nullptr ? *clock : eventLoopClock_);
+    input_.emplace(*view_, static_cast<ui::FrontEnd&>(*this));
     ConnectHandlers();
-    extras_.emplace(*this, controls_, *view_, *game_, tempo);
-    Form_Load(*game_);
+    extras_.emplace(*this, controls_, *input_);
+    Form_Load(game());
+    input_->Start(start);
+}
+
+void FrmVelmar::KeepSettings(const ui::Settings& settings)
+{
+    if (keep_) {
+        keep_(settings);
+    }
+}
+
+void FrmVelmar::Deliver(ui::InputKind kind, int value)
+{
+    input_->Deliver({kind, value});
+}
+
+void FrmVelmar::ShowTempo(ui::Tempo tempo)
+{
+    extras_->ShowTempo(tempo);
+}
+
+void FrmVelmar::ShowHelp()
+{
+    extras_->ShowHelp();
+}
+
+void FrmVelmar::ShowCursor(std::int16_t iField)
+{
+    controls_.board->Show(iField);
 }
 
 // The described place, or the nearest one that keeps the window on a small screen.
@@ -74,7 +101,7 @@ void FrmVelmar::PlaceOnScreen()
 
 void FrmVelmar::closeEvent(QCloseEvent* event)
 {
-    Form_Unload(*game_);
+    Form_Unload(game());
     event->accept();
 }
 
@@ -136,18 +163,35 @@ void FrmVelmar::SetFocusOrder()
 void FrmVelmar::ConnectHandlers()
 {
     for (const layout::ControlLayout& control : layout::kControls) {
-        if (control.kind != layout::Kind::StatusLabel) {
-            connect(controls_.button(control.control), &QAbstractButton::clicked, this,
-                    [this, clicked = control.control] { ui::ClickControl(*game_, clicked); });
+        if (control.kind == layout::Kind::StatusLabel) {
+            continue;
+        }
+        QAbstractButton* button = controls_.button(control.control);
+        connect(button, &QAbstractButton::clicked, this,
+                [this, clicked = control.control] { Deliver(ui::InputKind::Click, static_cast<int>(clicked)); });
+        if (control.kind == layout::Kind::CommandButton) {
+            button->installEventFilter(this);
         }
     }
     for (std::int16_t i = 0; i < kSquares; ++i) {
         FeldLabel* feld = controls_.felder.at(static_cast<std::size_t>(i));
-        feld->onClick = [this, i] { Feld_Click(*game_, i); };
-        feld->onMouseMove = [this, i] { Feld_MouseMove(*game_, i); };
+        feld->onClick = [this, i] { Deliver(ui::InputKind::FeldClick, i); };
+        feld->onMouseMove = [this, i] { Deliver(ui::InputKind::FeldMove, i); };
     }
-    controls_.board->onClick = [this](std::int16_t i) { Feld_Click(*game_, i); };
-    controls_.board->onMove = [this](std::int16_t i) { Feld_MouseMove(*game_, i); };
+    controls_.board->onInput = [this](ui::Input input) { input_->Deliver(input); };
+}
+
+// Return on a focused command button clicks it, as Space does; Qt leaves it to dialogs.
+bool FrmVelmar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            static_cast<QAbstractButton*>(watched)->click();
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace velmar::qt

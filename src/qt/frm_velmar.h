@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <optional>
 
 #include <QAbstractButton>
@@ -13,8 +14,10 @@
 #include "board_state.h"
 #include "event_loop_clock.h"
 #include "extras_menu.h"
+#include "input_path.h"
 #include "layout.h"
 #include "qt_board_view.h"
+#include "settings.h"
 #include "tempo.h"
 #include "widgets.h"
 
@@ -39,33 +42,48 @@ struct MainWindowControls {
     QCheckBox* chkColor() const { return static_cast<QCheckBox*>(button(Control::chkColor)); }
 };
 
-// The main window: built from the layout table, it hands every input to the game.
-class FrmVelmar final : public QWidget {
+// The main window: built from the layout table, it hands every input to the input path.
+class FrmVelmar final : public QWidget, private ui::FrontEnd {
 public:
+    // `keep` writes the settings the player changes; without it none are kept.
+    FrmVelmar(const ui::Settings& start, std::function<void(const ui::Settings&)> keep, ui::PaceClock* clock = nullptr);
     // A test may bring a clock of its own, to pace searches without waiting.
-    explicit FrmVelmar(ui::Tempo tempo = ui::kStartTempo, ui::PaceClock* clock = nullptr);
+    explicit FrmVelmar(ui::Tempo tempo = ui::kStartTempo, ui::PaceClock* clock = nullptr)
+        : FrmVelmar({tempo}, {}, clock)
+    {}
 
-    Game& game() { return *game_; }
+    Game& game() { return view_->game(); }
     const MainWindowControls& controls() const { return controls_; }
     ExtrasMenu& extras() { return *extras_; }
+    ui::InputPath& input() { return *input_; }
+    // The Suchverlauf, once it has been opened.
+    HistoryWindow* history() { return view_->history(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void ShowTempo(ui::Tempo tempo) override;
+    void ShowHelp() override;
+    void ShowCursor(std::int16_t iField) override;
+    void KeepSettings(const ui::Settings& settings) override;
+
     void PlaceOnScreen();
     void BuildBoard();
     void BuildControls();
     void SetFocusOrder();
     void ConnectHandlers();
+    void Deliver(ui::InputKind kind, int value = 0);
 
+    std::function<void(const ui::Settings&)> keep_;
     Pictures pictures_;  // made once: a fresh icon for every dialog would grow the memory
     EventLoopClock eventLoopClock_;
     // Made in the constructor's body, in this order: each needs the ones before.
     MainWindowControls controls_;
     std::optional<QtBoardView> view_;
-    std::optional<Game> game_;
+    std::optional<ui::InputPath> input_;
     std::optional<ExtrasMenu> extras_;
 };
 

@@ -10,6 +10,7 @@
 #include "accessibility.h"
 #include "command_line.h"
 #include "frm_velmar.h"
+#include "stored_settings.h"
 #include "velmar_identity.h"
 
 int main(int argc, char* argv[])
@@ -36,7 +37,23 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QString::fromUtf8(velmar::identity::kProductName));
     QApplication::setApplicationVersion(QString::fromUtf8(velmar::identity::kVersion));
     QApplication::setDesktopFileName(QString::fromUtf8(velmar::identity::kAppId));
-    velmar::qt::FrmVelmar window(commandLine.tempo);
+    // ~/.config/velmar/velmar.conf, unless the command line says not to.
+    QSettings stored(QStringLiteral("velmar"), QStringLiteral("velmar"));
+    const velmar::ui::Settings settings =
+        commandLine.settings ? velmar::ui::ReadSettings([&stored](std::string_view key) -> std::optional<std::string> {
+            const QVariant value = stored.value(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())));
+            return value.isValid() ? std::optional(value.toString().toStdString()) : std::nullopt;
+        })
+                             : velmar::ui::Settings{};
+    const auto keep = [&stored](const velmar::ui::Settings& changed) {
+        for (const auto& [key, value] : velmar::ui::SettingsToStore(changed)) {
+            stored.setValue(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())),
+                            QString::fromStdString(value));
+        }
+    };
+    velmar::qt::FrmVelmar window(velmar::ui::StartSettings(commandLine, settings),
+                                 commandLine.settings ? std::function<void(const velmar::ui::Settings&)>(keep)
+                                                      : nullptr);
     window.show();
     return QApplication::exec();
 }

@@ -4,55 +4,34 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QScreen>
 
 #include "frm_info.h"
 #include "frm_velmar.h"
-#include "layout.h"
+#include "screen_fit.h"
 #include "units.h"
 
 namespace velmar::qt {
 
-QtBoardView::QtBoardView(QWidget& window, const MainWindowControls& controls, InfoDialogHandlers infoHandlers,
-                         const Pictures& pictures, ui::PaceClock& clock, std::function<bool()> searchInterrupted)
-    : window_(window),
+QtBoardView::QtBoardView(QWidget& window, const MainWindowControls& controls, std::function<void(ui::Input)> deliver,
+                         const Pictures& pictures, ui::PaceClock& clock)
+    : ScreenBoardView(clock, *this),
+      window_(window),
       controls_(controls),
-      infoHandlers_(std::move(infoHandlers)),
-      pictures_(pictures),
-      searchInterrupted_(std::move(searchInterrupted)),
-      pacer_(clock, *this)
+      deliver_(std::move(deliver)),
+      pictures_(pictures)
 {}
 
-void QtBoardView::SetSquareColour(std::int16_t iField, Colour colour)
+void QtBoardView::PaintSquare(std::int16_t iField, Colour colour)
 {
     controls_.felder.at(static_cast<std::size_t>(iField))->SetColour(ToQColor(colour));
-    board_.SetSquareColour(iField, colour);
 }
 
-void QtBoardView::MoveMarker(std::int16_t iDame, std::int16_t top, std::int16_t left)
+// The widgets follow the markers when the pacer shows the board, or when the running handler returns.
+void QtBoardView::ScheduleShowBoard()
 {
-    board_.MoveMarker(iDame, top, left);
-    ScheduleMarkers();
-}
-
-void QtBoardView::MarkerToFront(std::int16_t iDame)
-{
-    board_.MarkerToFront(iDame);
-    ScheduleMarkers();
-}
-
-void QtBoardView::ScheduleMarkers()
-{
-    if (!markersScheduled_) {
-        markersScheduled_ = true;
-        QMetaObject::invokeMethod(
-            &window_, [this] { ShowBoard(); }, Qt::QueuedConnection);
-    }
-}
-
-void QtBoardView::ShowBoard()
-{
-    board_.Show();
-    markersScheduled_ = false;
+    QMetaObject::invokeMethod(
+        &window_, [this] { ShowBoard(); }, Qt::QueuedConnection);
 }
 
 void QtBoardView::PlaceMarker(std::int16_t iDame, int top, int left, const std::string& place)
@@ -72,18 +51,15 @@ void QtBoardView::NameSquare(std::int16_t iField, const std::string& name)
     controls_.felder.at(static_cast<std::size_t>(iField))->setAccessibleName(FromUtf8(name));
 }
 
-void QtBoardView::SetStatusText(std::string_view text)
+void QtBoardView::ShowStatusText(std::string_view text)
 {
-    const QString caption = FromUtf8(text);
-    if (controls_.lblStatus->text() != caption) {  // the hover hint repeats itself at every mouse move
-        controls_.lblStatus->setText(caption);
-        ShrinkToFit(controls_.lblStatus);
-        QAccessibleEvent announcement(controls_.lblStatus, QAccessible::NameChanged);  // for screen readers
-        QAccessible::updateAccessibility(&announcement);
-    }
+    controls_.lblStatus->setText(FromUtf8(text));
+    ShrinkToFit(controls_.lblStatus);
+    QAccessibleEvent announcement(controls_.lblStatus, QAccessible::NameChanged);  // for screen readers
+    QAccessible::updateAccessibility(&announcement);
 }
 
-void QtBoardView::SetButtonEnabled(Control button, bool enabled)
+void QtBoardView::ShowButtonEnabled(Control button, bool enabled)
 {
     controls_.button(button)->setEnabled(enabled);
 }
@@ -93,12 +69,7 @@ void QtBoardView::SetStartCaption(std::string_view caption)
     controls_.button(Control::cmdStart)->setText(FromUtf8(caption));
 }
 
-bool QtBoardView::IsCheckButtonVisible() const
-{
-    return !controls_.button(Control::cmdCheck)->isHidden();
-}
-
-void QtBoardView::SetCheckButtonVisible(bool visible)
+void QtBoardView::ShowCheckButton(bool visible)
 {
     controls_.button(Control::cmdCheck)->setVisible(visible);
 }
@@ -116,27 +87,60 @@ CheckBoxValue QtBoardView::ReadCheckBox() const
     return CheckBoxValue::Unchecked;
 }
 
-void QtBoardView::ProcessPendingEvents()
-{
-    pacer_.Step();
-}
-
 void QtBoardView::HandleEvents()
 {
     QCoreApplication::processEvents();
 }
 
-bool QtBoardView::SearchInterrupted() const
+void QtBoardView::RunInfoDialog()
 {
-    return searchInterrupted_();
-}
-
-void QtBoardView::ShowInfoDialog()
-{
-    FrmInfo dialog(&window_, infoHandlers_, pictures_);
+    FrmInfo dialog(&window_,
+                   InfoDialogHandlers{[this] { deliver_({ui::InputKind::InfoOk}); },
+                                      [this] { deliver_({ui::InputKind::InfoDoubleClick}); }},
+                   pictures_);
     openDialog_ = &dialog;
     dialog.exec();
     openDialog_ = nullptr;
+}
+
+// Right of the main window, never over it, as far as the screen allows.
+void QtBoardView::PlaceBeside(QWidget& window, const QWidget& mainWindow)
+{
+    constexpr int kGap = 8;
+    const QRect main = mainWindow.frameGeometry();
+    const QRect available = mainWindow.screen()->availableGeometry();
+    const layout::Rect fit =
+        ui::FitOnScreen({main.right() + kGap, main.top(), window.width(), window.height()},
+                        {available.left(), available.top(), available.width(), available.height()});
+    window.move(fit.left, fit.top);
+}
+
+void QtBoardView::ShowHistoryWindow(bool open)
+{
+    if (!history_) {
+        if (!open) {
+            return;
+        }
+        history_.emplace(&window_, deliver_,
+                         HistoryExports{[this] { return ui::StepLog(game()); }, [this] { return window_.grab(); }});
+        // The keys stay with the game; the window manager's switch takes them over.
+        history_->setAttribute(Qt::WA_ShowWithoutActivating);
+    }
+    // Once the main window stands, when it opens with the game.
+    QMetaObject::invokeMethod(
+        &*history_,
+        [this, open] {
+            if (open && !history_->isVisible()) {
+                PlaceBeside(*history_, window_);
+            }
+            history_->setVisible(open);
+        },
+        Qt::QueuedConnection);
+}
+
+void QtBoardView::ShowHistoryPage(const ui::HistoryPage& page, bool announce)
+{
+    history_->Show(page, announce);
 }
 
 void QtBoardView::CloseWindow(Window window)
@@ -146,16 +150,6 @@ void QtBoardView::CloseWindow(Window window)
     } else if (openDialog_ != nullptr) {
         openDialog_->accept();
     }
-}
-
-void QtBoardView::SeedRandom()
-{
-    random_.Seed();
-}
-
-double QtBoardView::NextRandom()
-{
-    return random_.Next();
 }
 
 }  // namespace velmar::qt

@@ -6,10 +6,10 @@
 #include <QRect>
 #include <QString>
 
-#include "board_on_screen.h"
 #include "board_view.h"
 #include "layout.h"
 #include "pixels.h"
+#include "shades.h"
 
 // The core speaks twips and &H00BBGGRR& colours; Qt speaks logical pixels and QColor.
 namespace velmar::qt {

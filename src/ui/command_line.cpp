@@ -25,16 +25,19 @@ std::string TempoWords()
 std::string HelpText()
 {
     return "Aufruf: velmar [--tempo " + TempoWords() +
-           "]\n"
+           "] [--verlauf] [--keine-einstellungen]\n"
            "Velmar - Problem: acht Damen auf das Brett, keine darf eine andere schlagen.\n"
            "\n"
            "Optionen:\n"
-           "  --tempo TEMPO   wie schnell die Suche beim Start geht (Vorgabe: " +
+           "  --tempo TEMPO           wie schnell die Suche beim Start geht (Vorgabe: das zuletzt\n"
+           "                          gewählte, sonst " +
            std::string(LevelOf(kStartTempo).option) +
            ");\n"
-           "                  im Spiel ändern es die rechte Maustaste, + und -\n"
-           "  -h, --help      zeigt diese Hilfe und endet\n"
-           "  -v, --version   zeigt die Version und endet\n";
+           "                          im Spiel ändern es die rechte Maustaste, + und -\n"
+           "  --verlauf               öffnet beim Start den Suchverlauf\n"
+           "  --keine-einstellungen   liest und schreibt keine Einstellungen (Tempo, Suchverlauf)\n"
+           "  -h, --help              zeigt diese Hilfe und endet\n"
+           "  -v, --version           zeigt die Version und endet\n";
 }
 
 CommandLine Print(std::string text)
@@ -60,6 +63,8 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments)
 {
     bool help = false;
     bool version = false;
+    bool history = false;
+    bool settings = true;
     std::optional<std::string> tempo;
     std::optional<std::string> unexpected;
     for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
@@ -68,6 +73,10 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments)
             help = true;
         } else if (word == "-v" || word == "--version") {
             version = true;
+        } else if (word == "--verlauf") {
+            history = true;
+        } else if (word == "--keine-einstellungen") {
+            settings = false;
         } else if (word.starts_with("--tempo=")) {
             tempo = std::string(word.substr(word.find('=') + 1));
         } else if (word == "--tempo") {
@@ -91,6 +100,8 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments)
         return Fail("unerwartetes Argument \"" + *unexpected + "\".");
     }
     CommandLine commandLine;
+    commandLine.history = history;
+    commandLine.settings = settings;
     if (tempo) {
         const std::optional<Tempo> level = TempoNamed(*tempo);
         if (!level) {
@@ -99,6 +110,11 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments)
         commandLine.tempo = *level;
     }
     return commandLine;
+}
+
+Settings StartSettings(const CommandLine& commandLine, const Settings& stored)
+{
+    return {commandLine.tempo.value_or(stored.tempo), commandLine.history || stored.historyOpen};
 }
 
 }  // namespace velmar::ui

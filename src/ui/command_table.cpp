@@ -19,6 +19,8 @@ std::string_view KeyName(Key key)
         return "Q";
     case Key::T:
         return "T";
+    case Key::V:
+        return "V";
     case Key::Z:
         return "Z";
     case Key::Plus:
@@ -42,7 +44,7 @@ std::string_view KeyName(Key key)
 std::string KeyLabel(Shortcut shortcut)
 {
     std::string label = shortcut.ctrl ? "Strg+" : "";
-    return label.append(KeyName(shortcut.key));
+    return label.append(shortcut.shift ? "Umschalt+" : "").append(KeyName(shortcut.key));
 }
 
 bool IsEnabled(const Command& command, const CommandHost& host)
@@ -68,6 +70,9 @@ void RunCommand(const Command& command, Game& game, CommandHost& host)
     case CommandId::SingleStep:
         SingleStep(game);
         break;
+    case CommandId::StepBack:
+        host.StepBack();
+        break;
     case CommandId::TakeBack:
         TakeBack(game);
         break;
@@ -88,6 +93,9 @@ void RunCommand(const Command& command, Game& game, CommandHost& host)
         break;
     case CommandId::End:
         cmdExit_Click(game);
+        break;
+    case CommandId::History:
+        host.ToggleHistory();
         break;
     case CommandId::Help:
         host.ShowHelp();

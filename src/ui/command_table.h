@@ -19,14 +19,19 @@ namespace velmar::ui {
 
 // Keys by what they are, not by any toolkit's codes. Plus and Minus count on
 // the keypad too.
-enum class Key { E, N, Q, T, Z, Plus, Minus, PageDown, PageUp, Escape, F1 };
+enum class Key { E, N, Q, T, V, Z, Plus, Minus, PageDown, PageUp, Escape, F1 };
 
 struct Shortcut {
     Key key;
     bool ctrl = false;
+    bool shift = false;
 };
 
-// The key as the menu and the help name it: "Strg+Z", "Bild ab".
+// A browser keeps some of the desktop's keys for itself, before a page sees
+// them: Strg+N opens a window, Strg+Q quits. The page binds others there.
+enum class KeySet { Desktop, Browser };
+
+// The key as the menu and the help name it: "Strg+Z", "Umschalt+E", "Bild ab".
 std::string KeyLabel(Shortcut shortcut);
 
 enum class CommandId {
@@ -34,6 +39,7 @@ enum class CommandId {
     Faster,
     Slower,
     SingleStep,
+    StepBack,
     TakeBack,
     Hint,
     NextSolution,
@@ -41,6 +47,7 @@ enum class CommandId {
     Stop,
     New,
     End,
+    History,
     Help,
 };
 
@@ -60,6 +67,11 @@ struct Command {
     Section section;
     std::string_view help;      // after its key, in the help's list of keys
     Tempo tempo = kStartTempo;  // for SetTempo
+    // Runs while the info dialog is open. The main window takes no input
+    // then, its keys included: no command of the table does.
+    bool overDialog = false;
+    // In a browser, where `shortcut` never reaches the page.
+    std::optional<Shortcut> browserShortcut = std::nullopt;
 };
 
 namespace detail {
@@ -80,6 +92,8 @@ inline constexpr std::array kCommands = {
             "die Suche langsamer"},
     Command{CommandId::SingleStep, "Einzelschritt", Shortcut{Key::E}, Control::cmdStart, Section::Search,
             "ein Einzelschritt der Suche"},
+    Command{CommandId::StepBack, "Schritt zurück", Shortcut{Key::E, false, true}, Control::cmdStart, Section::Search,
+            "ein Schritt der Suche zurück, nach einem Stop und am Ende eines Laufs"},
     Command{CommandId::TakeBack, "Zurück", Shortcut{Key::Z, true}, Control::cmdClear, Section::Board,
             "die letzte Dame zurücknehmen"},
     Command{CommandId::Hint, "Tipp", Shortcut{Key::T}, Control::cmdSetzen, Section::Board,
@@ -90,10 +104,30 @@ inline constexpr std::array kCommands = {
     Command{CommandId::PreviousSolution, "Vorige Lösung", Shortcut{Key::PageUp}, Control::cmdSetzen, Section::Board,
             "die vorige der 92 Lösungen"},
     Command{CommandId::Stop, "Stop", Shortcut{Key::Escape}, Control::cmdStop, Section::Buttons, "Stop"},
-    Command{CommandId::New, "Neu", Shortcut{Key::N, true}, Control::cmdClear, Section::Buttons, "Neu"},
-    Command{CommandId::End, "Ende", Shortcut{Key::Q, true}, Control::cmdExit, Section::Buttons, "Ende"},
+    Command{.id = CommandId::New,
+            .text = "Neu",
+            .shortcut = Shortcut{Key::N, true},
+            .lockedWith = Control::cmdClear,
+            .section = Section::Buttons,
+            .help = "Neu",
+            .browserShortcut = Shortcut{Key::N}},
+    Command{.id = CommandId::End,
+            .text = "Ende",
+            .shortcut = Shortcut{Key::Q, true},
+            .lockedWith = Control::cmdExit,
+            .section = Section::Buttons,
+            .help = "Ende",
+            .browserShortcut = Shortcut{Key::Q}},
+    Command{CommandId::History, "Suchverlauf", Shortcut{Key::V}, std::nullopt, Section::Help,
+            "der Suchverlauf öffnet oder schließt sich: was die Suche tut und warum"},
     Command{CommandId::Help, "Hilfe", Shortcut{Key::F1}, std::nullopt, Section::Help, "diese Hilfe"},
 };
+
+// The command's key in that set, if it has one.
+constexpr std::optional<Shortcut> ShortcutOf(const Command& command, KeySet keys)
+{
+    return keys == KeySet::Browser && command.browserShortcut ? command.browserShortcut : command.shortcut;
+}
 
 constexpr bool InTempoMenu(const Command& command)
 {
@@ -114,6 +148,9 @@ public:
     virtual Tempo tempo() const = 0;
     virtual void SetTempo(Tempo tempo) = 0;
     virtual void ShowHelp() = 0;
+    virtual void ToggleHistory() = 0;
+    // One backtracking step of the run back, as the Suchverlauf says.
+    virtual void StepBack() = 0;
 };
 
 bool IsEnabled(const Command& command, const CommandHost& host);

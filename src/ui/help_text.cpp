@@ -22,21 +22,21 @@ std::string Bold(std::string_view text)
 }
 
 // One line for each command that has a key, in the menu's order.
-std::vector<std::string> KeyItems()
+std::vector<std::string> KeyItems(KeySet keys)
 {
     std::vector<std::string> items = {
         "*Tab* führt zum Brett. Dort bewegen die *Pfeiltasten* den Rahmen, *Pos1* und *Ende* springen an den Rand "
         "der Zeile, *Leertaste* oder *Eingabe* setzt die Dame.",
     };
     for (const Command& command : kCommands) {
-        if (command.shortcut) {
-            items.push_back(Bold(KeyLabel(*command.shortcut)) + ": " + std::string(command.help) + ".");
+        if (const std::optional<Shortcut> shortcut = ShortcutOf(command, keys)) {
+            items.push_back(Bold(KeyLabel(*shortcut)) + ": " + std::string(command.help) + ".");
         }
     }
     return items;
 }
 
-std::vector<HelpSection> Sections()
+std::vector<HelpSection> Sections(KeySet keys)
 {
     return {
         {"So wird gespielt",
@@ -48,7 +48,7 @@ std::vector<HelpSection> Sections()
           "an, *Weiter* setzt sie fort; dazwischen dürfen Sie Damen setzen.",
           "*Besetzte Felder anzeigen* färbt jedes Feld, das die nächste Dame nicht nehmen darf.",
           "*Neu* leert das Brett, *Ende* beendet das Spiel."}},
-        {"Tasten", {}, KeyItems()},
+        {"Tasten", {}, KeyItems(keys)},
         {"Das Menü",
          {"Die rechte Maustaste öffnet irgendwo auf dem Fenster ein Menü mit dem Tempo der Suche und allem anderen "
           "hier, jeweils mit seiner Taste."},
@@ -74,10 +74,10 @@ std::string Marked(std::string_view text, std::string_view open, std::string_vie
 
 }  // namespace
 
-std::string HelpAsHtml()
+std::string HelpAsHtml(KeySet keys)
 {
     std::string html;
-    for (const HelpSection& section : Sections()) {
+    for (const HelpSection& section : Sections(keys)) {
         html += "<h3>" + std::string(section.title) + "</h3>\n";
         for (const std::string& paragraph : section.paragraphs) {
             html += "<p>" + Marked(paragraph, "<b>", "</b>") + "</p>\n";
@@ -96,7 +96,7 @@ std::string HelpAsHtml()
 std::string HelpAsText()
 {
     std::string text;
-    for (const HelpSection& section : Sections()) {
+    for (const HelpSection& section : Sections(KeySet::Desktop)) {
         if (!text.empty()) {
             text += '\n';
         }

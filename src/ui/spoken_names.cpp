@@ -7,11 +7,6 @@
 namespace velmar::ui {
 namespace {
 
-std::string Where(std::int16_t iField)
-{
-    return "Zeile " + std::to_string(ZeileOf(iField) + 1) + ", Spalte " + std::to_string(SpalteOf(iField) + 1);
-}
-
 std::string_view MarkText(SquareMark mark)
 {
     switch (mark) {
@@ -27,10 +22,15 @@ std::string_view MarkText(SquareMark mark)
 
 }  // namespace
 
+std::string SquareWords(std::int16_t iField)
+{
+    return "Zeile " + std::to_string(ZeileOf(iField) + 1) + ", Spalte " + std::to_string(SpalteOf(iField) + 1);
+}
+
 std::string SquareName(std::int16_t iField, std::int16_t iDame, SquareMark mark)
 {
     const std::string what = iDame == kNone ? "frei" : "Dame " + std::to_string(iDame + 1);
-    return Where(iField) + ": " + what + std::string(MarkText(mark));
+    return SquareWords(iField) + ": " + what + std::string(MarkText(mark));
 }
 
 std::string DameName(std::int16_t iDame)
@@ -41,7 +41,7 @@ std::string DameName(std::int16_t iDame)
 
 std::string DamePlace(std::int16_t iField)
 {
-    return iField == kNone ? "neben dem Brett" : "auf " + Where(iField);
+    return iField == kNone ? "neben dem Brett" : "auf " + SquareWords(iField);
 }
 
 }  // namespace velmar::ui

@@ -21,6 +21,8 @@ constexpr SquareMark MarkOf(Colour colour)
                                            : SquareMark::None;
 }
 
+// "Zeile 3, Spalte 5".
+std::string SquareWords(std::int16_t iField);
 // "Zeile 3, Spalte 5: Dame 2" or "Zeile 3, Spalte 5: frei", with ", besetzt"
 // while the free-square display marks the square and ", Tipp" while the hint does.
 std::string SquareName(std::int16_t iField, std::int16_t iDame, SquareMark mark);

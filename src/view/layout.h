@@ -20,6 +20,7 @@ enum class Kind { CommandButton, CheckBox, StatusLabel };
 
 struct ControlLayout {
     Control control;
+    std::string_view name;  // as the window's code calls it
     Kind kind;
     std::string_view caption;
     Rect rect;
@@ -34,16 +35,33 @@ inline constexpr int kScreenLeft = 2205;
 inline constexpr int kScreenTop = 2130;
 
 inline constexpr std::array kControls = {
-    ControlLayout{Control::cmdInfo, Kind::CommandButton, "Info", {5580, 270, 870, 465}, true, true},
-    ControlLayout{Control::cmdClear, Kind::CommandButton, "Neu", {5580, 930, 870, 465}, true, true},
-    ControlLayout{Control::cmdSetzen, Kind::CommandButton, "Setzen", {5580, 1590, 870, 465}, true, true},
-    ControlLayout{Control::cmdStart, Kind::CommandButton, "Lösung", {5580, 2250, 870, 465}, true, true},
-    ControlLayout{Control::cmdStop, Kind::CommandButton, "Stop", {5580, 2910, 870, 465}, false, true},
-    ControlLayout{Control::cmdExit, Kind::CommandButton, "Ende", {5580, 3570, 870, 465}, true, true},
-    ControlLayout{Control::cmdCheck, Kind::CommandButton, "Check", {5580, 4230, 870, 465}, true, false},
-    ControlLayout{Control::chkColor, Kind::CheckBox, "Besetzte Felder anzeigen", {1260, 4365, 2130, 240}, true, true},
-    ControlLayout{Control::lblStatus, Kind::StatusLabel, "", {3465, 4365, 1770, 285}, true, true},
+    ControlLayout{Control::cmdInfo, "cmdInfo", Kind::CommandButton, "Info", {5580, 270, 870, 465}, true, true},
+    ControlLayout{Control::cmdClear, "cmdClear", Kind::CommandButton, "Neu", {5580, 930, 870, 465}, true, true},
+    ControlLayout{Control::cmdSetzen, "cmdSetzen", Kind::CommandButton, "Setzen", {5580, 1590, 870, 465}, true, true},
+    ControlLayout{Control::cmdStart, "cmdStart", Kind::CommandButton, "Lösung", {5580, 2250, 870, 465}, true, true},
+    ControlLayout{Control::cmdStop, "cmdStop", Kind::CommandButton, "Stop", {5580, 2910, 870, 465}, false, true},
+    ControlLayout{Control::cmdExit, "cmdExit", Kind::CommandButton, "Ende", {5580, 3570, 870, 465}, true, true},
+    ControlLayout{Control::cmdCheck, "cmdCheck", Kind::CommandButton, "Check", {5580, 4230, 870, 465}, true, false},
+    ControlLayout{
+        Control::chkColor, "chkColor", Kind::CheckBox, "Besetzte Felder anzeigen", {1260, 4365, 2130, 240}, true, true},
+    ControlLayout{Control::lblStatus, "lblStatus", Kind::StatusLabel, "", {3465, 4365, 1770, 285}, true, true},
 };
+
+constexpr const ControlLayout& LayoutOf(Control control)
+{
+    return kControls.at(static_cast<std::size_t>(control));
+}
+
+constexpr bool InTheOrderOfControl()
+{
+    for (const ControlLayout& entry : kControls) {
+        if (&LayoutOf(entry.control) != &entry) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(InTheOrderOfControl());
 
 inline constexpr std::array kFocusOrder = {
     Control::cmdStart, Control::cmdExit, Control::cmdSetzen, Control::cmdClear,

@@ -83,8 +83,9 @@ constexpr LONG ChildId(int part)
 
 }  // namespace
 
-Brett::Brett(HINSTANCE instance, HWND parent, int id, const Scale& scale, BrettHandlers handlers)
-    : scale_(scale), handlers_(std::move(handlers))
+Brett::Brett(HINSTANCE instance, HWND parent, int id, const Scale& scale, const Palette& palette,
+             std::function<void(ui::Input)> deliver)
+    : scale_(scale), palette_(palette), deliver_(std::move(deliver))
 {
     const RECT place = scale_.PxRect(kPlayArea);
     origin_ = {place.left, place.top};
@@ -140,6 +141,9 @@ LRESULT Brett::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_MOUSEMOVE:
         OnMouseMove(PointOf(lParam));
+        return 0;
+    case WM_MOUSELEAVE:
+        OnMouseLeave();
         return 0;
     case WM_GETDLGCODE: {
         // The arrows and Enter are the board's; Tab still leaves it.
@@ -227,13 +231,33 @@ std::int16_t Brett::FeldAt(POINT point) const
 }
 
 // Windows also reports a move to a resting mouse, as when a click lets the
-// mouse go or a menu closes: that is no move.
+// mouse go or a menu closes: that is no move. A mouse that comes back to
+// where it left the board has moved.
 void Brett::OnMouseMove(POINT point)
 {
+    if (!trackingLeave_) {
+        TRACKMOUSEEVENT leave{sizeof leave, TME_LEAVE, window_, 0};
+        trackingLeave_ = TrackMouseEvent(&leave) != 0;
+    }
     const DWORD position = GetMessagePos();
     const std::int16_t iField = FeldAt(point);
     if (std::exchange(mousePosition_, position) != position && iField != kNone) {
-        handlers_.feldMouseMove(iField);
+        deliver_({ui::InputKind::FeldMove, iField});
+    }
+}
+
+// A window that opens over the resting mouse, such as the context menu, ends
+// the tracking too: the mouse has left only when it is off the board.
+void Brett::OnMouseLeave()
+{
+    trackingLeave_ = false;
+    POINT cursor{};
+    RECT client{};
+    GetCursorPos(&cursor);
+    ScreenToClient(window_, &cursor);
+    GetClientRect(window_, &client);
+    if (PtInRect(&client, cursor) == 0) {
+        mousePosition_.reset();
     }
 }
 
@@ -246,23 +270,24 @@ void Brett::OnButtonUp(POINT point)
     ReleaseCapture();
     const std::int16_t iField = std::exchange(pressed_, kNone);
     if (iField != kNone && FeldAt(point) == iField) {
-        handlers_.feldClick(iField);
+        deliver_({ui::InputKind::FeldClick, iField});
     }
 }
 
 void Brett::OnKey(WPARAM key)
 {
     if (const std::optional<ui::CursorKey> move = CursorKeyOf(key)) {
-        const std::int16_t target = ui::MoveCursor(cursor_, *move);
-        if (target != cursor_) {
-            Invalidate(FeldPlace(cursor_));
-            cursor_ = target;
-            OnFocusChange();
-            handlers_.feldMouseMove(cursor_);
-        }
+        deliver_({ui::InputKind::CursorKey, static_cast<int>(*move)});
     } else if (key == VK_SPACE || key == VK_RETURN) {
-        handlers_.feldClick(cursor_);
+        deliver_({ui::InputKind::CursorClick});
     }
+}
+
+void Brett::ShowCursor(std::int16_t iField)
+{
+    Invalidate(FeldPlace(cursor_));
+    cursor_ = iField;
+    OnFocusChange();
 }
 
 // The frame shows while the board has the focus; a screen reader hears the framed square.
@@ -279,21 +304,19 @@ void Brett::Invalidate(const RECT& rect)
     InvalidateRect(window_, &rect, FALSE);
 }
 
-void Brett::SetFeldColour(std::int16_t iField, COLORREF colour)
+void Brett::PaintSquare(std::int16_t iField, Colour colour)
 {
-    COLORREF& shown = colours_.at(static_cast<std::size_t>(iField));
-    if (std::exchange(shown, colour) != colour) {
-        Invalidate(FeldPlace(iField));
-    }
+    colours_.at(static_cast<std::size_t>(iField)) = palette_(colour);
+    Invalidate(FeldPlace(iField));
 }
 
-void Brett::NameFeld(std::int16_t iField, const std::string& name)
+void Brett::NameSquare(std::int16_t iField, const std::string& name)
 {
     names_.at(static_cast<std::size_t>(iField)) = Widen(name);
     NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window_, OBJID_CLIENT, ChildId(iField));
 }
 
-void Brett::PlaceDame(std::int16_t iDame, int top, int left, const std::string& place)
+void Brett::PlaceMarker(std::int16_t iDame, int top, int left, const std::string& place)
 {
     Dame& dame = damen_.at(static_cast<std::size_t>(iDame));
     Invalidate(dame.box);
@@ -303,7 +326,7 @@ void Brett::PlaceDame(std::int16_t iDame, int top, int left, const std::string& 
     NotifyWinEvent(EVENT_OBJECT_LOCATIONCHANGE, window_, OBJID_CLIENT, ChildId(kSquares + iDame));
 }
 
-void Brett::RaiseDame(std::int16_t iDame)
+void Brett::RaiseMarker(std::int16_t iDame)
 {
     std::erase(drawingOrder_, iDame);
     drawingOrder_.push_back(iDame);

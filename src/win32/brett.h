@@ -3,10 +3,13 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "board.h"
+#include "board_record.h"
+#include "input_path.h"
 #include "units.h"
 #include "win32.h"
 
@@ -15,13 +18,6 @@ namespace velmar::win32 {
 class BrettAccessible;
 
 inline constexpr wchar_t kBrettClass[] = L"VelmarBrett";
-
-// What the board tells the game: a square clicked, or the mouse or the
-// keyboard's frame come onto it.
-struct BrettHandlers {
-    std::function<void(std::int16_t iField)> feldClick;
-    std::function<void(std::int16_t iField)> feldMouseMove;
-};
 
 // One of the board's parts as a screen reader sees it.
 struct BrettPart {
@@ -38,12 +34,14 @@ struct BrettPart {
 // trips to wine's server.
 //
 // It covers the squares and the markers' parking place beside them.
-class Brett {
+class Brett final : public ui::BoardPainter {
 public:
     static constexpr int kParts = kSquares + kQueens;  // squares first, then markers
 
-    Brett(HINSTANCE instance, HWND parent, int id, const Scale& scale, BrettHandlers handlers);
-    ~Brett();
+    // `deliver` takes the clicks and mouse moves on the squares and the keys of the frame.
+    Brett(HINSTANCE instance, HWND parent, int id, const Scale& scale, const Palette& palette,
+          std::function<void(ui::Input)> deliver);
+    ~Brett() override;
     Brett(const Brett&) = delete;
     Brett& operator=(const Brett&) = delete;
 
@@ -51,11 +49,13 @@ public:
 
     HWND window() const { return window_; }
 
-    void SetFeldColour(std::int16_t iField, COLORREF colour);
-    void NameFeld(std::int16_t iField, const std::string& name);
-    // (top, left) in the main window's twips; `place` says where, for the ear.
-    void PlaceDame(std::int16_t iDame, int top, int left, const std::string& place);
-    void RaiseDame(std::int16_t iDame);
+    void PaintSquare(std::int16_t iField, Colour colour) override;
+    void NameSquare(std::int16_t iField, const std::string& name) override;
+    // (top, left) in the main window's twips.
+    void PlaceMarker(std::int16_t iDame, int top, int left, const std::string& place) override;
+    void RaiseMarker(std::int16_t iDame) override;
+    // The keyboard's frame has moved onto the square.
+    void ShowCursor(std::int16_t iField);
 
     BrettPart Part(int part) const;
     // The part at a point of the client area, markers over squares; -1 for none.
@@ -76,6 +76,7 @@ private:
     RECT FeldPlace(std::int16_t iField) const;
     std::int16_t FeldAt(POINT point) const;
     void OnMouseMove(POINT point);
+    void OnMouseLeave();
     void OnButtonUp(POINT point);
     void OnKey(WPARAM key);
     void OnFocusChange();
@@ -83,16 +84,18 @@ private:
     LRESULT AccessibleObject(WPARAM wParam);
 
     const Scale& scale_;
-    BrettHandlers handlers_;
+    const Palette& palette_;
+    std::function<void(ui::Input)> deliver_;
     POINT origin_{};  // the client area's place in the main window
     HWND window_ = nullptr;
     std::array<COLORREF, kSquares> colours_{};
     std::array<std::wstring, kSquares> names_;
     std::array<Dame, kQueens> damen_{};
     std::vector<std::int16_t> drawingOrder_;  // of the markers, the front one last
-    std::int16_t cursor_ = 0;                 // the square the keyboard's frame is on
+    std::int16_t cursor_ = 0;                 // the keyboard's frame, as the input path last moved it
     std::int16_t pressed_ = kNone;            // the square a mouse button went down on
-    DWORD mousePosition_ = 0;                 // of the last mouse move, in screen coordinates
+    std::optional<DWORD> mousePosition_;      // of the last mouse move, in screen coordinates
+    bool trackingLeave_ = false;              // WM_MOUSELEAVE is asked for
     HBITMAP canvas_ = nullptr;                // each paint is drawn here first, so nothing flickers
     BrettAccessible* accessible_ = nullptr;
 };

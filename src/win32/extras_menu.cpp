@@ -27,6 +27,8 @@ WORD VirtualKey(ui::Key key)
         return 'Q';
     case ui::Key::T:
         return 'T';
+    case ui::Key::V:
+        return 'V';
     case ui::Key::Z:
         return 'Z';
     case ui::Key::Plus:
@@ -56,7 +58,8 @@ HACCEL BuildKeys()
             continue;
         }
         const auto id = static_cast<WORD>(CommandId(i));
-        const BYTE modifiers = FVIRTKEY | (command.shortcut->ctrl ? FCONTROL : 0);
+        const BYTE modifiers =
+            FVIRTKEY | (command.shortcut->ctrl ? FCONTROL : 0) | (command.shortcut->shift ? FSHIFT : 0);
         keys.push_back({modifiers, VirtualKey(command.shortcut->key), id});
         if (command.shortcut->key == ui::Key::Plus) {
             keys.push_back({FVIRTKEY, VK_ADD, id});
@@ -71,12 +74,11 @@ HACCEL BuildKeys()
 
 }  // namespace
 
-ExtrasMenu::ExtrasMenu(HINSTANCE instance, const MainWindowControls& controls, Win32BoardView& view, Game& game,
-                       ui::Tempo tempo, const GdiObjects& gdi, const Scale& scale)
-    : controls_(controls), view_(view), game_(game), help_(instance, controls.window, gdi, scale), keys_(BuildKeys())
+ExtrasMenu::ExtrasMenu(HINSTANCE instance, const MainWindowControls& controls, const ui::InputPath& input,
+                       const GdiObjects& gdi, const Scale& scale)
+    : controls_(controls), input_(input), help_(instance, controls.window, gdi, scale), keys_(BuildKeys())
 {
     BuildMenu();
-    SetTempo(tempo);
 }
 
 ExtrasMenu::~ExtrasMenu()
@@ -123,15 +125,15 @@ void ExtrasMenu::AddTooltips()
         MapWindowPoints(nullptr, controls_.window, reinterpret_cast<POINT*>(&tool.rect), 2);
         SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     }
-    ShowTempoInTooltips();
+    ShowTempo(input_.tempo());
 }
 
-void ExtrasMenu::ShowTempoInTooltips()
+void ExtrasMenu::ShowTempo(ui::Tempo tempo)
 {
     if (tooltips_ == nullptr) {
         return;
     }
-    std::wstring tip = Widen(ui::TempoTooltip(tempo()));
+    std::wstring tip = Widen(ui::TempoTooltip(tempo));
     for (const Control button : {Control::cmdStart, Control::cmdStop}) {
         for (const UINT_PTR id :
              {reinterpret_cast<UINT_PTR>(controls_.control(button)), static_cast<UINT_PTR>(ControlId(button))}) {
@@ -160,7 +162,7 @@ void ExtrasMenu::UpdateMenu()
 {
     for (std::size_t i = 0; i < ui::kCommands.size(); ++i) {
         EnableMenuItem(menu_, static_cast<UINT>(CommandId(i)),
-                       MF_BYCOMMAND | (ui::IsEnabled(ui::kCommands[i], *this) ? MF_ENABLED : MF_GRAYED));
+                       MF_BYCOMMAND | (input_.IsEnabled(ui::kCommands[i]) ? MF_ENABLED : MF_GRAYED));
     }
     int first = -1;
     int last = -1;
@@ -169,42 +171,20 @@ void ExtrasMenu::UpdateMenu()
         if (ui::kCommands[i].id == ui::CommandId::SetTempo) {
             first = first < 0 ? CommandId(i) : first;
             last = CommandId(i);
-            current = ui::kCommands[i].tempo == tempo() ? CommandId(i) : current;
+            current = ui::kCommands[i].tempo == input_.tempo() ? CommandId(i) : current;
         }
     }
     CheckMenuRadioItem(tempoMenu_, static_cast<UINT>(first), static_cast<UINT>(last), static_cast<UINT>(current),
                        MF_BYCOMMAND);
 }
 
-// While a modal dialog is open the main window takes no input: only the
-// commands that leave the game alone, the tempo and the help, still run.
-bool ExtrasMenu::Run(int id)
+std::optional<std::size_t> ExtrasMenu::CommandOf(int id)
 {
     const int index = id - kFirstCommandId;
     if (index < 0 || index >= kCommandCount) {
-        return false;
+        return std::nullopt;
     }
-    const ui::Command& command = ui::kCommands.at(static_cast<std::size_t>(index));
-    if (IsWindowEnabled(controls_.window) != 0 || !command.lockedWith) {
-        ui::RunCommand(command, game_, *this);
-    }
-    return true;
-}
-
-bool ExtrasMenu::IsButtonEnabled(Control button) const
-{
-    return IsWindowEnabled(controls_.control(button)) != 0;
-}
-
-ui::Tempo ExtrasMenu::tempo() const
-{
-    return view_.pacer().tempo();
-}
-
-void ExtrasMenu::SetTempo(ui::Tempo tempo)
-{
-    view_.pacer().SetTempo(tempo);
-    ShowTempoInTooltips();
+    return static_cast<std::size_t>(index);
 }
 
 void ExtrasMenu::ShowHelp()

@@ -2,11 +2,9 @@
 
 #include <utility>
 
-#include "click_handlers.h"
-#include "commands.h"
 #include "layout.h"
-#include "placement.h"
 #include "screen_fit.h"
+#include "status_line.h"
 #include "text.h"
 
 namespace velmar::win32 {
@@ -15,16 +13,6 @@ namespace {
 // Fixed single border, title bar with system menu and close box, no minimize or maximize box.
 constexpr DWORD kMainStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kChildStyle = WS_CHILD | WS_CLIPSIBLINGS;
-
-const layout::ControlLayout& LayoutOf(Control control)
-{
-    for (const layout::ControlLayout& entry : layout::kControls) {
-        if (entry.control == control) {
-            return entry;
-        }
-    }
-    return layout::kControls.front();
-}
 
 std::pair<const wchar_t*, DWORD> ClassAndStyle(layout::Kind kind)
 {
@@ -37,6 +25,13 @@ std::pair<const wchar_t*, DWORD> ClassAndStyle(layout::Kind kind)
         break;
     }
     return {L"STATIC", SS_CENTER | WS_BORDER};
+}
+
+// Why the last call failed: a call that failed without saying why still failed.
+DWORD FailureReason()
+{
+    const DWORD error = GetLastError();
+    return error != ERROR_SUCCESS ? error : ERROR_INVALID_WINDOW_HANDLE;
 }
 
 // The work area of the screen the window wants to open on.
@@ -59,19 +54,44 @@ FrmVelmar::FrmVelmar(HINSTANCE instance, ui::Tempo tempo)
       clock_(routing_)
 {
     RegisterClasses();
-    CreateMainWindow();
+    if (!CreateMainWindow()) {
+        return;  // Show() tells why
+    }
     BuildControls();
     BuildBrett();
     info_.emplace(instance_, routing_,
-                  InfoDialogHandlers{[this] { Command1_Click(*game_); }, [this] { Label1_DblClick(*game_); }}, gdi_,
-                  scale_);
-    view_.emplace(controls_, *brett_, palette_, *info_, routing_, clock_,
-                  [this] { return game_->bStop || game_->bUnloaded; });
-    game_.emplace(*view_);
-    extras_.emplace(instance_, controls_, *view_, *game_, tempo, gdi_, scale_);
+                  InfoDialogHandlers{[this] { Deliver({ui::InputKind::InfoOk}); },
+                                     [this] { Deliver({ui::InputKind::InfoDoubleClick}); }},
+                  gdi_, scale_);
+    view_.emplace(controls_, *brett_, *info_, routing_, clock_);
+    input_.emplace(*view_, static_cast<ui::FrontEnd&>(*this));
+    extras_.emplace(instance_, controls_, *input_, gdi_, scale_);
+    input_->SetTempo(tempo);
     routing_.keys = extras_->keys();
-    Form_Load(*game_);
+    Form_Load(view_->game());
     view_->ShowBoard();
+}
+
+void FrmVelmar::ShowTempo(ui::Tempo tempo)
+{
+    extras_->ShowTempo(tempo);
+}
+
+void FrmVelmar::ShowHelp()
+{
+    extras_->ShowHelp();
+}
+
+void FrmVelmar::ShowCursor(std::int16_t iField)
+{
+    brett_->ShowCursor(iField);
+}
+
+// After every input: a window closed while a search ran goes once the search has left its loop.
+void FrmVelmar::Deliver(ui::Input input)
+{
+    input_->Deliver(input);
+    FinishClosing();
 }
 
 void FrmVelmar::RegisterClasses() const
@@ -82,7 +102,7 @@ void FrmVelmar::RegisterClasses() const
 
 // The inner area at its place on the screen, or the nearest place that keeps
 // the window on a small screen.
-void FrmVelmar::CreateMainWindow()
+bool FrmVelmar::CreateMainWindow()
 {
     RECT frame{0, 0, scale_.Px(layout::kInnerWidth), scale_.Px(layout::kInnerHeight)};
     AdjustWindowRectEx(&frame, kMainStyle, FALSE, 0);
@@ -95,6 +115,8 @@ void FrmVelmar::CreateMainWindow()
     controls_.window = CreateWindowExW(0, kMainClass, Widen(layout::kCaption).c_str(), kMainStyle, place.left,
                                        place.top, place.width, place.height, nullptr, nullptr, instance_, this);
     routing_.mainWindow = controls_.window;
+    creationError_ = controls_.window == nullptr ? FailureReason() : ERROR_SUCCESS;
+    return controls_.window != nullptr;
 }
 
 // Made in the focus order, so that Tab follows it; the status line takes no focus.
@@ -113,33 +135,35 @@ void FrmVelmar::BuildControls()
         controls_.controls.at(static_cast<std::size_t>(entry.control)) = control;
     };
     for (const Control control : layout::kFocusOrder) {
-        create(LayoutOf(control));
+        create(layout::LayoutOf(control));
     }
-    create(LayoutOf(Control::lblStatus));
+    create(layout::LayoutOf(Control::lblStatus));
+    FitTextsOnOneLine(controls_.control(Control::lblStatus), gdi_.fittingSizes);
 }
 
-// The last focus stop. A click or a key on it may close the window in the
-// middle of a search, as a button's click may.
+// The last focus stop.
 void FrmVelmar::BuildBrett()
 {
-    const auto afterwards = [this](void (*handler)(Game&, std::int16_t)) {
-        return [this, handler](std::int16_t iField) {
-            handler(*game_, iField);
-            FinishClosing();
-        };
-    };
-    brett_.emplace(instance_, controls_.window, kBrettId, scale_,
-                   BrettHandlers{afterwards(Feld_Click), afterwards(Feld_MouseMove)});
+    brett_.emplace(instance_, controls_.window, kBrettId, scale_, palette_,
+                   [this](ui::Input input) { Deliver(input); });
 }
 
 // The focus, which wakes the input method, comes once the window is on the
 // screen, still before its first paint; the tooltips after that paint.
-void FrmVelmar::Show()
+DWORD FrmVelmar::Show()
 {
+    if (controls_.window == nullptr) {
+        return creationError_;
+    }
+    SetLastError(ERROR_SUCCESS);
     ShowWindow(controls_.window, SW_SHOW);
+    if (IsWindowVisible(controls_.window) == FALSE) {
+        return FailureReason();
+    }
     SetFocus(controls_.control(layout::kFocusOrder.front()));
     UpdateWindow(controls_.window);
     extras_->AddTooltips();
+    return ERROR_SUCCESS;
 }
 
 int FrmVelmar::Run()
@@ -158,7 +182,7 @@ LRESULT CALLBACK FrmVelmar::WindowProc(HWND window, UINT message, WPARAM wParam,
                           reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
     }
     auto* self = reinterpret_cast<FrmVelmar*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (self == nullptr || self->game_ == std::nullopt || self->destroyed_) {
+    if (self == nullptr || self->input_ == std::nullopt || self->destroyed_) {
         return DefWindowProcW(window, message, wParam, lParam);
     }
     return self->HandleMessage(message, wParam, lParam);
@@ -169,7 +193,6 @@ LRESULT FrmVelmar::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
     case WM_COMMAND:
         OnCommand(LOWORD(wParam), HIWORD(wParam));
-        FinishClosing();
         return 0;
     case Win32BoardView::kShowBoardMessage:
         view_->ShowBoard();
@@ -195,7 +218,9 @@ LRESULT FrmVelmar::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         }
         return 0;
     case WM_CLOSE:
-        Form_Unload(*game_);
+        Form_Unload(view_->game());
+        // A context menu opened in a search's event processing holds the search, and the closing waits for the search.
+        EndMenu();
         FinishClosing();
         return 0;
     case WM_DESTROY:
@@ -217,23 +242,38 @@ LRESULT FrmVelmar::StatusColours(HDC dc) const
     return reinterpret_cast<LRESULT>(gdi_.statusBack);
 }
 
+// A menu item or a key of the command table, a button's click, or Enter: the
+// main window is no dialog, so Enter comes as IDOK and clicks the focused
+// command button, as Space does.
 void FrmVelmar::OnCommand(int id, WORD code)
 {
-    if (extras_->Run(id)) {
-        return;
-    }
-    if (code == BN_CLICKED) {
+    if (const std::optional<std::size_t> command = extras_->CommandOf(id)) {
+        Deliver({ui::InputKind::Command, static_cast<int>(*command)});
+    } else if (id == IDOK) {
+        ClickFocusedButton();
+    } else if (code == BN_CLICKED) {
         for (const layout::ControlLayout& control : layout::kControls) {
             if (id == ControlId(control.control)) {
-                ui::ClickControl(*game_, control.control);
+                Deliver({ui::InputKind::Click, static_cast<int>(control.control)});
             }
+        }
+    }
+}
+
+void FrmVelmar::ClickFocusedButton()
+{
+    HWND focus = GetFocus();
+    for (const layout::ControlLayout& control : layout::kControls) {
+        if (control.kind == layout::Kind::CommandButton && focus == controls_.control(control.control)) {
+            SendMessageW(focus, BM_CLICK, 0, 0);
         }
     }
 }
 
 void FrmVelmar::FinishClosing()
 {
-    if (game_->bUnloaded && !game_->bBusy && !destroyed_) {
+    const Game& game = view_->game();
+    if (game.bUnloaded && !game.bBusy && !destroyed_) {
         DestroyWindow(controls_.window);
     }
 }

@@ -7,6 +7,7 @@
 #include "extras_menu.h"
 #include "frm_info.h"
 #include "gdi_objects.h"
+#include "input_path.h"
 #include "message_loop.h"
 #include "tempo.h"
 #include "units.h"
@@ -17,25 +18,33 @@ namespace velmar::win32 {
 
 inline constexpr wchar_t kMainClass[] = L"VelmarMain";
 
-// The main window: built from the layout table, it hands every input to the game.
-class FrmVelmar {
+// The main window: built from the layout table, it hands every input to the input path.
+class FrmVelmar final : private ui::FrontEnd {
 public:
     FrmVelmar(HINSTANCE instance, ui::Tempo tempo);
     FrmVelmar(const FrmVelmar&) = delete;
     FrmVelmar& operator=(const FrmVelmar&) = delete;
 
-    void Show();
+    // ERROR_SUCCESS, or the system's reason why the window could not be made or shown.
+    DWORD Show();
     // The program's message loop; gives the exit status.
     int Run();
 
 private:
+    void ShowTempo(ui::Tempo tempo) override;
+    void ShowHelp() override;
+    void ShowCursor(std::int16_t iField) override;
+    void KeepSettings(const ui::Settings& /*settings*/) override {}
+
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void RegisterClasses() const;
-    void CreateMainWindow();
+    bool CreateMainWindow();
     void BuildControls();
     void BuildBrett();
     void OnCommand(int id, WORD code);
+    void ClickFocusedButton();
+    void Deliver(ui::Input input);
     LRESULT StatusColours(HDC dc) const;
     // After a handler: a window closed while a search ran goes once the search has left its loop.
     void FinishClosing();
@@ -50,10 +59,11 @@ private:
     std::optional<Brett> brett_;
     std::optional<FrmInfo> info_;
     std::optional<Win32BoardView> view_;
-    std::optional<Game> game_;
+    std::optional<ui::InputPath> input_;
     std::optional<ExtrasMenu> extras_;
     HWND focusBeforeDeactivation_ = nullptr;
     bool destroyed_ = false;
+    DWORD creationError_ = ERROR_SUCCESS;
 };
 
 }  // namespace velmar::win32

@@ -26,31 +26,36 @@ HFONT MessageFont(const Scale& scale)
     return CreateFontIndirectW(&font);
 }
 
-// The check box's caption in the largest size of `font` that fits its width
-// beside the box, down to 6 points.
-HFONT CheckBoxFont(HFONT font, const Scale& scale)
+std::vector<HFONT> FittingSizes(HFONT font, const Scale& scale)
+{
+    LOGFONTW shape{};
+    GetObjectW(font, sizeof shape, &shape);
+    std::vector<HFONT> sizes{CreateFontIndirectW(&shape)};
+    while (shape.lfHeight < scale.FontHeight(6)) {
+        ++shape.lfHeight;  // heights are negative: one pixel smaller
+        sizes.push_back(CreateFontIndirectW(&shape));
+    }
+    return sizes;
+}
+
+// The check box's caption fits its width beside the box.
+HFONT CheckBoxFont(const std::vector<HFONT>& sizes, const Scale& scale)
 {
     const layout::ControlLayout& checkBox =
         *std::ranges::find(layout::kControls, layout::Kind::CheckBox, &layout::ControlLayout::kind);
     const std::wstring caption = Widen(checkBox.caption);
     const int room = scale.Px(checkBox.rect.width) - GetSystemMetrics(SM_CXMENUCHECK) - scale.Px(90);
-    LOGFONTW shape{};
-    GetObjectW(font, sizeof shape, &shape);
     HDC screen = GetDC(nullptr);
-    HFONT fitting = nullptr;
-    for (;; ++shape.lfHeight) {  // heights are negative: one pixel smaller each time
-        fitting = CreateFontIndirectW(&shape);
-        HGDIOBJ previous = SelectObject(screen, fitting);
+    const auto fits = [&](HFONT font) {
+        HGDIOBJ previous = SelectObject(screen, font);
         SIZE size{};
         GetTextExtentPoint32W(screen, caption.c_str(), static_cast<int>(caption.size()), &size);
         SelectObject(screen, previous);
-        if (size.cx <= room || shape.lfHeight >= scale.FontHeight(6)) {
-            break;
-        }
-        DeleteObject(fitting);
-    }
+        return size.cx <= room;
+    };
+    const auto fitting = std::ranges::find_if(sizes, fits);
     ReleaseDC(nullptr, screen);
-    return fitting;
+    return fitting != sizes.end() ? *fitting : sizes.back();
 }
 
 HFONT InfoFont(const Scale& scale)
@@ -73,7 +78,8 @@ HICON Icon(HINSTANCE instance, int metricX, int metricY)
 
 GdiObjects::GdiObjects(HINSTANCE instance, const Scale& scale, const Palette& palette)
     : messageFont(MessageFont(scale)),
-      checkBoxFont(CheckBoxFont(messageFont, scale)),
+      fittingSizes(FittingSizes(messageFont, scale)),
+      checkBoxFont(CheckBoxFont(fittingSizes, scale)),
       infoFont(InfoFont(scale)),
       infoPicture(
           static_cast<HBITMAP>(LoadImageW(instance, MAKEINTRESOURCEW(IDB_INFO), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR))),
@@ -85,7 +91,9 @@ GdiObjects::GdiObjects(HINSTANCE instance, const Scale& scale, const Palette& pa
 GdiObjects::~GdiObjects()
 {
     DeleteObject(messageFont);
-    DeleteObject(checkBoxFont);
+    for (HFONT font : fittingSizes) {
+        DeleteObject(font);
+    }
     DeleteObject(infoFont);
     DeleteObject(infoPicture);
     DestroyIcon(icon);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "units.h"
 #include "win32.h"
 
@@ -14,8 +16,11 @@ public:
     GdiObjects(const GdiObjects&) = delete;
     GdiObjects& operator=(const GdiObjects&) = delete;
 
-    HFONT messageFont = nullptr;   // the system's font for controls
-    HFONT checkBoxFont = nullptr;  // the same, smaller where the check box's caption would not fit
+    HFONT messageFont = nullptr;  // the system's font for controls
+    // Its size and the smaller ones, a pixel apart down to 6 points, largest
+    // first: a caption that would not fit takes the largest in which it does.
+    std::vector<HFONT> fittingSizes;
+    HFONT checkBoxFont = nullptr;  // of those, the one for the check box's caption
     HFONT infoFont = nullptr;      // "MS Sans Serif" 12 pt
     HBITMAP infoPicture = nullptr;
     HICON icon = nullptr;

@@ -64,12 +64,18 @@ LRESULT CALLBACK HelpWindow::WindowProc(HWND window, UINT message, WPARAM wParam
     case WM_SETFOCUS:
         SetFocus(GetWindow(window, GW_CHILD));
         return 0;
+    case WM_COMMAND:
+        if (LOWORD(wParam) != IDCANCEL) {
+            break;
+        }
+        [[fallthrough]];  // Escape closes the help, as its close box does
     case WM_CLOSE:
         ShowWindow(window, SW_HIDE);
         return 0;
     default:
-        return DefWindowProcW(window, message, wParam, lParam);
+        break;
     }
+    return DefWindowProcW(window, message, wParam, lParam);
 }
 
 }  // namespace velmar::win32

@@ -9,9 +9,12 @@
 
 #include "command_line.h"
 #include "frm_velmar.h"
+#include "layout.h"
 #include "text.h"
 
 namespace {
+
+constexpr int kNoWindowStatus = 1;
 
 // The C runtime's words of the command line: no shell32 to load and start for them.
 std::vector<std::string> Arguments()
@@ -52,6 +55,34 @@ void Answer(const velmar::ui::CommandLine& commandLine)
     }
 }
 
+// The system's words for an error, in the user's language, without the line end.
+std::string SystemMessage(DWORD error)
+{
+    wchar_t* text = nullptr;
+    const DWORD length =
+        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::wstring message = text != nullptr ? std::wstring(text, length) : std::wstring();
+    LocalFree(text);
+    while (!message.empty() && (message.back() == L'\n' || message.back() == L'\r' || message.back() == L' ')) {
+        message.pop_back();
+    }
+    return velmar::win32::Narrow(message);
+}
+
+// A failure must not look like success: said on the console the game was
+// started from, and in a message box where one can appear.
+int NoWindow(DWORD error)
+{
+    const std::string text = "velmar: Das Fenster \"" + std::string(velmar::layout::kCaption) +
+                             "\" lässt sich nicht anzeigen. Windows meldet Fehler " + std::to_string(error) + ": " +
+                             SystemMessage(error) + "\n";
+    AttachConsole(ATTACH_PARENT_PROCESS);
+    Print(text, STD_ERROR_HANDLE);
+    MessageBoxW(nullptr, velmar::win32::Widen(text).c_str(), L"Velmar", MB_ICONERROR);
+    return kNoWindowStatus;
+}
+
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandLine*/, int /*show*/)
@@ -63,7 +94,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandL
     }
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
-    velmar::win32::FrmVelmar window(instance, commandLine.tempo);
-    window.Show();
+    velmar::win32::FrmVelmar window(instance, commandLine.tempo.value_or(velmar::ui::kStartTempo));
+    if (const DWORD error = window.Show(); error != ERROR_SUCCESS) {
+        return NoWindow(error);
+    }
     return window.Run();
 }

@@ -6,11 +6,14 @@ namespace velmar::win32 {
 
 void RouteMessage(MSG& message, const InputRouting& routing)
 {
-    if (routing.keys != nullptr && TranslateAcceleratorW(routing.mainWindow, routing.keys, &message) != 0) {
+    // The top-level window the message is for: the command table's keys work in the main window only.
+    HWND window = message.hwnd != nullptr ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+    if (window == routing.mainWindow && routing.keys != nullptr &&
+        TranslateAcceleratorW(routing.mainWindow, routing.keys, &message) != 0) {
         return;
     }
-    HWND dialog = routing.modalDialog != nullptr ? routing.modalDialog : routing.mainWindow;
-    if (IsDialogMessageW(dialog, &message) != 0) {
+    HWND dialog = routing.modalDialog != nullptr ? routing.modalDialog : window;
+    if (dialog != nullptr && IsDialogMessageW(dialog, &message) != 0) {
         return;
     }
     TranslateMessage(&message);

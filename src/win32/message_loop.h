@@ -5,9 +5,9 @@
 
 namespace velmar::win32 {
 
-// What every message loop of the program needs to hand a message on: the
-// command table's keys first, then the dialog keys (Tab, Enter) of the open
-// modal dialog or of the main window.
+// What every message loop of the program needs to hand a message on: in the
+// main window the command table's keys first, then the dialog keys (Tab,
+// Enter, Escape) of the open modal dialog or of the window the message is for.
 struct InputRouting {
     HWND mainWindow = nullptr;
     HACCEL keys = nullptr;

@@ -1,6 +1,6 @@
 #include "units.h"
 
-#include "board_on_screen.h"
+#include "shades.h"
 
 namespace velmar::win32 {
 

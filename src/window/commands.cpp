@@ -13,6 +13,7 @@ void cmdClear_Click(Game& game)
     const bool setzen = game.bSetzen;
     ClearBoard(game);
     game.bSetzen = setzen;
+    game.record = {};  // the counts start again
 }
 
 void cmdExit_Click(Game& game)

@@ -6,6 +6,7 @@
 # leaves, and a game connecting in that moment, between two polls of xdotool,
 # dies with "could not connect to display". The server has ended before this
 # script does, so that its display cannot be reused while it shuts down.
+# VELMAR_SCREEN sets the screen's size (1024x768 when unset).
 #   Usage: in_xvfb.sh COMMAND [ARGS...]
 set -euo pipefail
 runtime=$(mktemp -d)
@@ -19,7 +20,7 @@ stop_server() {
 }
 trap stop_server EXIT
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$runtime/display" 2>"$runtime/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "${VELMAR_SCREEN:-1024x768}x24" -nolisten tcp -noreset 3>"$runtime/display" 2>"$runtime/xvfb.log" &
 xvfb=$!
 deadline=$((SECONDS + 20))  # a guard against hanging: a busy machine may take long to start it
 until grep -q '^[0-9][0-9]*$' "$runtime/display" 2>/dev/null; do

@@ -45,6 +45,7 @@ expect_probe() {  # WHAT EXPECTED SUBCOMMAND [ARGS...]
   [ "$got" = "$expected" ] || fail "$what: expected '$expected', got '$got'"
 }
 
+press() { probe click "$1"; }   # a control by its name, cmdStart
 status() { probe status; }
 markers() { probe markers; }
 wait_status() { probe wait-status "$1" "${2:-60}" || fail "status: $(status)"; }
@@ -52,7 +53,7 @@ wait_markers() { probe wait-markers "$1" "${2:-60}" || fail "markers: $(markers)
 
 # end_game: "Ende", and the game ends with status 0.
 end_game() {
-  probe click cmdExit
+  press cmdExit
   wait_game_exit
 }
 
@@ -67,4 +68,16 @@ wait_game_exit() {
   wait "$GAME_PID" || status=$?
   GAME_PID=""
   [ "$status" = 0 ] || fail "the game ended with status $status"
+}
+
+# The longest search there is, queens by hand on (5,2) then (1,3), started at
+# "Langsam": it runs for hours, so that a test acts in its middle.
+start_long_search() {
+  start_wine_game --tempo langsam
+  press cmdSetzen
+  probe click-square 5 2
+  probe click-square 1 3
+  wait_markers "5,2 1,3 - - - - - -" 20
+  press cmdStart
+  wait_status "... Ich denke ..." 20
 }

@@ -21,12 +21,20 @@ click whose moment is known, and the board read from the window's pixels.
   xprobe.py captions WINDOW LEFT TOP WIDTH HEIGHT [LEFT TOP WIDTH HEIGHT ...]
       prints, for each rectangle, a fingerprint of its dark pixels (text and
       black lines), or - when it has none, as a disabled or hidden button
+  xprobe.py text-lines WINDOW LEFT TOP WIDTH HEIGHT [OTHER_THAN]
+      where the rectangle's text lies, in its own coordinates: the runs of
+      rows that have any, as FIRST-LAST joined by commas (one run for each
+      line of text that blank rows part), then the columns they span as
+      FIRST-LAST, and a fingerprint of its pixels; or - when it has none.
+      With OTHER_THAN, once that has changed and reads the same twice, so
+      that no paint is caught halfway (within 20 s, else "timeout ...")
   xprobe.py class WINDOW
       prints the window's class, the second part of WM_CLASS
   xprobe.py changes WINDOW TIMEOUT X Y LEFT TOP WIDTH HEIGHT
       clicks at (X, Y) in the window and prints the seconds until the pixels
       of the rectangle differ from what they were before the click
 """
+import collections
 import sys
 import time
 import zlib
@@ -63,6 +71,29 @@ def caption(picture, left, top, width, height):
     dark = [(x, y) for y in range(top, top + height) for x in range(left, left + width)
             if max(picture.colour(x, y)) < 110]
     return "%08x" % zlib.crc32(repr(dark).encode()) if dark else "-"
+
+
+def text_lines(window, left, top, width, height):
+    """Runs of rows with text, and the columns they span. Text is any pixel
+    off the background, the rectangle's commonest colour: a smoothed glyph's
+    grey pixels join its parts, as the tail of a "g" to its bowl."""
+    data = window.get_image(left, top, width, height, X.ZPixmap, 0xFFFFFFFF).data
+    pixels = {(x, y): tuple(data[(y * width + x) * 4:(y * width + x) * 4 + 3])
+              for y in range(height) for x in range(width)}
+    background = collections.Counter(pixels.values()).most_common(1)[0][0]
+    ink = sorted(place for place, colour in pixels.items() if colour != background)
+    if not ink:
+        return "-"
+    rows = sorted({y for _, y in ink})
+    runs = [[rows[0], rows[0]]]
+    for row in rows[1:]:
+        if row == runs[-1][1] + 1:
+            runs[-1][1] = row
+        else:
+            runs.append([row, row])
+    columns = [x for x, _ in ink]
+    return "%s %d-%d %08x" % (",".join("%d-%d" % tuple(run) for run in runs), min(columns), max(columns),
+                              zlib.crc32(repr(ink).encode()))
 
 
 def outlined(picture, x, y):
@@ -147,6 +178,18 @@ def main():
         picture = Picture(window)
         rects = [int(value) for value in sys.argv[3:]]
         print(" ".join(caption(picture, *rects[i:i + 4]) for i in range(0, len(rects), 4)))
+    elif command == "text-lines":
+        rect = [int(value) for value in sys.argv[3:7]]
+        now = text_lines(window, *rect)
+        if len(sys.argv) > 7:
+            before, start = None, time.monotonic()
+            while now == sys.argv[7] or now != before:
+                if time.monotonic() - start > 20:
+                    print("timeout %s" % now)
+                    return 1
+                time.sleep(0.02)
+                before, now = now, text_lines(window, *rect)
+        print(now)
     elif command == "class":
         print(window.get_wm_class()[1])
     elif command == "changes":

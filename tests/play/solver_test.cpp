@@ -8,6 +8,7 @@
 #include "free_squares.h"
 #include "game_fixture.h"
 #include "known_results.h"
+#include "layout.h"
 #include "placement.h"
 
 namespace velmar::testing {
@@ -35,7 +36,7 @@ protected:
     void ExpectIdleButtons()
     {
         for (const Control button : {Control::cmdClear, Control::cmdSetzen, Control::cmdStart, Control::cmdExit}) {
-            EXPECT_TRUE(view.enabled[button]) << ControlName(button);
+            EXPECT_TRUE(view.enabled[button]) << layout::LayoutOf(button).name;
         }
         EXPECT_FALSE(view.enabled[Control::cmdStop]);
         EXPECT_FALSE(game.bBusy);
@@ -87,7 +88,7 @@ TEST_F(SolverTest, RandomStartTwoAndFortyTakesOneBacktrackingStep)
     const SearchRun run = RandomStart(2, 40);
 
     EXPECT_EQ(run.end, SearchEnd::Solved);
-    EXPECT_EQ(run.attackTests, 40);
+    EXPECT_EQ(run.squaresTried, 40);
     EXPECT_EQ(run.backtrackingSteps, 1);
     EXPECT_EQ(view.eventProcessings, 1);
     EXPECT_EQ(Slots(), (Slots8{{0, 2}, {5, 0}, {1, 5}, {2, 1}, {3, 4}, {4, 7}, {6, 6}, {7, 3}}));
@@ -110,7 +111,7 @@ TEST_F(SolverTest, RandomStartNineAndThirtyNeedsNoBacktrackingAndProcessesNoEven
 {
     const SearchRun run = RandomStart(9, 30);
     EXPECT_EQ(run.end, SearchEnd::Solved);
-    EXPECT_EQ(run.attackTests, 27);
+    EXPECT_EQ(run.squaresTried, 27);
     EXPECT_EQ(view.eventProcessings, 0);
     EXPECT_EQ(Slots(), (Slots8{{1, 1}, {3, 6}, {0, 4}, {2, 3}, {4, 2}, {5, 7}, {6, 5}, {7, 0}}));
 }
@@ -216,21 +217,16 @@ TEST_P(SearchLimit, EndsTheRunWithTheStartingQueensBackAndTheButtonsIdle)
 INSTANTIATE_TEST_SUITE_P(Cases, SearchLimit,
                          ::testing::Values(LimitCase{0, 61, 24593}, LimitCase{56, 55, 9615}, LimitCase{1, 61, 39099}));
 
-TEST_F(SolverTest, SearchLimitAfterAStopRestoresThePendingQueenAtItsMarker)
+TEST_F(SolverTest, SearchLimitAfterAStopPutsBackTheQueensTheRunBeganWithAsWithoutTheStop)
 {
     view.recording = false;
     view.AtProcessing(100, [this] { cmdStop_Click(game); });
     ASSERT_EQ(RandomStart(0, 61).end, SearchEnd::Stopped);
-    const auto fixed = Slots(game.iAnzahl);
-    const RowColumn pending{game.iLastZeile, game.iLastSpalte};
-    const int count = game.iAnzahl + 1;
 
     ASSERT_EQ(cmdStart_Click(game).end, SearchEnd::Limit);
 
-    EXPECT_EQ(game.iAnzahl, count);
-    auto expected = fixed;
-    expected.push_back(pending);
-    EXPECT_EQ(Slots(count), expected);
+    EXPECT_EQ(game.iAnzahl, 2);
+    EXPECT_EQ(Slots(2), (Slots8{{0, 0}, {7, 5}}));
     ExpectMarkersMatchTheTable();
     EXPECT_FALSE(game.bStop);
 }
@@ -292,7 +288,7 @@ TEST_F(SolverTest, ButtonsWaitInTheirSearchStateWhileTheSearchRuns)
     view.AtProcessing(1, [this] {
         EXPECT_TRUE(game.bBusy);
         for (const Control button : {Control::cmdClear, Control::cmdSetzen, Control::cmdStart, Control::cmdExit}) {
-            EXPECT_FALSE(view.enabled[button]) << ControlName(button);
+            EXPECT_FALSE(view.enabled[button]) << layout::LayoutOf(button).name;
         }
         EXPECT_TRUE(view.enabled[Control::cmdStop]);
         EXPECT_TRUE(view.enabled[Control::cmdInfo]);
@@ -343,7 +339,7 @@ TEST_F(SolverTest, WeiterPlacesAQueenSevenSetByHandAtOnce)
 
     EXPECT_EQ(run.end, SearchEnd::Solved);
     EXPECT_EQ(run.backtrackingSteps, 0);
-    EXPECT_EQ(run.attackTests, 1);
+    EXPECT_EQ(run.squaresTried, 1);
     EXPECT_EQ(Slots(), kFirstSolution);
 }
 
@@ -503,7 +499,7 @@ Stopped StoppedAt(long stopAt, bool thenSingleStep)
         const SearchRun step = SingleStep(game);
         EXPECT_EQ(step.end, SearchEnd::Stopped);
         EXPECT_EQ(step.backtrackingSteps, 1) << "exactly one backtracking step";
-        EXPECT_TRUE(game.bStop && !game.bBusy && !game.bSingleStep);
+        EXPECT_TRUE(game.bStop && !game.bBusy);
         EXPECT_EQ(view.status, "... Unterbrechung ...");
         EXPECT_EQ(view.startCaption, "Weiter");
     }
@@ -546,14 +542,12 @@ TEST_F(SolverTest, ASearchThatEndsWithinTheStepEndsNormallyAndLeavesNoStopBehind
     EXPECT_EQ(SingleStep(game).end, SearchEnd::Solved);
     EXPECT_EQ(Slots(), kFirstSolution);
     EXPECT_EQ(view.status, "... Velmar !! ...");
-    EXPECT_FALSE(game.bSingleStep);
 
     view.recording = false;
     view.DrawSquares({0, 61});
     view.AtProcessing(24593, [this] { cmdStop_Click(game); });  // the last processing before the limit
     ASSERT_EQ(cmdStart_Click(game).end, SearchEnd::Stopped);
-    EXPECT_EQ(SingleStep(game).end, SearchEnd::Limit);
-    EXPECT_FALSE(game.bSingleStep) << "the limit came before any processing";
+    EXPECT_EQ(SingleStep(game).end, SearchEnd::Limit) << "the limit came before any processing";
     cmdClear_Click(game);
     view.DrawSquares({42, 11});
     EXPECT_EQ(cmdStart_Click(game).backtrackingSteps, 67356) << "the next search runs through";

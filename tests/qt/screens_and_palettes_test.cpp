@@ -137,5 +137,27 @@ TEST(Scale, EveryGridLineHasOneWidthAndEverySquareOneSize)
     }
 }
 
+// Runs at every scale as the test above does.
+TEST(Scale, EveryTextOfTheStatusLineFitsItsLine)
+{
+    FrmVelmar window(ui::Tempo::Sofort);
+    std::vector<std::string> texts = {" Sehr gut !",         "... besetztes Feld  ...", "... freies Feld ...",
+                                      "Frei :64",            "Alles besetzt",           "... Ich denke ...",
+                                      "... Velmar !! ...",   "... Unterbrechung ...",   "... keine Lösung ...",
+                                      "Lösung 92 von 92",    "... lösbar ...",          "... nicht lösbar ...",
+                                      " ... Feld anklicken ..."};
+    for (int count = 0; count <= kQueens; ++count) {
+        texts.push_back(" Damen : " + std::to_string(count));
+    }
+    QLabel* status = window.controls().lblStatus;
+    for (const std::string& text : texts) {
+        window.game().view.SetStatusText(text);
+        ASSERT_EQ(status->text(), FromUtf8(text));
+        EXPECT_LE(status->fontMetrics().horizontalAdvance(status->text()), status->contentsRect().width())
+            << text << " at scale " << window.devicePixelRatio();
+        EXPECT_LE(status->fontMetrics().height(), status->contentsRect().height()) << "one line";
+    }
+}
+
 }  // namespace
 }  // namespace velmar::qt

@@ -43,7 +43,7 @@ TEST_P(SameSearchAtEveryTempo, GivesTheCountsAndSquaresOfTheReplayAtThePaceOfThe
     const replay::RunReport expected = replay::ReplayHandPair(c.first, c.second);
     EXPECT_EQ(run.end, expected.run.end);
     EXPECT_EQ(run.backtrackingSteps, expected.run.backtrackingSteps);
-    EXPECT_EQ(run.attackTests, expected.run.attackTests);
+    EXPECT_EQ(run.squaresTried, expected.run.squaresTried);
     for (int slot = 0; slot < kQueens; ++slot) {
         EXPECT_EQ(std::make_pair(int{game.DameZeile.at(slot)}, int{game.DameSpalte.at(slot)}), expected.table.at(slot))
             << "slot " << slot;
@@ -102,7 +102,7 @@ TEST_F(TempoWindowTest, PlusAndMinusStepThroughTheTemposWhichTheMenuAndTooltipsS
         {Qt::Key_Plus, Qt::NoModifier, ui::Tempo::Sofort}};
     for (const auto& press : presses) {
         Key(press.key, press.modifiers);
-        EXPECT_EQ(window->extras().tempo(), press.tempo);
+        EXPECT_EQ(window->input().tempo(), press.tempo);
         EXPECT_EQ(checked(), press.tempo);
         const QString name = FromUtf8(ui::LevelOf(press.tempo).name);
         for (const Control button : {Control::cmdStart, Control::cmdStop}) {

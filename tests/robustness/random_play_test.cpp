@@ -19,7 +19,10 @@
 #include "game_fixture.h"
 #include "hint.h"
 #include "known_results.h"
+#include "layout.h"
+#include "number_drawing.h"
 #include "placement.h"
+#include "run_steps.h"
 #include "solver.h"
 
 namespace velmar::testing {
@@ -50,6 +53,7 @@ enum class Input {
     Hint,
     NextSolution,
     PreviousSolution,
+    GoToStep,
 };
 
 using Weights = std::span<const std::pair<Input, int>>;
@@ -59,12 +63,14 @@ constexpr std::pair<Input, int> kBetweenEvents[] = {
     {Input::Setzen, 6},   {Input::Neu, 3},        {Input::Start, 6},        {Input::SingleStep, 3},
     {Input::Stop, 1},     {Input::Ende, 1},       {Input::Info, 2},         {Input::Check, 2},
     {Input::CheckBox, 3}, {Input::FeldClick, 24}, {Input::FeldMove, 8},     {Input::CloseBox, 1},
-    {Input::TakeBack, 5}, {Input::Hint, 3},       {Input::NextSolution, 1}, {Input::PreviousSolution, 1}};
+    {Input::TakeBack, 5}, {Input::Hint, 3},       {Input::NextSolution, 1}, {Input::PreviousSolution, 1},
+    {Input::GoToStep, 4}};
 constexpr std::pair<Input, int> kDuringSearch[] = {
     {Input::Setzen, 2},   {Input::Neu, 2},       {Input::Start, 2},        {Input::SingleStep, 1},
     {Input::Stop, 12},    {Input::Ende, 1},      {Input::Info, 3},         {Input::Check, 2},
     {Input::CheckBox, 3}, {Input::FeldClick, 3}, {Input::FeldMove, 3},     {Input::CloseBox, 1},
-    {Input::TakeBack, 2}, {Input::Hint, 2},      {Input::NextSolution, 1}, {Input::PreviousSolution, 1}};
+    {Input::TakeBack, 2}, {Input::Hint, 2},      {Input::NextSolution, 1}, {Input::PreviousSolution, 1},
+    {Input::GoToStep, 1}};
 
 class RandomPlayer {
 public:
@@ -225,7 +231,33 @@ private:
                 ExpectSolutionShown();
             }
             break;
+        case Input::GoToStep:
+            GoToStepAndCheck();
+            break;
         }
+    }
+
+    // A step near the present one, or any of the run's.
+    void GoToStepAndCheck()
+    {
+        const std::int64_t now = CurrentStep(game_);
+        const std::int64_t n = std::uniform_int_distribution<int>(0, 1)(random_) == 0
+                                   ? now + std::uniform_int_distribution<int>(-3, 2)(random_)
+                                   : std::uniform_int_distribution<std::int64_t>(0, now)(random_);
+        const std::vector<int> before = SearchState();
+        const StepChoice choice = velmar::GoToStep(game_, n);
+        if (choice != StepChoice::Done) {
+            EXPECT_EQ(SearchState(), before) << "a refused step changes nothing";
+            return;
+        }
+        EXPECT_FALSE(game_.bBusy);
+        EXPECT_TRUE(game_.bStop) << "a run stopped at step " << n;
+        EXPECT_EQ(CurrentStep(game_), n);
+        EXPECT_EQ(view_.status, "... Unterbrechung ...");
+        const RowColumn resume = Slot(game_.iAnzahl);
+        EXPECT_TRUE(resume == SquareAfter(Pending()) || resume == Pending())
+            << "the square after the one a step left, or a queen placed by hand: " << Describe();
+        resumeSquare_ = resume;
     }
 
     void TakeBackAndCheck()
@@ -371,6 +403,7 @@ private:
         }
         std::vector<RowColumn> start = StartingQueens();
         const bool randomStart = start.empty();
+        const bool newRun = !game_.bStop;
         searchAnzahl_ = randomStart ? 1 : game_.iAnzahl;
         stopClicked_ = begin == SingleStep;
         draws_.clear();
@@ -385,6 +418,9 @@ private:
         if (randomStart) {
             start = RandomStartQueens();
         }
+        if (newRun) {
+            runFirstQueens_ = start;
+        }
         EXPECT_FALSE(game_.bBusy);
         EXPECT_FALSE(game_.bSetzen) << "placing mode is off after every run";
         switch (run.end) {
@@ -395,8 +431,9 @@ private:
             EXPECT_EQ(view_.status, "... Velmar !! ...");
             break;
         case SearchEnd::Limit:
-            EXPECT_EQ(Slots(static_cast<int>(start.size())), start) << "the starting queens are back";
-            EXPECT_EQ(game_.iAnzahl, static_cast<int>(start.size()));
+            EXPECT_EQ(Slots(static_cast<int>(runFirstQueens_.size())), runFirstQueens_)
+                << "the queens the run began with are back";
+            EXPECT_EQ(game_.iAnzahl, static_cast<int>(runFirstQueens_.size()));
             EXPECT_FALSE(game_.bStop);
             EXPECT_EQ(view_.status, "... keine Lösung ...");
             break;
@@ -463,7 +500,7 @@ private:
     void ExpectButtons(bool idle)
     {
         for (const Control button : {Control::cmdClear, Control::cmdSetzen, Control::cmdStart, Control::cmdExit}) {
-            EXPECT_EQ(view_.enabled[button], idle) << ControlName(button);
+            EXPECT_EQ(view_.enabled[button], idle) << layout::LayoutOf(button).name;
         }
         EXPECT_EQ(view_.enabled[Control::cmdStop], !idle);
         EXPECT_TRUE(view_.enabled[Control::cmdInfo]);
@@ -518,6 +555,7 @@ private:
     std::vector<double> draws_;
     std::deque<int> plannedDraws_;
     int searchAnzahl_ = 0;
+    std::vector<RowColumn> runFirstQueens_;
     bool stopClicked_ = false;
     bool checkVisible_ = false;
 };

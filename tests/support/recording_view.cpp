@@ -5,16 +5,9 @@
 #include <stdexcept>
 
 #include "layout.h"
-#include "solver.h"
+#include "number_drawing.h"
 
 namespace velmar::testing {
-
-const char* ControlName(Control control)
-{
-    static constexpr std::array kNames = {"cmdInfo", "cmdClear", "cmdSetzen", "cmdStart", "cmdStop",
-                                          "cmdExit", "cmdCheck", "chkColor",  "lblStatus"};
-    return kNames.at(static_cast<std::size_t>(control));
-}
 
 RecordingView::RecordingView()
 {
@@ -69,7 +62,8 @@ void RecordingView::SetStatusText(std::string_view text)
 void RecordingView::SetButtonEnabled(Control button, bool isEnabled)
 {
     enabled[button] = isEnabled;
-    Record([&] { return std::string(isEnabled ? "enable " : "disable ") + ControlName(button); });
+    Record(
+        [&] { return std::string(isEnabled ? "enable " : "disable ") + std::string(layout::LayoutOf(button).name); });
 }
 
 void RecordingView::SetStartCaption(std::string_view caption)

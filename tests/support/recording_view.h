@@ -84,6 +84,4 @@ private:
     std::multimap<long, std::function<void()>> scheduled_;
 };
 
-const char* ControlName(Control control);
-
 }  // namespace velmar::testing

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
+
 #include "velmar_identity.h"
 
 namespace velmar::ui {
@@ -11,19 +14,58 @@ TEST(CommandLine, StartsAtTheTempoAskedFor)
 {
     const struct {
         std::vector<std::string> arguments;
-        Tempo tempo;
+        std::optional<Tempo> tempo;
+        bool history;
+        bool settings;
     } cases[] = {
-        {{}, Tempo::Schnell},
-        {{"--tempo", "langsam"}, Tempo::Langsam},
-        {{"--tempo=sofort"}, Tempo::Sofort},
-        {{"--tempo", "mittel", "--tempo", "langsam"}, Tempo::Langsam},
+        {{}, std::nullopt, false, true},
+        {{"--tempo", "langsam"}, Tempo::Langsam, false, true},
+        {{"--tempo=sofort"}, Tempo::Sofort, false, true},
+        {{"--tempo", "mittel", "--tempo", "langsam"}, Tempo::Langsam, false, true},
+        {{"--verlauf", "--keine-einstellungen"}, std::nullopt, true, false},
     };
     for (const auto& c : cases) {
         const CommandLine line = ReadCommandLine(c.arguments);
         EXPECT_TRUE(line.startGame);
         EXPECT_EQ(line.tempo, c.tempo);
+        EXPECT_EQ(line.history, c.history);
+        EXPECT_EQ(line.settings, c.settings);
         EXPECT_EQ(line.out + line.err, "");
     }
+}
+
+TEST(CommandLine, TheTempoAskedForOverridesTheStoredOneAndEitherOpensTheSuchverlauf)
+{
+    const Settings stored{Tempo::Langsam, true};
+    EXPECT_EQ(StartSettings(ReadCommandLine({}), stored), stored);
+    EXPECT_EQ(StartSettings(ReadCommandLine({"--tempo", "sofort"}), stored), (Settings{Tempo::Sofort, true}));
+    EXPECT_EQ(StartSettings(ReadCommandLine({"--verlauf"}), Settings{}), (Settings{kStartTempo, true}));
+}
+
+TEST(Settings, AStoredValueThatIsMissingUnknownOrDamagedGivesTheDefault)
+{
+    const struct {
+        std::map<std::string, std::string> stored;
+        Settings read;
+    } cases[] = {
+        {{}, {}},
+        {{{"tempo", "langsam"}, {"suchverlauf", "1"}}, {Tempo::Langsam, true}},
+        {{{"tempo", "LANGSAM"}, {"suchverlauf", "ja"}}, {}},
+        {{{"tempo", "schnell\x01\xff"}, {"suchverlauf", ""}}, {}},
+        {{{"tempo", ""}, {"suchverlauf", "0"}}, {}},
+    };
+    for (const auto& c : cases) {
+        const Settings read = ReadSettings([&c](std::string_view key) -> std::optional<std::string> {
+            const auto value = c.stored.find(std::string(key));
+            return value == c.stored.end() ? std::nullopt : std::optional(value->second);
+        });
+        EXPECT_EQ(read, c.read);
+    }
+    std::map<std::string, std::string> kept;
+    for (const auto& [key, value] : SettingsToStore({Tempo::Mittel, true})) {
+        kept[std::string(key)] = value;
+    }
+    EXPECT_EQ(kept, (std::map<std::string, std::string>{{"tempo", "mittel"}, {"suchverlauf", "1"}}));
 }
 
 TEST(CommandLine, HelpAndVersionPrintAndEnd)

@@ -36,8 +36,12 @@ public:
     Tempo tempo() const override { return tempo_; }
     void SetTempo(Tempo tempo) override { tempo_ = tempo; }
     void ShowHelp() override { ++helpShown; }
+    void ToggleHistory() override { ++historyToggled; }
+    void StepBack() override { ++stepsBack; }
 
     int helpShown = 0;
+    int historyToggled = 0;
+    int stepsBack = 0;
 
 private:
     const testing::RecordingView& view_;
@@ -49,13 +53,13 @@ protected:
     FakeHost host{view};
 };
 
-TEST_F(CommandTableTest, WhileASearchRunsOnlyStopTheTempoAndTheHelpAreEnabled)
+TEST_F(CommandTableTest, WhileASearchRunsOnlyStopTheTempoTheSuchverlaufAndTheHelpAreEnabled)
 {
     LockButtonsForSearch(view);
     for (const Command& command : kCommands) {
         const bool free = command.id == CommandId::Stop || command.id == CommandId::SetTempo ||
                           command.id == CommandId::Faster || command.id == CommandId::Slower ||
-                          command.id == CommandId::Help;
+                          command.id == CommandId::History || command.id == CommandId::Help;
         EXPECT_EQ(IsEnabled(command, host), free) << command.text;
     }
     EnableButton(view);
@@ -86,6 +90,10 @@ TEST_F(CommandTableTest, EachCommandRunsItsHandler)
     EXPECT_TRUE(game.bStop) << "one step, then it waits for Weiter";
     EXPECT_EQ(view.status, "... Unterbrechung ...");
 
+    RunCommand(CommandOf(CommandId::StepBack), game, host);
+    EXPECT_EQ(host.stepsBack, 1);
+    RunCommand(CommandOf(CommandId::History), game, host);
+    EXPECT_EQ(host.historyToggled, 1);
     RunCommand(CommandOf(CommandId::Help), game, host);
     EXPECT_EQ(host.helpShown, 1);
 
@@ -132,12 +140,28 @@ TEST_F(CommandTableTest, TheTempoCommandsStepThroughTheLevelsAndStopAtTheEnds)
 
 TEST(CommandKeys, NoTwoCommandsShareAKey)
 {
-    std::set<std::string> labels;
-    for (const Command& command : kCommands) {
-        if (command.shortcut) {
-            EXPECT_TRUE(labels.insert(KeyLabel(*command.shortcut)).second) << command.text;
+    for (const KeySet keys : {KeySet::Desktop, KeySet::Browser}) {
+        std::set<std::string> labels;
+        for (const Command& command : kCommands) {
+            if (const std::optional<Shortcut> shortcut = ShortcutOf(command, keys)) {
+                EXPECT_TRUE(labels.insert(KeyLabel(*shortcut)).second) << command.text;
+            }
         }
     }
+}
+
+// A browser acts on these itself and never hands them to the page.
+TEST(CommandKeys, APageNamesNoKeyThatItsBrowserKeeps)
+{
+    const std::set<std::string> kept = {"Strg+N", "Strg+Q", "Strg+T", "Strg+W", "F5", "F11"};
+    for (const Command& command : kCommands) {
+        if (const std::optional<Shortcut> shortcut = ShortcutOf(command, KeySet::Browser)) {
+            EXPECT_EQ(kept.count(KeyLabel(*shortcut)), 0U) << command.text;
+        }
+    }
+    EXPECT_EQ(KeyLabel(*ShortcutOf(CommandOf(CommandId::New), KeySet::Browser)), "N");
+    EXPECT_EQ(KeyLabel(*ShortcutOf(CommandOf(CommandId::New), KeySet::Desktop)), "Strg+N");
+    EXPECT_EQ(KeyLabel(*ShortcutOf(CommandOf(CommandId::TakeBack), KeySet::Browser)), "Strg+Z") << "the page gets it";
 }
 
 TEST(CommandKeys, AMenuItemShowsItsKeyAfterATab)
@@ -176,6 +200,20 @@ TEST(CommandKeys, TheHelpAndTheManualPageNameEveryCommandWithItsKey)
         EXPECT_NE(manual.find(key), std::string::npos) << key << " in the manual page";
         EXPECT_NE(manual.find(command.text), std::string::npos) << command.text << " in the manual page";
     }
+}
+
+TEST(Help, NamesTheKeysOfItsFrontEnd)
+{
+    for (const KeySet keys : {KeySet::Desktop, KeySet::Browser}) {
+        const std::string html = HelpAsHtml(keys);
+        for (const Command& command : kCommands) {
+            if (const std::optional<Shortcut> shortcut = ShortcutOf(command, keys)) {
+                const std::string item = "<li><b>" + KeyLabel(*shortcut) + "</b>: " + std::string(command.help) + ".";
+                EXPECT_NE(html.find(item), std::string::npos) << item;
+            }
+        }
+    }
+    EXPECT_EQ(HelpAsHtml(KeySet::Browser).find("Strg+N"), std::string::npos);
 }
 
 TEST(Help, TheSameTextAsHtmlAndAsPlainText)

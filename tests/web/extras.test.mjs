@@ -28,13 +28,15 @@ describe('the context menu', () => {
     assert.deepEqual(await menuItems(), [
       ['Tempo', '▸', false, false],
       ['Einzelschritt', 'E', false, false],
+      ['Schritt zurück', 'Umschalt+E', false, false],
       ['Zurück', 'Strg+Z', false, false],
       ['Tipp', 'T', false, false],
       ['Nächste Lösung', 'Bild ab', false, false],
       ['Vorige Lösung', 'Bild auf', false, false],
       ['Stop', 'Esc', true, false],
-      ['Neu', 'Strg+N', false, false],
-      ['Ende', 'Strg+Q', false, false],
+      ['Neu', 'N', false, false],
+      ['Ende', 'Q', false, false],
+      ['Suchverlauf', 'V', false, false],
       ['Hilfe', 'F1', false, false],
     ]);
     assert.equal(await page.$$eval('#menu > hr', (all) => all.length), 3);
@@ -103,7 +105,7 @@ describe('the keys', () => {
     await page.keyboard.press('F1');
     await page.waitForSelector('#help:not([hidden])', { timeout: kWaitMs });
     const help = await page.$eval('#help', (e) => e.textContent);
-    for (const topic of ['Hilfe zu Velmar', 'Setzen', 'Pfeiltasten', 'Strg+N', 'Einzelschritt', 'rechte Maustaste']) {
+    for (const topic of ['Hilfe zu Velmar', 'Setzen', 'Pfeiltasten', 'Strg+Z', 'Einzelschritt', 'rechte Maustaste']) {
       assert.ok(help.includes(topic), topic);
     }
     assert.equal(await buttonEnabled(page, 'Weiter'), true, 'the help is not modal');
@@ -141,6 +143,8 @@ describe('the keyboard on the board, and touch', () => {
   test('on a touch screen a touch shows the hint, its release places the queen, and a long press opens the menu', async () => {
     page = await session.open();
     await page.setViewport({ width: 800, height: 600, hasTouch: true });
+    // Puppeteer loads the page again when it turns touch on.
+    await page.waitForFunction(() => document.body.dataset.ready === 'true', { timeout: kWaitMs });
     await click(page, 'Setzen');
     await clickSquare(page, 0, 0);
     const [x, y] = await centreOf('#feld-10');

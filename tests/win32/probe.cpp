@@ -44,6 +44,7 @@ const wchar_t* const kMainClass = L"VelmarMain";
 const wchar_t* const kMainCaption = L"Velmar - Problem";
 const wchar_t* const kInfoCaption = L"Info über Velmar - Problem";
 const wchar_t* const kMenuClass = L"#32768";
+const wchar_t* const kHelpClass = L"VelmarHilfe";
 
 // The controls by their names in the layout.
 struct NamedControl {
@@ -664,6 +665,19 @@ const std::vector<Subcommand> kSubcommands = {
          GetClientRect(main, &client);
          Print(std::to_wstring(client.right) + L"x" + std::to_wstring(client.bottom));
      }},
+    {L"set-text", L"CONTROL TEXT: sets a control's window text (WM_SETTEXT) and waits until it has been handled", 2,
+     [](HWND main, const Arguments& a) {
+         SendMessageW(Control(main, ControlIdOf(a[0])), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(a[1].c_str()));
+     }},
+    {L"client-place", L"CONTROL: a control's client area in the main window's as LEFT TOP WIDTH HEIGHT", 1,
+     [](HWND main, const Arguments& a) {
+         HWND control = Control(main, ControlIdOf(a[0]));
+         RECT client;
+         GetClientRect(control, &client);
+         MapWindowPoints(control, main, reinterpret_cast<POINT*>(&client), 2);
+         Print(std::to_wstring(client.left) + L" " + std::to_wstring(client.top) + L" " +
+               std::to_wstring(client.right - client.left) + L" " + std::to_wstring(client.bottom - client.top));
+     }},
     {L"click", L"CONTROL: a left click on a control; Command1 is the info dialog's OK", 1,
      [](HWND main, const Arguments& a) {
          if (a[0] == L"Command1") {
@@ -722,6 +736,29 @@ const std::vector<Subcommand> kSubcommands = {
      }},
     {L"memory", L": the game's resident memory (working set) in bytes", 0,
      [](HWND main, const Arguments&) { Print(std::to_wstring(ResidentBytes(main))); }},
+    {L"info-open", L": Info (BM_CLICK, posted), waits for the dialog, prints its Label1", 0,
+     [](HWND main, const Arguments&) {
+         PostMessageW(Control(main, ControlId(Control::cmdInfo)), BM_CLICK, 0, 0);
+         if (!WaitFor(20, InfoOpen)) {
+             throw Failure(L"the info dialog did not open");
+         }
+         Print(Text(Control(InfoDialog(), velmar::win32::kLabel1Id)));
+     }},
+    {L"info-state", L": 'open' or 'closed'", 0,
+     [](HWND, const Arguments&) { Print(InfoOpen() ? L"open" : L"closed"); }},
+    {L"help-state", L": 'open' or 'closed'", 0,
+     [](HWND, const Arguments&) { Print(Shown(FindWindowW(kHelpClass, nullptr)) ? L"open" : L"closed"); }},
+    {L"menu-places", L": each open popup menu's place on the screen as LEFT TOP WIDTH HEIGHT, topmost first", 0,
+     [](HWND, const Arguments&) {
+         for (HWND menu = FindWindowW(kMenuClass, nullptr); menu != nullptr;
+              menu = FindWindowExW(nullptr, menu, kMenuClass, nullptr)) {
+             RECT place;
+             if (Shown(menu) && GetWindowRect(menu, &place) != FALSE) {
+                 Print(std::to_wstring(place.left) + L" " + std::to_wstring(place.top) + L" " +
+                       std::to_wstring(place.right - place.left) + L" " + std::to_wstring(place.bottom - place.top));
+             }
+         }
+     }},
     {L"info-cycle", L"N: opens and closes the info dialog N times", 1,
      [](HWND main, const Arguments& a) {
          for (int i = 0; i < Number(a[0]); ++i) {

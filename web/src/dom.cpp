@@ -17,7 +17,6 @@ EM_JS(void, velmar_js_move_marker, (int iDame, int left, int top, const char* pl
     Module.page.moveMarker(iDame, left, top, new TextDecoder().decode(HEAPU8.subarray(place, place + length)));
 });
 EM_JS(int, velmar_js_take_input, (int dialogOnly), { return Module.page.takeInput(dialogOnly !== 0); });
-EM_JS(int, velmar_js_has_input, (int dialogOnly), { return Module.page.hasInput(dialogOnly !== 0) ? 1 : 0; });
 // clang-format on
 
 namespace velmar::web::dom {
@@ -32,9 +31,6 @@ void CallNumbers(const char* method, int first = 0, int second = 0)
 {
     velmar_js_call_numbers(method, first, second);
 }
-
-// The page packs an input into one number: kind * 256 + value, or -1 for none.
-constexpr int kInputValues = 256;
 
 }  // namespace
 
@@ -118,18 +114,14 @@ void ShowHelp()
     CallNumbers("showHelp");
 }
 
-std::optional<Input> TakeInput(bool dialogOnly)
+// -1 for none.
+std::optional<ui::Input> TakeInput(bool dialogOnly)
 {
     const int packed = velmar_js_take_input(dialogOnly ? 1 : 0);
     if (packed < 0) {
         return std::nullopt;
     }
-    return Input{static_cast<InputKind>(packed / kInputValues), packed % kInputValues};
-}
-
-bool HasInput(bool dialogOnly)
-{
-    return velmar_js_has_input(dialogOnly ? 1 : 0) != 0;
+    return ui::Input{static_cast<ui::InputKind>(packed % kInputKinds), packed / kInputKinds};
 }
 
 }  // namespace velmar::web::dom

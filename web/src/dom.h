@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "input_path.h"
+
 // The page's document, as the JavaScript around the core keeps it: every call
 // goes to one method of the page object that app.js hands to the core.
 namespace velmar::web::dom {
@@ -26,14 +28,10 @@ void CloseInfo();
 void CloseWindow();
 void ShowHelp();
 
-// The player's input, queued by the page in the order it came.
-enum class InputKind { Button, FeldClick, FeldMove, Command, InfoOk, InfoDoubleClick, CursorKey, CursorClick };
-struct Input {
-    InputKind kind;
-    int value;  // the control, square, command or cursor key
-};
+// The player's input, queued by the page in the order it came, each packed
+// into one number: value * kInputKinds + kind.
+inline constexpr int kInputKinds = static_cast<int>(ui::InputKind::GoToStep) + 1;
 // The next input; with `dialogOnly`, the next one for the info dialog.
-std::optional<Input> TakeInput(bool dialogOnly);
-bool HasInput(bool dialogOnly);
+std::optional<ui::Input> TakeInput(bool dialogOnly);
 
 }  // namespace velmar::web::dom

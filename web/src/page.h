@@ -3,18 +3,16 @@
 #include <cstdint>
 #include <string>
 
-#include "board_state.h"
 #include "browser_clock.h"
-#include "command_table.h"
-#include "dom.h"
+#include "input_path.h"
 #include "tempo.h"
 #include "web_board_view.h"
 
 namespace velmar::web {
 
-// The game on the page: it owns the game and its view, and hands every input
-// the page has queued to the game's handlers, in the order it came.
-class Page final : private ui::CommandHost {
+// The game on the page: it owns the game's view and the input path, and hands
+// every input the page has queued to the input path, in the order it came.
+class Page final : private ui::FrontEnd {
 public:
     explicit Page(ui::Tempo tempo);
     Page(const Page&) = delete;
@@ -27,21 +25,18 @@ public:
     bool HandleInput();
 
 private:
-    void Dispatch(const dom::Input& input);
-    void DispatchDialog(const dom::Input& input);
-    void ClickButton(Control button);
-    void MoveCursor(int key);
+    void Deliver(const ui::Input& input);
     void ShowCommandsEnabled();
 
-    bool IsButtonEnabled(Control button) const override { return view_.IsButtonEnabled(button); }
-    ui::Tempo tempo() const override;
-    void SetTempo(ui::Tempo tempo) override;
+    void ShowTempo(ui::Tempo tempo) override;
     void ShowHelp() override;
+    void ShowCursor(std::int16_t iField) override;
+    void KeepSettings(const ui::Settings& /*settings*/) override {}
 
     BrowserClock clock_;
     WebBoardView view_;
-    Game game_;
-    std::int16_t cursor_ = 0;  // the keyboard's frame on the board
+    ui::InputPath input_;
+    ui::Tempo startTempo_;
     std::string description_;
 };
 

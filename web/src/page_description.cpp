@@ -1,14 +1,20 @@
 #include "page_description.h"
 
+#include <array>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 #include "command_table.h"
 #include "cursor_rules.h"
+#include "dom.h"
 #include "help_text.h"
 #include "info_layout.h"
+#include "input_path.h"
 #include "layout.h"
 #include "pixels.h"
 #include "spoken_names.h"
+#include "velmar_identity.h"
 #include "web_board_view.h"
 
 namespace velmar::web {
@@ -89,9 +95,9 @@ std::string Controls()
     }
     return List(ordered, [](const layout::ControlLayout& control) {
         return "{" + Field("control", std::to_string(static_cast<int>(control.control))) +
-               Field("kind", Quoted(KindName(control.kind))) + Field("caption", Quoted(control.caption)) +
-               Field("rect", Rect(control.rect)) + Field("enabled", Bool(control.enabled)) +
-               Field("visible", Bool(control.visible), true) + "}";
+               Field("name", Quoted(control.name)) + Field("kind", Quoted(KindName(control.kind))) +
+               Field("caption", Quoted(control.caption)) + Field("rect", Rect(control.rect)) +
+               Field("enabled", Bool(control.enabled)) + Field("visible", Bool(control.visible), true) + "}";
     });
 }
 
@@ -130,34 +136,36 @@ std::string Info()
            Field("okCaption", Quoted(info_layout::kOkCaption), true) + "}";
 }
 
-// The key as the browser's KeyboardEvent.key names it, in lower case.
+// The key as the browser's KeyboardEvent.key names it.
 std::string_view DomKey(ui::Key key)
 {
     switch (key) {
     case ui::Key::E:
-        return "e";
+        return "E";
     case ui::Key::N:
-        return "n";
+        return "N";
     case ui::Key::Q:
-        return "q";
+        return "Q";
     case ui::Key::T:
-        return "t";
+        return "T";
+    case ui::Key::V:
+        return "V";
     case ui::Key::Z:
-        return "z";
+        return "Z";
     case ui::Key::Plus:
         return "+";
     case ui::Key::Minus:
         return "-";
     case ui::Key::PageDown:
-        return "pagedown";
+        return "PageDown";
     case ui::Key::PageUp:
-        return "pageup";
+        return "PageUp";
     case ui::Key::Escape:
-        return "escape";
+        return "Escape";
     case ui::Key::F1:
         break;
     }
-    return "f1";
+    return "F1";
 }
 
 std::string Commands()
@@ -170,9 +178,9 @@ std::string Commands()
                 Field("tempoMenu", Bool(ui::InTempoMenu(command))) + Field("separatorBefore", Bool(separator)) +
                 Field("tempo", command.id == ui::CommandId::SetTempo ? std::to_string(static_cast<int>(command.tempo))
                                                                      : std::string("null"));
-        if (command.shortcut) {
-            json += Field("key", Quoted(DomKey(command.shortcut->key))) + Field("ctrl", Bool(command.shortcut->ctrl)) +
-                    Field("keyLabel", Quoted(ui::KeyLabel(*command.shortcut)));
+        if (const std::optional<ui::Shortcut> shortcut = ui::ShortcutOf(command, ui::KeySet::Browser)) {
+            json += Field("key", Quoted(DomKey(shortcut->key))) + Field("ctrl", Bool(shortcut->ctrl)) +
+                    Field("shift", Bool(shortcut->shift)) + Field("keyLabel", Quoted(ui::KeyLabel(*shortcut)));
         }
         json += Field("id", std::to_string(static_cast<int>(command.id)), true) + "}";
         previous = &command;
@@ -180,23 +188,59 @@ std::string Commands()
     return json + "]";
 }
 
-// The page's names for the cursor keys, in the order of ui::CursorKey.
+// Names and the numbers the game gives them, as one object.
+template <typename Value, std::size_t N>
+std::string NumberedNames(const std::array<std::pair<Value, std::string_view>, N>& names)
+{
+    std::string json = "{";
+    for (std::size_t i = 0; i < N; ++i) {
+        json += Field(names[i].second, std::to_string(static_cast<int>(names[i].first)), i + 1 == N);
+    }
+    return json + "}";
+}
+
+// The browser's name of each key that moves the keyboard's frame.
 std::string CursorKeys()
 {
-    return R"(["arrowleft","arrowright","arrowup","arrowdown","home","end"])";
+    return NumberedNames<ui::CursorKey, 6>({{
+        {ui::CursorKey::Left, "arrowleft"},
+        {ui::CursorKey::Right, "arrowright"},
+        {ui::CursorKey::Up, "arrowup"},
+        {ui::CursorKey::Down, "arrowdown"},
+        {ui::CursorKey::Home, "home"},
+        {ui::CursorKey::End, "end"},
+    }});
+}
+
+// The kinds of input the page hands to the game.
+std::string InputKinds()
+{
+    return NumberedNames<ui::InputKind, 9>({{
+        {ui::InputKind::Click, "click"},
+        {ui::InputKind::FeldClick, "feldClick"},
+        {ui::InputKind::FeldMove, "feldMove"},
+        {ui::InputKind::Command, "command"},
+        {ui::InputKind::CursorKey, "cursorKey"},
+        {ui::InputKind::CursorClick, "cursorClick"},
+        {ui::InputKind::InfoOk, "infoOk"},
+        {ui::InputKind::InfoDoubleClick, "infoDoubleClick"},
+        {ui::InputKind::GoToStep, "goToStep"},
+    }});
 }
 
 }  // namespace
 
 std::string PageDescription()
 {
-    return "{" + Field("caption", Quoted(layout::kCaption)) +
+    return "{" + Field("caption", Quoted(layout::kCaption)) + Field("productName", Quoted(identity::kProductName)) +
            Field("size", Rect({0, 0, layout::kInnerWidth, layout::kInnerHeight})) + Field("controls", Controls()) +
-           Field("board", Rect(layout::kBoard)) + Field("squares", Squares()) + Field("markers", Markers()) +
-           Field("boardName", Quoted(ui::kBoardName)) + Field("boardDescription", Quoted(ui::kBoardDescription)) +
-           Field("info", Info()) + Field("tempoMenuText", Quoted(ui::kTempoMenuText)) + Field("commands", Commands()) +
-           Field("cursorKeys", CursorKeys()) + Field("helpTitle", Quoted(ui::kHelpTitle)) +
-           Field("help", Quoted(ui::HelpAsHtml()), true) + "}";
+           Field("board", Rect(layout::kBoard)) + Field("boardSize", std::to_string(kBoardSize)) +
+           Field("squares", Squares()) + Field("markers", Markers()) + Field("boardName", Quoted(ui::kBoardName)) +
+           Field("boardDescription", Quoted(ui::kBoardDescription)) + Field("info", Info()) +
+           Field("tempoMenuText", Quoted(ui::kTempoMenuText)) + Field("commands", Commands()) +
+           Field("cursorKeys", CursorKeys()) + Field("inputKinds", InputKinds()) +
+           Field("inputKindCount", std::to_string(dom::kInputKinds)) + Field("helpTitle", Quoted(ui::kHelpTitle)) +
+           Field("help", Quoted(ui::HelpAsHtml(ui::KeySet::Browser)), true) + "}";
 }
 
 }  // namespace velmar::web

@@ -6,6 +6,7 @@
 #include "browser_clock.h"
 #include "dom.h"
 #include "pixels.h"
+#include "shades.h"
 
 namespace velmar::web {
 
@@ -17,15 +18,9 @@ std::string CssColour(Colour colour)
     return css;
 }
 
-WebBoardView::WebBoardView(PageHooks hooks, ui::PaceClock& clock) : hooks_(std::move(hooks)), pacer_(clock, *this)
-{
-    for (const layout::ControlLayout& control : layout::kControls) {
-        enabled_.at(static_cast<std::size_t>(control.control)) = control.enabled;
-        if (control.control == Control::cmdCheck) {
-            checkButtonVisible_ = control.visible;
-        }
-    }
-}
+WebBoardView::WebBoardView(PageHooks hooks, ui::PaceClock& clock)
+    : ScreenBoardView(clock, *this), hooks_(std::move(hooks))
+{}
 
 void WebBoardView::ToggleCheckBox()
 {
@@ -33,29 +28,9 @@ void WebBoardView::ToggleCheckBox()
     dom::SetCheckBox(checkBox_ == CheckBoxValue::Checked);
 }
 
-void WebBoardView::SetSquareColour(std::int16_t iField, Colour colour)
+void WebBoardView::PaintSquare(std::int16_t iField, Colour colour)
 {
-    Colour& shown = squareColours_.at(static_cast<std::size_t>(iField));
-    if (shown != colour) {
-        shown = colour;
-        dom::SetSquareColour(iField, CssColour(colour));
-        board_.SetSquareColour(iField, colour);
-    }
-}
-
-void WebBoardView::MoveMarker(std::int16_t iDame, std::int16_t top, std::int16_t left)
-{
-    board_.MoveMarker(iDame, top, left);
-}
-
-void WebBoardView::MarkerToFront(std::int16_t iDame)
-{
-    board_.MarkerToFront(iDame);
-}
-
-void WebBoardView::ShowBoard()
-{
-    board_.Show();
+    dom::SetSquareColour(iField, CssColour(colour));
 }
 
 void WebBoardView::PlaceMarker(std::int16_t iDame, int top, int left, const std::string& place)
@@ -73,19 +48,15 @@ void WebBoardView::NameSquare(std::int16_t iField, const std::string& name)
     dom::SetSquareName(iField, name);
 }
 
-void WebBoardView::SetStatusText(std::string_view text)
+void WebBoardView::ShowStatusText(std::string_view text)
 {
     dom::SetStatus(text);
 }
 
-void WebBoardView::SetButtonEnabled(Control button, bool enabled)
+void WebBoardView::ShowButtonEnabled(Control button, bool enabled)
 {
-    bool& shown = enabled_.at(static_cast<std::size_t>(button));
-    if (shown != enabled) {
-        shown = enabled;
-        dom::SetButtonEnabled(static_cast<int>(button), enabled);
-        hooks_.buttonsChanged();
-    }
+    dom::SetButtonEnabled(static_cast<int>(button), enabled);
+    hooks_.buttonsChanged();
 }
 
 void WebBoardView::SetStartCaption(std::string_view caption)
@@ -93,15 +64,9 @@ void WebBoardView::SetStartCaption(std::string_view caption)
     dom::SetStartCaption(caption);
 }
 
-void WebBoardView::SetCheckButtonVisible(bool visible)
+void WebBoardView::ShowCheckButton(bool visible)
 {
-    checkButtonVisible_ = visible;
     dom::SetCheckButtonVisible(visible);
-}
-
-void WebBoardView::ProcessPendingEvents()
-{
-    pacer_.Step();
 }
 
 // A browser has no nested event loop: the core yields to it, then runs the input that came meanwhile.
@@ -112,15 +77,15 @@ void WebBoardView::HandleEvents()
 }
 
 // The dialog waits as the search does, taking only its own input, until "OK" closes it.
-void WebBoardView::ShowInfoDialog()
+void WebBoardView::RunInfoDialog()
 {
     constexpr int kPollMilliseconds = 10;
-    infoOpen_ = true;
+    infoClosed_ = false;
     dom::OpenInfo();
-    while (infoOpen_) {
+    while (!infoClosed_) {
         YieldToBrowser(kPollMilliseconds);
-        while (infoOpen_) {
-            const std::optional<dom::Input> input = dom::TakeInput(true);
+        while (!infoClosed_) {
+            const std::optional<ui::Input> input = dom::TakeInput(true);
             if (!input) {
                 break;
             }
@@ -133,9 +98,9 @@ void WebBoardView::ShowInfoDialog()
 void WebBoardView::CloseWindow(Window window)
 {
     if (window == Window::frmInfo) {
-        infoOpen_ = false;
+        infoClosed_ = true;
     } else {
-        hooks_.windowClosed();
+        Form_Unload(game());
         dom::CloseWindow();
     }
 }

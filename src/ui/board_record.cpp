@@ -1,4 +1,4 @@
-#include "board_on_screen.h"
+#include "board_record.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -9,7 +9,7 @@
 
 namespace velmar::ui {
 
-void BoardOnScreen::MoveMarker(std::int16_t iDame, std::int16_t top, std::int16_t left)
+void BoardRecord::MoveMarker(std::int16_t iDame, std::int16_t top, std::int16_t left)
 {
     Marker& marker = markers_.at(static_cast<std::size_t>(iDame));
     marker.top = top;
@@ -18,19 +18,21 @@ void BoardOnScreen::MoveMarker(std::int16_t iDame, std::int16_t top, std::int16_
     marker.moved = true;
 }
 
-void BoardOnScreen::MarkerToFront(std::int16_t iDame)
+void BoardRecord::MarkerToFront(std::int16_t iDame)
 {
     std::erase(markersToFront_, iDame);
     markersToFront_.push_back(iDame);
 }
 
-void BoardOnScreen::SetSquareColour(std::int16_t iField, Colour colour)
+void BoardRecord::SetSquareColour(std::int16_t iField, Colour colour)
 {
-    squareColours_.at(static_cast<std::size_t>(iField)) = colour;
-    Rename(iField);
+    if (std::exchange(squareColours_.at(static_cast<std::size_t>(iField)), colour) != colour) {
+        painter_.PaintSquare(iField, colour);
+        Rename(iField);
+    }
 }
 
-void BoardOnScreen::Show()
+void BoardRecord::Show()
 {
     for (std::size_t i = 0; i < markers_.size(); ++i) {
         Marker& marker = markers_[i];
@@ -39,7 +41,7 @@ void BoardOnScreen::Show()
         }
         const auto iDame = static_cast<std::int16_t>(i);
         const std::int16_t left = std::exchange(marker.shownOn, marker.iField);
-        screen_.PlaceMarker(iDame, marker.top, marker.left, DamePlace(marker.shownOn));
+        painter_.PlaceMarker(iDame, marker.top, marker.left, DamePlace(marker.shownOn));
         for (const std::int16_t iField : {left, marker.shownOn}) {
             if (iField != kNone) {
                 Rename(iField);
@@ -47,13 +49,13 @@ void BoardOnScreen::Show()
         }
     }
     for (const std::int16_t iDame : markersToFront_) {
-        screen_.RaiseMarker(iDame);
+        painter_.RaiseMarker(iDame);
     }
     markersToFront_.clear();
 }
 
-// Only a changed name reaches the screen: a screen reader hears every change.
-void BoardOnScreen::Rename(std::int16_t iField)
+// Only a changed name reaches the painter: a screen reader hears every change.
+void BoardRecord::Rename(std::int16_t iField)
 {
     const auto square = static_cast<std::size_t>(iField);
     const auto dame = std::find_if(markers_.begin(), markers_.end(),
@@ -63,7 +65,7 @@ void BoardOnScreen::Rename(std::int16_t iField)
                    MarkOf(squareColours_.at(square)));
     if (names_.at(square) != name) {
         names_.at(square) = std::move(name);
-        screen_.NameSquare(iField, names_.at(square));
+        painter_.NameSquare(iField, names_.at(square));
     }
 }
 

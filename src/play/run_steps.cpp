@@ -1,0 +1,88 @@
+#include "run_steps.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "board_procedures.h"
+#include "board_state.h"
+#include "free_squares.h"
+#include "hint.h"
+#include "silent_view.h"
+#include "solver.h"
+
+namespace velmar {
+namespace {
+
+// The window as a run stopped here leaves it: the fixed queens on their
+// squares, the pending queen where its marker stood, the others parked.
+void ShowStoppedRun(Game& game)
+{
+    for (std::int16_t i = 0; i < kQueens; ++i) {
+        if (i < game.iAnzahl) {
+            SetDame(game.view, i, game.DameZeile[i], game.DameSpalte[i]);
+        } else if (i == game.iAnzahl && game.iLastZeile != kNone) {
+            SetDame(game.view, i, game.iLastZeile, game.iLastSpalte);
+        } else {
+            SetDame(game.view, i, i, kParkingColumn);
+        }
+    }
+    ForgetHint(game);
+    EnableButton(game.view);
+    game.view.SetStartCaption("Weiter");
+    chkColor_Click(game);
+    game.view.SetStatusText("... Unterbrechung ...");
+}
+
+}  // namespace
+
+std::int64_t CurrentStep(const Game& game)
+{
+    return game.record.run.backtrackingSteps;
+}
+
+StepChoice GoToStep(Game& game, std::int64_t n)
+{
+    if (SearchStillRunning(game)) {
+        return StepChoice::SearchRunning;
+    }
+    const SearchRecord& record = game.record;
+    if (record.parts.empty()) {
+        return StepChoice::NoRun;
+    }
+    if (!RunIsCurrent(game)) {
+        return StepChoice::BoardChanged;
+    }
+    if (n < 1) {
+        return StepChoice::NotAStep;
+    }
+    const auto part = std::find_if(record.parts.rbegin(), record.parts.rend(),
+                                   [n](const RunPart& candidate) { return candidate.firstStep <= n; })
+                          .base() -
+                      1;
+    SilentView silent(part->draws);
+    Game again(silent);
+    again.record.parts.assign(record.parts.begin(), part + 1);
+    again.record.part = again.record.parts.size() - 1;
+    again.record.steps.assign(record.steps.begin(),
+                              record.steps.begin() + static_cast<std::ptrdiff_t>(part->firstStep));
+    again.record.firstQueens = record.firstQueens;
+    again.record.earlierRuns = record.earlierRuns;
+    again.record.end = part->start;
+    Restore(again, part->start);
+    if (n > part->firstStep) {
+        RunSearch(again, n - part->firstStep);
+        if (!again.bStop || CurrentStep(again) != n) {
+            return StepChoice::NotAStep;  // the run ends before
+        }
+    }
+    std::vector<RunPart> later(part + 1, record.parts.cend());
+    Restore(game, SnapshotOf(again));
+    game.record = std::move(again.record);
+    game.record.parts.insert(game.record.parts.end(), later.begin(), later.end());
+    ShowStoppedRun(game);
+    game.record.end = SnapshotOf(game);
+    return StepChoice::Done;
+}
+
+}  // namespace velmar

@@ -1,0 +1,170 @@
+#include "input_path.h"
+
+#include <cstddef>
+
+#include "commands.h"
+#include "free_squares.h"
+#include "placement.h"
+#include "run_steps.h"
+#include "solver.h"
+
+namespace velmar::ui {
+namespace {
+
+// The Click handler of each control of the main window; the status line has none.
+void ClickControl(Game& game, Control control)
+{
+    switch (control) {
+    case Control::cmdInfo:
+        cmdInfo_Click(game);
+        break;
+    case Control::cmdClear:
+        cmdClear_Click(game);
+        break;
+    case Control::cmdSetzen:
+        cmdSetzen_Click(game);
+        break;
+    case Control::cmdStart:
+        cmdStart_Click(game);
+        break;
+    case Control::cmdStop:
+        cmdStop_Click(game);
+        break;
+    case Control::cmdExit:
+        cmdExit_Click(game);
+        break;
+    case Control::cmdCheck:
+        cmdCheck_Click(game);
+        break;
+    case Control::chkColor:
+        chkColor_Click(game);
+        break;
+    case Control::lblStatus:
+        break;
+    }
+}
+
+bool ForTheDialog(InputKind kind)
+{
+    return kind == InputKind::InfoOk || kind == InputKind::InfoDoubleClick;
+}
+
+const Command& CommandAt(int index)
+{
+    return kCommands.at(static_cast<std::size_t>(index));
+}
+
+}  // namespace
+
+bool InputPath::Admits(const Input& input) const
+{
+    if (view_.IsInfoOpen()) {
+        return ForTheDialog(input.kind) || (input.kind == InputKind::Command && CommandAt(input.value).overDialog);
+    }
+    switch (input.kind) {
+    case InputKind::Click: {
+        const auto control = static_cast<Control>(input.value);
+        return view_.IsButtonEnabled(control) && (control != Control::cmdCheck || view_.IsCheckButtonVisible());
+    }
+    case InputKind::Command:
+        return IsEnabled(CommandAt(input.value));
+    case InputKind::InfoOk:
+    case InputKind::InfoDoubleClick:
+        return false;  // the dialog has closed meanwhile
+    case InputKind::FeldClick:
+    case InputKind::FeldMove:
+    case InputKind::CursorKey:
+    case InputKind::CursorClick:
+    case InputKind::GoToStep:
+        break;
+    }
+    return true;
+}
+
+bool InputPath::Deliver(const Input& input)
+{
+    if (!Admits(input)) {
+        return false;
+    }
+    if (input.kind != InputKind::FeldMove && input.kind != InputKind::CursorKey) {
+        view_.SetHistoryNotice("");
+    }
+    Game& game = view_.game();
+    const auto iField = static_cast<std::int16_t>(input.value);
+    switch (input.kind) {
+    case InputKind::Click:
+        ClickControl(game, static_cast<Control>(input.value));
+        break;
+    case InputKind::FeldClick:
+        Feld_Click(game, iField);
+        break;
+    case InputKind::FeldMove:
+        Feld_MouseMove(game, iField);
+        break;
+    case InputKind::Command:
+        RunCommand(CommandAt(input.value), game, *this);
+        break;
+    case InputKind::CursorKey:
+        MoveCursor(static_cast<CursorKey>(input.value));
+        break;
+    case InputKind::CursorClick:
+        Feld_Click(game, cursor_);
+        break;
+    case InputKind::InfoOk:
+        Command1_Click(game);
+        break;
+    case InputKind::InfoDoubleClick:
+        Label1_DblClick(game);
+        break;
+    case InputKind::GoToStep:
+        GoToStep(input.value);
+        break;
+    }
+    view_.RefreshHistory();
+    return true;
+}
+
+void InputPath::StepBack()
+{
+    GoToStep(CurrentStep(view_.game()) - 1);
+}
+
+void InputPath::GoToStep(std::int64_t n)
+{
+    view_.SetHistoryNotice(StepChoiceText(velmar::GoToStep(view_.game(), n)));
+}
+
+void InputPath::Start(const Settings& settings)
+{
+    view_.pacer().SetTempo(settings.tempo);
+    frontEnd_.ShowTempo(settings.tempo);
+    if (settings.historyOpen) {
+        view_.SetHistoryOpen(true);
+    }
+}
+
+void InputPath::SetTempo(Tempo tempo)
+{
+    view_.pacer().SetTempo(tempo);
+    frontEnd_.ShowTempo(tempo);
+    frontEnd_.KeepSettings(Current());
+}
+
+void InputPath::ToggleHistory()
+{
+    view_.SetHistoryOpen(!view_.IsHistoryOpen());
+    frontEnd_.KeepSettings(Current());
+}
+
+// A move of the frame counts as the mouse moving onto the square.
+void InputPath::MoveCursor(CursorKey key)
+{
+    const std::int16_t target = ui::MoveCursor(cursor_, key);
+    if (target != cursor_) {
+        cursor_ = target;
+        frontEnd_.ShowCursor(cursor_);
+        Feld_MouseMove(view_.game(), cursor_);
+    }
+}
+
+}  // namespace velmar::ui

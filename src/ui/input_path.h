@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+
+#include "command_table.h"
+#include "cursor_rules.h"
+#include "screen_board_view.h"
+#include "settings.h"
+#include "tempo.h"
+
+namespace velmar::ui {
+
+// What a player does to the main window and its info dialog, by mouse, key or
+// menu, whatever the toolkit.
+enum class InputKind {
+    Click,            // a control of the layout; value: the Control
+    FeldClick,        // value: the square
+    FeldMove,         // the mouse onto a square; value: the square
+    Command,          // the context menu or a key; value: the index in kCommands
+    CursorKey,        // the keyboard's frame on the board; value: the CursorKey
+    CursorClick,      // Space or Enter on the framed square
+    InfoOk,           // the info dialog's "OK"
+    InfoDoubleClick,  // a double click on the info dialog's text
+    GoToStep,         // the Suchverlauf's step field; value: the step
+};
+
+struct Input {
+    InputKind kind;
+    int value = 0;
+};
+
+// What the input path asks of a front end.
+class FrontEnd {
+public:
+    virtual ~FrontEnd() = default;
+    // The tempo's item in the menu and the tooltips of "Lösung" and "Stop".
+    virtual void ShowTempo(Tempo tempo) = 0;
+    virtual void ShowHelp() = 0;
+    // The keyboard's frame has moved onto the square.
+    virtual void ShowCursor(std::int16_t iField) = 0;
+    // The player has changed what is kept between two starts.
+    virtual void KeepSettings(const Settings& settings) = 0;
+};
+
+// The one way in for input. A front end turns its toolkit's events into
+// Inputs and hands each here when the toolkit delivers it: at once while the
+// game is idle, and during a search at its next event processing, until which
+// the toolkit's queue holds it. Here it runs or is refused: while the info
+// dialog is open the main window takes no input, and a click on a disabled or
+// hidden button, or a command locked with a disabled button, does nothing.
+// The keyboard's frame lives here too.
+class InputPath final : private CommandHost {
+public:
+    InputPath(ScreenBoardView& view, FrontEnd& frontEnd) : view_(view), frontEnd_(frontEnd) {}
+
+    // Once the front end can show them: the tempo and the Suchverlauf the game starts with.
+    void Start(const Settings& settings);
+
+    // Runs the input; false when it is refused.
+    bool Deliver(const Input& input);
+    bool Admits(const Input& input) const;
+    bool IsEnabled(const Command& command) const { return ui::IsEnabled(command, *this); }
+
+    std::int16_t cursor() const { return cursor_; }
+    Tempo tempo() const override { return view_.pacer().tempo(); }
+    void SetTempo(Tempo tempo) override;
+
+private:
+    bool IsButtonEnabled(Control button) const override { return view_.IsButtonEnabled(button); }
+    void ShowHelp() override { frontEnd_.ShowHelp(); }
+    void ToggleHistory() override;
+    void StepBack() override;
+    void GoToStep(std::int64_t n);
+    void MoveCursor(CursorKey key);
+    Settings Current() const { return {tempo(), view_.IsHistoryOpen()}; }
+
+    ScreenBoardView& view_;
+    FrontEnd& frontEnd_;
+    std::int16_t cursor_ = 0;  // the square the keyboard's frame is on
+};
+
+}  // namespace velmar::ui

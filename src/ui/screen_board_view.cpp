@@ -1,0 +1,106 @@
+#include "screen_board_view.h"
+
+#include <utility>
+
+namespace velmar::ui {
+
+ScreenBoardView::ScreenBoardView(PaceClock& clock, BoardPainter& painter) : pacer_(clock, *this), record_(painter)
+{
+    for (const layout::ControlLayout& control : layout::kControls) {
+        enabled_.at(static_cast<std::size_t>(control.control)) = control.enabled;
+        if (control.control == Control::cmdCheck) {
+            checkButtonVisible_ = control.visible;
+        }
+    }
+}
+
+void ScreenBoardView::ShowBoard()
+{
+    record_.Show();
+    showScheduled_ = false;
+    PaintBoardNow();
+    if (FollowsTheSearch(pacer_.tempo(), game_.bBusy)) {
+        RefreshHistory();
+    }
+}
+
+void ScreenBoardView::SetHistoryOpen(bool open)
+{
+    historyOpen_ = open;
+    ShowHistoryWindow(open);
+    RefreshHistory();
+}
+
+void ScreenBoardView::RefreshHistory()
+{
+    if (!historyOpen_) {
+        return;
+    }
+    HistoryPage page = DescribeHistory(game_, historyNotice_);
+    const std::string heard = page.why + page.notice;
+    const bool announce = AnnouncesTheReason(pacer_.tempo(), game_.bBusy) && heard != reasonHeard_;
+    if (announce) {
+        reasonHeard_ = heard;
+    }
+    ShowHistoryPage(page, announce);
+}
+
+void ScreenBoardView::SetSquareColour(std::int16_t iField, Colour colour)
+{
+    record_.SetSquareColour(iField, colour);
+}
+
+void ScreenBoardView::MoveMarker(std::int16_t iDame, std::int16_t top, std::int16_t left)
+{
+    record_.MoveMarker(iDame, top, left);
+    ScheduleOnce();
+}
+
+void ScreenBoardView::MarkerToFront(std::int16_t iDame)
+{
+    record_.MarkerToFront(iDame);
+    ScheduleOnce();
+}
+
+void ScreenBoardView::ScheduleOnce()
+{
+    if (!std::exchange(showScheduled_, true)) {
+        ScheduleShowBoard();
+    }
+}
+
+// The hover hint repeats its text at every move of the mouse; a screen reader hears only a change.
+void ScreenBoardView::SetStatusText(std::string_view text)
+{
+    if (statusText_ != text) {
+        statusText_ = text;
+        ShowStatusText(text);
+    }
+}
+
+void ScreenBoardView::SetButtonEnabled(Control button, bool enabled)
+{
+    if (std::exchange(enabled_.at(static_cast<std::size_t>(button)), enabled) != enabled) {
+        ShowButtonEnabled(button, enabled);
+    }
+}
+
+void ScreenBoardView::SetCheckButtonVisible(bool visible)
+{
+    checkButtonVisible_ = visible;
+    ShowCheckButton(visible);
+}
+
+void ScreenBoardView::ProcessPendingEvents()
+{
+    pacer_.Step();
+}
+
+void ScreenBoardView::ShowInfoDialog()
+{
+    infoOpen_ = true;
+    RunInfoDialog();
+    infoOpen_ = false;
+}
+
+}  // namespace velmar::ui

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "board_record.h"
+#include "board_state.h"
+#include "board_view.h"
+#include "clock_random.h"
+#include "layout.h"
+#include "pacer.h"
+#include "search_history.h"
+
+namespace velmar::ui {
+
+// The board view of a real window, the same in every front end, and the game
+// shown in it: the markers' moves wait until the board is shown, a square,
+// the status text or a button reaches the toolkit only when it changes, the
+// search is paced to its tempo, and the random numbers are seeded from the
+// clock. A front end adds its painting and its way of scheduling.
+class ScreenBoardView : public BoardView, private PacedWindow {
+public:
+    ScreenBoardView(PaceClock& clock, BoardPainter& painter);
+    ScreenBoardView(const ScreenBoardView&) = delete;
+    ScreenBoardView& operator=(const ScreenBoardView&) = delete;
+
+    Game& game() { return game_; }
+    const Game& game() const { return game_; }
+    Pacer& pacer() { return pacer_; }
+    const Pacer& pacer() const { return pacer_; }
+    bool IsButtonEnabled(Control button) const { return enabled_.at(static_cast<std::size_t>(button)); }
+    bool IsInfoOpen() const { return infoOpen_; }
+    // The board on the screen catches up with the game, and an open
+    // Suchverlauf with it as far as it follows the search.
+    void ShowBoard() final;
+
+    bool IsHistoryOpen() const { return historyOpen_; }
+    void SetHistoryOpen(bool open);
+    // Why the last step asked for could not be gone to; empty when it could.
+    void SetHistoryNotice(std::string notice) { historyNotice_ = std::move(notice); }
+    // An open Suchverlauf shows the game as it stands.
+    void RefreshHistory();
+
+    void SetSquareColour(std::int16_t iField, Colour colour) final;
+    void MoveMarker(std::int16_t iDame, std::int16_t top, std::int16_t left) final;
+    void MarkerToFront(std::int16_t iDame) final;
+    void SetStatusText(std::string_view text) final;
+    void SetButtonEnabled(Control button, bool enabled) final;
+    bool IsCheckButtonVisible() const final { return checkButtonVisible_; }
+    void SetCheckButtonVisible(bool visible) final;
+    void ProcessPendingEvents() final;
+    void ShowInfoDialog() final;
+    void SeedRandom() final { random_.Seed(); }
+    double NextRandom() final { return random_.Next(); }
+
+protected:
+    // What the toolkit does with a change.
+    virtual void ShowStatusText(std::string_view text) = 0;
+    virtual void ShowButtonEnabled(Control button, bool enabled) = 0;
+    virtual void ShowCheckButton(bool visible) = 0;
+    // Runs ShowBoard once the running handler has returned, if nothing shows the board before.
+    virtual void ScheduleShowBoard() = 0;
+    // After the markers have caught up: what the toolkit must do to have the board on the screen now.
+    virtual void PaintBoardNow() {}
+    // Shows the info dialog and returns when it has been closed.
+    virtual void RunInfoDialog() = 0;
+    virtual void ShowHistoryWindow(bool open) = 0;
+    // `announce`: a screen reader is to hear the page's reason.
+    virtual void ShowHistoryPage(const HistoryPage& page, bool announce) = 0;
+
+private:
+    bool SearchInterrupted() const final { return velmar::SearchInterrupted(game_); }
+    void ScheduleOnce();
+
+    Pacer pacer_;
+    BoardRecord record_;
+    bool showScheduled_ = false;
+    std::string statusText_;
+    std::array<bool, layout::kControls.size()> enabled_{};  // by Control
+    bool checkButtonVisible_ = false;
+    bool infoOpen_ = false;
+    bool historyOpen_ = false;
+    std::string historyNotice_;
+    std::string reasonHeard_;  // the last reason a screen reader was given
+    ClockSeededRandom random_;
+    Game game_{*this};
+};
+
+}  // namespace velmar::ui

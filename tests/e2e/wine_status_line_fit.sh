@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Every text the status line can show fits its label on one uncut line at
+# 100, 125, 150 and 200 % (96, 120, 144 and 192 dpi, which wine reads from
+# HKCU\Control Panel\Desktop\LogPixels at a program's start). The probe writes
+# each text into the label as the game does (WM_SETTEXT); the label's pixels
+# must then show one line: its rows of text in one run, clear of the label's bottom
+# edge and of its sides. A text that wraps shows a second line, which either
+# a blank row parts from the first or the label cuts off below: its rows
+# reach the bottom edge. A text that runs past the label without wrapping
+# reaches its sides.
+. "$(dirname "$0")/wine_lib.sh"
+
+texts=(" Damen : 0" " Damen : 1" " Damen : 2" " Damen : 3" " Damen : 4" " Damen : 5" " Damen : 6" " Damen : 7"
+       " Damen : 8" " Sehr gut !" "... besetztes Feld  ..." "... freies Feld ..." "Frei :64" "Alles besetzt"
+       "... Ich denke ..." "... Velmar !! ..." "... Unterbrechung ..." "... keine Lösung ..." "Lösung 92 von 92"
+       "... lösbar ..." "... nicht lösbar ...")
+
+desktop='HKCU\Control Panel\Desktop'
+set_dpi() { "$WINE" reg add "$desktop" /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null; }
+original=$("$WINE" reg query "$desktop" /v LogPixels | tr -d '\r' | awk '$1 == "LogPixels" { print $3 }')
+original=$((original))   # reg prints it in hexadecimal
+# The prefix is shared with the other tests: its resolution goes back, whatever happens here.
+trap 'kill "${GAME_PID:-}" 2>/dev/null || true; set_dpi "$original"; "$WINESERVER" -w; rm -rf "$WORK"' EXIT
+
+# lines [OTHER_THAN]: the label's lines of text, once they differ from OTHER_THAN.
+lines() { "$XPROBE" text-lines "$WINDOW" "${place[@]}" "$@"; }
+
+# one_line LINES: one run of rows, clear of the bottom edge and of the sides.
+one_line() {
+  local rows columns
+  read -r rows columns _ <<<"$1"
+  [ "$1" != - ] && [[ "$rows" != *,* ]] &&
+    [ "${rows#*-}" -lt $((place[3] - 1)) ] && [ "${columns%-*}" -gt 0 ] && [ "${columns#*-}" -lt $((place[2] - 1)) ]
+}
+
+for dpi in 96 120 144 192; do
+  set_dpi "$dpi"
+  start_wine_game
+  read -r -a place <<<"$(probe client-place lblStatus)"
+  seen=$(lines)
+  for text in "${texts[@]}"; do
+    probe set-text lblStatus "$text"
+    seen=$(lines "$seen") || fail "at $dpi dpi the status line did not show '$text': $seen"
+    one_line "$seen" ||
+      fail "at $dpi dpi '$text' shows rows and columns $seen in the label's ${place[2]}x${place[3]} pixels"
+  done
+  shot "$WORK/status_$dpi.png"
+  end_game
+  echo "$dpi dpi: every status text on one uncut line"
+done

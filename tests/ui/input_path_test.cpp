@@ -1,0 +1,187 @@
+#include "input_path.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "layout.h"
+
+namespace velmar::ui {
+namespace {
+
+// Index of a command of the table by its menu text.
+int CommandNamed(std::string_view text)
+{
+    for (std::size_t i = 0; i < kCommands.size(); ++i) {
+        if (kCommands[i].text == text) {
+            return static_cast<int>(i);
+        }
+    }
+    throw std::logic_error("no such command");
+}
+
+class StillClock final : public PaceClock {
+public:
+    TimePoint Now() const override { return {}; }
+    void WaitForEvents(TimePoint /*deadline*/) override {}
+};
+
+// A window without a toolkit: it keeps the status line, and runs the test's
+// input while its info dialog is open.
+class BareWindow final : public ScreenBoardView, private BoardPainter {
+public:
+    BareWindow() : ScreenBoardView(clock_, *this) {}
+
+    void SetStartCaption(std::string_view /*caption*/) override {}
+    CheckBoxValue ReadCheckBox() const override { return CheckBoxValue::Unchecked; }
+    void CloseWindow(Window /*window*/) override {}
+
+    std::string status;
+    std::function<void()> whileInfoOpen;
+    bool windowOpen = false;
+    std::vector<HistoryPage> pages;
+    std::vector<bool> announced;
+
+private:
+    void ShowStatusText(std::string_view text) override { status = text; }
+    void ShowButtonEnabled(Control /*button*/, bool /*enabled*/) override {}
+    void ShowCheckButton(bool /*visible*/) override {}
+    void ScheduleShowBoard() override {}
+    void RunInfoDialog() override { whileInfoOpen(); }
+    void ShowHistoryWindow(bool open) override { windowOpen = open; }
+    void ShowHistoryPage(const HistoryPage& page, bool announce) override
+    {
+        pages.push_back(page);
+        announced.push_back(announce);
+    }
+    void HandleEvents() override {}
+    void PaintSquare(std::int16_t /*iField*/, Colour /*colour*/) override {}
+    void PlaceMarker(std::int16_t /*iDame*/, int /*top*/, int /*left*/, const std::string& /*place*/) override {}
+    void RaiseMarker(std::int16_t /*iDame*/) override {}
+    void NameSquare(std::int16_t /*iField*/, const std::string& /*name*/) override {}
+
+    StillClock clock_;
+};
+
+class RecordingFrontEnd final : public FrontEnd {
+public:
+    void ShowTempo(Tempo tempo) override { tempi.push_back(tempo); }
+    void ShowHelp() override { ++helps; }
+    void ShowCursor(std::int16_t iField) override { cursor.push_back(iField); }
+    void KeepSettings(const Settings& settings) override { kept.push_back(settings); }
+
+    std::vector<Tempo> tempi;
+    int helps = 0;
+    std::vector<std::int16_t> cursor;
+    std::vector<Settings> kept;
+};
+
+class InputPathTest : public ::testing::Test {
+protected:
+    InputPathTest() { Form_Load(window.game()); }
+
+    bool Click(Control control) { return input.Deliver({InputKind::Click, static_cast<int>(control)}); }
+    bool Command(std::string_view text) { return input.Deliver({InputKind::Command, CommandNamed(text)}); }
+
+    BareWindow window;
+    RecordingFrontEnd frontEnd;
+    InputPath input{window, frontEnd};
+};
+
+TEST_F(InputPathTest, WhileTheInfoDialogIsOpenOnlyItsOwnInputRuns)
+{
+    struct Case {
+        const char* what;
+        Input input;
+        bool runs;
+    };
+    const std::vector<Case> cases = {
+        {"a button", {InputKind::Click, static_cast<int>(Control::cmdSetzen)}, false},
+        {"a square", {InputKind::FeldClick, 0}, false},
+        {"the mouse over a square", {InputKind::FeldMove, 0}, false},
+        {"F1", {InputKind::Command, CommandNamed("Hilfe")}, false},
+        {"+", {InputKind::Command, CommandNamed("Schneller")}, false},
+        {"a tempo of the menu", {InputKind::Command, CommandNamed("Langsam")}, false},
+        {"an arrow on the board", {InputKind::CursorKey, static_cast<int>(CursorKey::Right)}, false},
+        {"a double click on its text", {InputKind::InfoDoubleClick}, true},
+        {"its OK", {InputKind::InfoOk}, true},
+    };
+    window.whileInfoOpen = [&] {
+        for (const Case& c : cases) {
+            EXPECT_EQ(input.Admits(c.input), c.runs) << c.what;
+        }
+        EXPECT_FALSE(input.Deliver({InputKind::Command, CommandNamed("Hilfe")}));
+        EXPECT_TRUE(input.Deliver({InputKind::InfoDoubleClick}));
+    };
+    Click(Control::cmdInfo);
+    EXPECT_EQ(frontEnd.helps, 0);
+    EXPECT_TRUE(window.IsCheckButtonVisible()) << "the double click ran";
+    EXPECT_TRUE(frontEnd.tempi.empty());
+    EXPECT_FALSE(input.Deliver({InputKind::InfoOk})) << "with the dialog closed, its OK is gone too";
+}
+
+TEST_F(InputPathTest, AClickOnADisabledOrHiddenButtonAndALockedCommandDoNothing)
+{
+    EXPECT_FALSE(Click(Control::cmdStop));
+    EXPECT_FALSE(Click(Control::cmdCheck)) << "hidden";
+    EXPECT_FALSE(Command("Stop"));
+    window.SetCheckButtonVisible(true);
+    EXPECT_TRUE(Click(Control::cmdCheck));
+    EXPECT_EQ(window.status, "Frei :64");
+
+    window.SetButtonEnabled(Control::cmdClear, false);
+    EXPECT_FALSE(Command("Zurück"));
+    EXPECT_TRUE(Command("Hilfe"));
+    EXPECT_EQ(frontEnd.helps, 1);
+}
+
+TEST_F(InputPathTest, TheTempoReachesThePacerAndTheFrontEndAndThePlayersChoiceIsKept)
+{
+    input.Start({Tempo::Langsam, false});
+    EXPECT_TRUE(frontEnd.kept.empty()) << "what the game starts with is no choice of the player's";
+    EXPECT_TRUE(Command("Schneller"));
+    EXPECT_EQ(window.pacer().tempo(), Tempo::Mittel);
+    EXPECT_EQ(frontEnd.tempi, (std::vector<Tempo>{Tempo::Langsam, Tempo::Mittel}));
+    EXPECT_TRUE(Command("Suchverlauf"));
+    EXPECT_EQ(frontEnd.kept, (std::vector<Settings>{{Tempo::Mittel, false}, {Tempo::Mittel, true}}));
+}
+
+TEST_F(InputPathTest, TheSuchverlaufOpensAndClosesByItsCommandAndSaysWhyAStepCannotBeHad)
+{
+    EXPECT_TRUE(Command("Suchverlauf"));
+    EXPECT_TRUE(window.windowOpen);
+    ASSERT_FALSE(window.pages.empty());
+    EXPECT_EQ(window.pages.back().state, "Noch kein Suchlauf seit dem Start oder \"Neu\".");
+
+    EXPECT_TRUE(Command("Schritt zurück"));
+    EXPECT_EQ(window.pages.back().notice, StepChoiceText(StepChoice::NoRun));
+    EXPECT_TRUE(window.announced.back()) << "between searches the reason is heard";
+    EXPECT_TRUE(Click(Control::cmdSetzen));
+    EXPECT_EQ(window.pages.back().notice, "") << "the next input ends the notice";
+
+    EXPECT_TRUE(Command("Suchverlauf"));
+    EXPECT_FALSE(window.windowOpen);
+    const std::size_t shown = window.pages.size();
+    Click(Control::cmdClear);
+    EXPECT_EQ(window.pages.size(), shown) << "a closed Suchverlauf is not drawn";
+}
+
+TEST_F(InputPathTest, TheKeyboardsFrameMovesByTheCursorRulesAndCountsAsTheMouse)
+{
+    Click(Control::cmdSetzen);
+    input.Deliver({InputKind::CursorClick});
+    EXPECT_EQ(window.status, " Damen : 1");
+    for (const CursorKey key : {CursorKey::Up, CursorKey::Right, CursorKey::Right, CursorKey::Down, CursorKey::End}) {
+        input.Deliver({InputKind::CursorKey, static_cast<int>(key)});
+    }
+    EXPECT_EQ(frontEnd.cursor, (std::vector<std::int16_t>{1, 2, 10, 15})) << "Up at the top edge stays";
+    EXPECT_EQ(input.cursor(), 15);
+    EXPECT_EQ(window.status, "... freies Feld ...") << "(1,7) is free of the queen on (0,0)";
+    input.Deliver({InputKind::CursorClick});
+    EXPECT_EQ(window.status, " Damen : 2");
+}
+
+}  // namespace
+}  // namespace velmar::ui

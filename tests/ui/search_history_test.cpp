@@ -1,0 +1,207 @@
+#include "search_history.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "commands.h"
+#include "game_fixture.h"
+#include "number_drawing.h"
+#include "placement.h"
+#include "solver.h"
+#include "spoken_names.h"
+
+namespace velmar::ui {
+namespace {
+
+using testing::GameTest;
+using testing::RowColumn;
+
+std::string Words(RowColumn square)
+{
+    return SquareWords(FeldOf(static_cast<std::int16_t>(square.first), static_cast<std::int16_t>(square.second)));
+}
+
+class SearchHistoryTest : public GameTest {
+protected:
+    SearchHistoryTest() { view.recording = false; }
+    HistoryPage Page() const { return DescribeHistory(game); }
+};
+
+// The runs the model is held against at every step.
+struct Start {
+    std::vector<std::int16_t> draws;
+    std::vector<RowColumn> byHand;
+};
+
+class EveryStepTest : public SearchHistoryTest, public ::testing::WithParamInterface<Start> {};
+
+TEST_P(EveryStepTest, TheCountersAreTheCoresAndTheStackFollowsTheTable)
+{
+    for (const std::int16_t square : GetParam().draws) {
+        view.randomNumbers.push_back(testing::NumberDrawing(square));
+    }
+    cmdSetzen_Click(game);
+    for (const RowColumn& square : GetParam().byHand) {
+        Feld_Click(game, testing::FeldAt(square));
+    }
+    long checked = 0;
+    view.onEveryProcessing = [&] {
+        const HistoryPage page = Page();
+        const SearchCounts& run = game.record.run;
+        EXPECT_EQ(page.counters[3].run, run.backtrackingSteps);
+        EXPECT_EQ(page.counters[5].run, view.eventProcessings);
+        EXPECT_EQ(page.step, run.backtrackingSteps);
+        // Queens 0..p-1 on their slots, queen p waiting where its marker stands, going on from its slot.
+        std::int16_t p = kQueens - 1;
+        while (p > 0 && game.DameZeile[p] == kNone) {
+            --p;
+        }
+        ASSERT_EQ(page.stack.size(), static_cast<std::size_t>(p + 1));
+        for (int i = 0; i < p; ++i) {
+            EXPECT_TRUE(
+                page.stack[i].starts_with("Dame " + std::to_string(i + 1) + ": " + Words(testing::SlotOf(game, i))))
+                << page.stack[i];
+            EXPECT_EQ(page.board[FeldOf(game.DameZeile[i], game.DameSpalte[i])].dame, i);
+        }
+        EXPECT_TRUE(page.stack[p].starts_with("Dame " + std::to_string(p + 1) + ": wartet auf " +
+                                              Words({game.iLastZeile, game.iLastSpalte})))
+            << page.stack[p];
+        EXPECT_TRUE(page.stack[p].ends_with("weiter ab " + Words(testing::SlotOf(game, p)))) << page.stack[p];
+        EXPECT_NE(page.stack[0].find("Anker"), std::string::npos);
+        ++checked;
+    };
+    const SearchRun result = cmdStart_Click(game);
+    EXPECT_EQ(checked, view.eventProcessings);
+
+    const HistoryPage page = Page();
+    const SearchCounts& run = game.record.run;
+    const std::array<std::int64_t, 7> core = {run.squaresTried,
+                                              run.attackTests,
+                                              run.queensPlaced,
+                                              result.backtrackingSteps,
+                                              run.twoLevelSteps,
+                                              view.eventProcessings,
+                                              result.end == SearchEnd::Solved ? 1 : 0};
+    for (std::size_t i = 0; i < core.size(); ++i) {
+        EXPECT_EQ(page.counters[i].run, core[i]) << page.counters[i].name;
+        EXPECT_EQ(page.counters[i].sinceNeu, core[i]) << page.counters[i].name;
+    }
+    EXPECT_EQ(page.counters[0].run, result.squaresTried);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, EveryStepTest,
+                         ::testing::Values(Start{{2, 40}, {}}, Start{{42, 11}, {}}, Start{{0, 61}, {}},
+                                           Start{{56, 55}, {}}, Start{{}, {{0, 0}}}, Start{{}, {{3, 3}}}));
+
+TEST_F(SearchHistoryTest, AStepSaysWhichRowsHadNoSquareWhoMovedOnAndWhoAttackedTheLastSquareTried)
+{
+    view.DrawSquares({2, 40});
+    HistoryPage atStep;
+    view.AtProcessing(1, [&] { atStep = Page(); });
+    cmdStart_Click(game);
+
+    EXPECT_EQ(atStep.state, "Die Suche läuft: Schritt 1.");
+    EXPECT_EQ(atStep.why,
+              "Zeile 8 hat kein freies Feld für Dame 8. Dame 7 rückt von Zeile 7, Spalte 4 ein Feld weiter.");
+    EXPECT_EQ(atStep.tried, "Zuletzt geprüft: Zeile 8, Spalte 8: Dame 6 greift es über die Spalte an.");
+    EXPECT_TRUE(kPseudocode[atStep.codeLine].starts_with("  nach Zeile 8 Rückschritt")) << atStep.codeLine;
+    EXPECT_EQ(atStep.board[63].mark, CellMark::Tried);
+    EXPECT_EQ(atStep.board[FeldOf(4, 7)].mark, CellMark::Attacker);
+    EXPECT_EQ(atStep.board[FeldOf(5, 7)].mark, CellMark::Line);
+    EXPECT_EQ(atStep.board[FeldOf(6, 7)].mark, CellMark::Line);
+    EXPECT_EQ(atStep.board[FeldOf(6, 3)].dame, 6) << "the marker of the queen moved on";
+    EXPECT_EQ(atStep.board[FeldOf(6, 4)].mark, CellMark::Next);
+    EXPECT_EQ(atStep.stack[0], "Dame 1: Zeile 1, Spalte 3, Anker: die Suche rückt sie nie, Zufallsstart");
+    EXPECT_EQ(atStep.stack[2], "Dame 3: Zeile 2, Spalte 6, davor probiert: Spalte 1 bis 5");
+    EXPECT_EQ(atStep.stack[6], "Dame 7: wartet auf Zeile 7, Spalte 4, davor probiert: Spalte 1 bis 3; weiter ab "
+                               "Zeile 7, Spalte 5");
+
+    const HistoryPage solved = Page();
+    EXPECT_EQ(solved.state, "Gelöst nach 1 Rückschritt.");
+    EXPECT_EQ(kPseudocode[solved.codeLine], "acht Damen stehen: Lösung");
+    EXPECT_EQ(solved.stack.size(), 8u);
+}
+
+TEST_F(SearchHistoryTest, ATwoLevelStepAndTheLimitSayWhatHappened)
+{
+    PlaceByHand({{5, 2}, {1, 3}});
+    RunSearch(game, 284);
+    EXPECT_TRUE(kPseudocode[Page().codeLine].starts_with("    stand Dame q - 1 auf Zeile 8")) << Page().codeLine;
+    EXPECT_NE(Page().why.find("stand auf Zeile 8, Spalte 8 und geht mit vom Brett"), std::string::npos) << Page().why;
+
+    cmdClear_Click(game);
+    view.DrawSquares({56, 55});
+    cmdStart_Click(game);
+    EXPECT_EQ(Page().state, "An der Grenze der Suche nach Schritt 9616: keine Lösung.") << "after 9615 processings";
+    EXPECT_NE(Page().why.find("die Grenze der Suche"), std::string::npos) << Page().why;
+}
+
+TEST_F(SearchHistoryTest, ARefusedClickSaysWhichQueenAttacksTheSquareAndAlongWhat)
+{
+    struct Case {
+        RowColumn queen;
+        RowColumn clicked;
+        std::string why;
+        std::vector<std::int16_t> between;
+    };
+    const std::vector<Case> cases = {
+        {{0, 0}, {0, 5}, "Zeile 1, Spalte 6 ist besetzt: Dame 1 greift das Feld über die Zeile an.", {1, 2, 3, 4}},
+        {{0, 0},
+         {6, 0},
+         "Zeile 7, Spalte 1 ist besetzt: Dame 1 greift das Feld über die Spalte an.",
+         {8, 16, 24, 32, 40}},
+        {{0, 0}, {3, 3}, "Zeile 4, Spalte 4 ist besetzt: Dame 1 greift das Feld über die Diagonale an.", {9, 18}},
+    };
+    for (const Case& c : cases) {
+        cmdClear_Click(game);
+        PlaceByHand({c.queen, c.clicked});
+        const HistoryPage page = Page();
+        EXPECT_EQ(page.why, c.why);
+        EXPECT_EQ(page.board[testing::FeldAt(c.clicked)].mark, CellMark::Tried);
+        EXPECT_EQ(page.board[testing::FeldAt(c.queen)].mark, CellMark::Attacker);
+        for (const std::int16_t square : c.between) {
+            EXPECT_EQ(page.board[square].mark, CellMark::Line) << c.why << ": square " << square;
+        }
+        EXPECT_EQ(view.status, "... besetztes Feld  ...") << "the status line keeps its own text";
+    }
+    Feld_Click(game, testing::FeldAt({1, 2}));
+    EXPECT_EQ(Page().why, "") << "a placement ends the refusal";
+}
+
+TEST_F(SearchHistoryTest, TheLogHasALineForEachStartStepAndEndInAFewBytesAStep)
+{
+    static_assert(sizeof(StepEntry) == 3);
+    view.DrawSquares({42, 11});
+    cmdStart_Click(game);
+    const std::string log = StepLog(game);
+    std::istringstream lines(log);
+    std::vector<std::string> all;
+    for (std::string line; std::getline(lines, line);) {
+        all.push_back(line);
+    }
+    ASSERT_EQ(all.size(), 1u + 2 + 67356 + 1);
+    EXPECT_EQ(all[0], "Schritt\tAktion\tDame\tFeld\tGrund");
+    EXPECT_EQ(all[1], "0\tStart\tDame 1\tZeile 6, Spalte 3\tZufallsstart");
+    EXPECT_TRUE(all[3].starts_with("1\tRückschritt\tDame ")) << all[3];
+    EXPECT_EQ(all.back(),
+              "67356\tLösung\t\tZeile 6, Spalte 3, Zeile 3, Spalte 4, Zeile 1, Spalte 5, Zeile 2, Spalte 2, "
+              "Zeile 4, Spalte 6, Zeile 5, Spalte 8, Zeile 7, Spalte 1 und Zeile 8, Spalte 7\tacht Damen "
+              "stehen");
+    EXPECT_EQ(game.record.steps.capacity() * sizeof(StepEntry) < 4 * 67356 * 2, true) << "a few bytes a step";
+}
+
+TEST(HistoryPacing, AnOpenSuchverlaufFollowsEveryTempoButSofortAndSpeaksOnlyAtLangsamOrBetweenSearches)
+{
+    for (const TempoLevel& level : kTempoLevels) {
+        EXPECT_EQ(FollowsTheSearch(level.tempo, true), level.tempo != Tempo::Sofort) << level.name;
+        EXPECT_TRUE(FollowsTheSearch(level.tempo, false)) << level.name;
+        EXPECT_EQ(AnnouncesTheReason(level.tempo, true), level.tempo == Tempo::Langsam) << level.name;
+        EXPECT_TRUE(AnnouncesTheReason(level.tempo, false)) << level.name;
+    }
+}
+
+}  // namespace
+}  // namespace velmar::ui
