@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "control_ids.h"
 #include "text.h"
 #include "win32_board_view.h"
 
@@ -14,11 +15,6 @@ namespace velmar::win32 {
 namespace {
 
 constexpr auto kCommandCount = static_cast<int>(ui::kCommands.size());
-
-int CommandId(std::size_t index)
-{
-    return kFirstCommandId + static_cast<int>(index);
-}
 
 WORD VirtualKey(ui::Key key)
 {

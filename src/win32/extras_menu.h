@@ -15,9 +15,6 @@ namespace velmar::win32 {
 
 struct MainWindowControls;
 
-// Menu items and keys carry the command's index in the table after this.
-inline constexpr int kFirstCommandId = 2000;
-
 // The extras the player gets around the described window, never in it: one
 // context menu, opened with the right mouse button anywhere on the window,
 // keys, and the tempo in the tooltips of "Lösung" and "Stop". All of it is

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "brett.h"
+#include "control_ids.h"
 #include "frm_info.h"
 #include "layout.h"
 #include "message_loop.h"
@@ -11,15 +12,6 @@
 #include "win32.h"
 
 namespace velmar::win32 {
-
-// Control IDs: the layout's controls and the board.
-inline constexpr int kFirstControlId = 100;
-inline constexpr int kBrettId = 400;
-
-constexpr int ControlId(Control control)
-{
-    return kFirstControlId + static_cast<int>(control);
-}
 
 // The main window and its controls.
 struct MainWindowControls {

@@ -28,7 +28,7 @@ folder=$(dirname "$installed")
 case "$folder" in "$programs"/*) ;; *) fail "installed outside Program Files: $folder" ;; esac
 
 start_program "$WINE" "$installed"
-expect_probe "the installed game's caption" "Lösung" text "${ID[Loesung]}"
+expect_probe "the installed game's caption" "Lösung" text cmdStart
 end_game
 
 uninstaller=$(find "$folder" -maxdepth 1 -iname 'uninstall*.exe' | head -n 1)

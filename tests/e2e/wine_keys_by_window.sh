@@ -54,8 +54,8 @@ window_key "Hilfe zu Velmar" Escape
 eventually help_is closed || fail "Escape did not close the help"
 
 for start_key in Return space; do
-  press Neu
-  press Setzen   # which takes the focus
+  press cmdClear
+  press cmdSetzen   # which takes the focus
   probe click-square 5 2
   probe click-square 1 3
   wait_markers "5,2 1,3 - - - - - -" 20

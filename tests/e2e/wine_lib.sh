@@ -19,12 +19,6 @@ PROBE_EXE=$2
 "$WINESERVER" -w
 trap 'kill "${GAME_PID:-}" 2>/dev/null || true; "$WINESERVER" -w; rm -rf "$WORK"' EXIT
 
-# IDs of the main window's controls.
-declare -A ID=([Info]=100 [Neu]=101 [Setzen]=102 [Loesung]=103 [Stop]=104 [Ende]=105 [Check]=106
-               [chkColor]=107 [lblStatus]=108)
-# Indices in the context menu's command table.
-declare -A COMMAND=([Sofort]=0 [Schnell]=1 [Mittel]=2 [Langsam]=3 [Einzelschritt]=6)
-
 # shot FILE: the window's pixels, once the test has seen the state it reads.
 shot() { import -window "$WINDOW" -depth 8 "$1"; }
 
@@ -51,7 +45,7 @@ expect_probe() {  # WHAT EXPECTED SUBCOMMAND [ARGS...]
   [ "$got" = "$expected" ] || fail "$what: expected '$expected', got '$got'"
 }
 
-press() { probe click "${ID[$1]}"; }   # a button by its lib.sh name, through the window's messages
+press() { probe click "$1"; }   # a control by its name, cmdStart
 status() { probe status; }
 markers() { probe markers; }
 wait_status() { probe wait-status "$1" "${2:-60}" || fail "status: $(status)"; }
@@ -59,7 +53,7 @@ wait_markers() { probe wait-markers "$1" "${2:-60}" || fail "markers: $(markers)
 
 # end_game: "Ende", and the game ends with status 0.
 end_game() {
-  press Ende
+  press cmdExit
   wait_game_exit
 }
 
@@ -80,10 +74,10 @@ wait_game_exit() {
 # "Langsam": it runs for hours, so that a test acts in its middle.
 start_long_search() {
   start_wine_game --tempo langsam
-  press Setzen
+  press cmdSetzen
   probe click-square 5 2
   probe click-square 1 3
   wait_markers "5,2 1,3 - - - - - -" 20
-  press Loesung
+  press cmdStart
   wait_status "... Ich denke ..." 20
 }

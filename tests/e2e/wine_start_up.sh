@@ -7,14 +7,15 @@
 start_wine_game
 expect_probe "client area at 96 dpi: 6870 x 4710 twips" 458x314 client-size
 expect_probe "markers" "- - - - - - - -" markers
-for control in Info:Info Neu:Neu Setzen:Setzen Loesung:Lösung Stop:Stop Ende:Ende chkColor:"Besetzte Felder anzeigen"; do
-  expect_probe "caption of ${control%%:*}" "${control#*:}" text "${ID[${control%%:*}]}"
+for control in cmdInfo:Info cmdClear:Neu cmdSetzen:Setzen cmdStart:Lösung cmdStop:Stop cmdExit:Ende \
+               chkColor:"Besetzte Felder anzeigen"; do
+  expect_probe "caption of ${control%%:*}" "${control#*:}" text "${control%%:*}"
 done
-for control in Info Neu Setzen Loesung Ende; do
-  expect_probe "$control" "enabled visible" state "${ID[$control]}"
+for control in cmdInfo cmdClear cmdSetzen cmdStart cmdExit; do
+  expect_probe "$control" "enabled visible" state "$control"
 done
-expect_probe "Stop" "disabled visible" state "${ID[Stop]}"
-expect_probe "Check" "enabled hidden" state "${ID[Check]}"
+expect_probe "Stop" "disabled visible" state cmdStop
+expect_probe "Check" "enabled hidden" state cmdCheck
 expect_probe "status line" "" status
 expect_probe "check box" 0 checked
 names=$(probe squares)

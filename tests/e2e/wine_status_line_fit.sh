@@ -36,10 +36,10 @@ one_line() {
 for dpi in 96 120 144 192; do
   set_dpi "$dpi"
   start_wine_game
-  read -r -a place <<<"$(probe client-place "${ID[lblStatus]}")"
+  read -r -a place <<<"$(probe client-place lblStatus)"
   seen=$(lines)
   for text in "${texts[@]}"; do
-    probe set-text "${ID[lblStatus]}" "$text"
+    probe set-text lblStatus "$text"
     seen=$(lines "$seen") || fail "at $dpi dpi the status line did not show '$text': $seen"
     one_line "$seen" ||
       fail "at $dpi dpi '$text' shows rows and columns $seen in the label's ${place[2]}x${place[3]} pixels"

@@ -7,8 +7,6 @@ import {
   waitForStatus,
 } from './lib.mjs';
 
-const firstSolution = '0,0 1,4 2,7 3,5 4,2 5,6 6,1 7,3'.split(' ');
-
 const session = useBrowser();
 let page;
 
@@ -84,26 +82,6 @@ async function placeAndSearch() {
 }
 
 describe('the keys', () => {
-  test('Bild ab and Bild auf go through the 92 solutions; Strg+Z takes a queen back; N empties the board', async () => {
-    page = await session.open();
-    await page.keyboard.press('PageDown');
-    assert.equal(await status(page), 'Lösung 1 von 92');
-    assert.deepEqual(await markerSquares(page), firstSolution);
-    await page.keyboard.press('PageUp');
-    assert.equal(await status(page), 'Lösung 92 von 92');
-    await page.keyboard.press('PageDown');
-    await page.keyboard.press('PageDown');
-    assert.equal(await status(page), 'Lösung 2 von 92');
-    await page.keyboard.down('Control');
-    await page.keyboard.press('z');
-    await page.keyboard.up('Control');
-    assert.equal(await status(page), ' Damen : 7');
-    assert.equal((await markerSquares(page))[7], '-');
-    await page.keyboard.press('n');
-    assert.equal(await status(page), '');
-    assert.deepEqual(await markerSquares(page), Array(8).fill('-'));
-  });
-
   test('T gives a hint in #C0FFC0; Escape stops a search; + and - change the tempo; F1 opens the help beside the game', async () => {
     page = await session.open('?tempo=langsam');
     await click(page, 'Setzen');
@@ -131,13 +109,6 @@ describe('the keys', () => {
       assert.ok(help.includes(topic), topic);
     }
     assert.equal(await buttonEnabled(page, 'Weiter'), true, 'the help is not modal');
-  });
-
-  test('Q ends the game', async () => {
-    page = await session.open();
-    await page.keyboard.press('q');
-    await page.waitForSelector('#ended:not([hidden])', { timeout: kWaitMs });
-    assert.equal(await page.$eval('#desktop', (e) => e.hidden), true);
   });
 });
 

@@ -1,13 +1,8 @@
 // Playing in the page: by hand, and searches at their tempo, as a player does it.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import {
-  buttonEnabled, click, clickSquare, kWaitMs, markerSquares, square, status, useBrowser,
-  waitForStatus,
-} from './lib.mjs';
+import { click, clickSquare, kWaitMs, markerSquares, square, status, useBrowser, waitForStatus } from './lib.mjs';
 
-const kSearchMs = 60000;  // the longest search; a limit against hanging only
-const squaresOf = (list) => list.split(' ');
 const parked = (count) => Array(count).fill('-');
 
 const session = useBrowser();
@@ -18,19 +13,6 @@ async function placeByHand(...squares) {
   for (const [zeile, spalte] of squares) {
     await clickSquare(page, zeile, spalte);
   }
-}
-
-async function waitForMarkers(expected, timeout = kWaitMs) {
-  const deadline = Date.now() + timeout;
-  let seen;
-  while (Date.now() < deadline) {
-    seen = await markerSquares(page);
-    if (JSON.stringify(seen) === JSON.stringify(expected)) {
-      return;
-    }
-    await new Promise((resolve) => setTimeout(resolve, 50));
-  }
-  assert.deepEqual(seen, expected);
 }
 
 describe('placing queens by hand', () => {
@@ -71,60 +53,6 @@ describe('placing queens by hand', () => {
 });
 
 describe('the search', () => {
-  test('at "Sofort" from queens on (5,2) and (1,3), the longest search, ends on its solution', async () => {
-    page = await session.open('?tempo=sofort');
-    await placeByHand([5, 2], [1, 3]);
-    await click(page, 'Lösung');
-    await waitForStatus(page, '... Velmar !! ...', kSearchMs);
-    assert.deepEqual(await markerSquares(page), squaresOf('5,2 2,3 0,4 1,1 3,5 4,7 6,0 7,6'));
-    assert.equal(await buttonEnabled(page, 'Lösung'), true);
-    assert.equal(await buttonEnabled(page, 'Stop'), false);
-  });
-
-  test('at "Langsam" a Stop interrupts it, and Weiter at "Sofort" finishes it where it would have ended', async () => {
-    page = await session.open('?tempo=langsam');
-    await placeByHand([0, 0]);
-    await click(page, 'Lösung');
-    await waitForStatus(page, '... Ich denke ...');
-    assert.equal(await buttonEnabled(page, 'Neu'), false);
-    // The markers move step by step.
-    await page.waitForFunction(() => document.querySelectorAll('.dame')[7].style.left !== '', { timeout: kWaitMs });
-    await click(page, 'Stop');
-    await waitForStatus(page, '... Unterbrechung ...');
-    assert.equal(await page.$eval('main', (m) => [...m.querySelectorAll('button')].find((b) => b.textContent === 'Weiter') !== undefined), true);
-    assert.equal(await buttonEnabled(page, 'Stop'), false);
-    assert.equal(await buttonEnabled(page, 'Neu'), true);
-    const stopped = await markerSquares(page);
-    assert.equal(stopped[0], '0,0');
-    await page.keyboard.press('+');
-    await page.keyboard.press('+');
-    await page.keyboard.press('+');
-    await click(page, 'Weiter');
-    await waitForStatus(page, '... Velmar !! ...', kSearchMs);
-    assert.deepEqual(await markerSquares(page), squaresOf('0,0 1,4 2,7 3,5 4,2 5,6 6,1 7,3'));
-  });
-
-  test('a queen placed into a search stopped in a two-level step, on the square the moved-aside queen left', async () => {
-    page = await session.open();
-    await placeByHand([0, 4]);
-    // Einzelschritt goes one backtracking step at a time; the fourth is a two-level step,
-    // which parks the queen on (7,7) and moves the one before it on from (4,2).
-    for (let step = 0; step < 4; ++step) {
-      await page.keyboard.press('e');
-      await waitForStatus(page, '... Unterbrechung ...');
-    }
-    assert.deepEqual(await markerSquares(page), squaresOf('0,4 1,0 2,3 3,5 4,2 - - -'));
-    await click(page, 'Setzen');
-    await clickSquare(page, 0, 0);
-    assert.equal(await status(page), '... besetztes Feld  ...', 'in the row of queen 1');
-    await clickSquare(page, 7, 7);
-    assert.equal(await status(page), ' Damen : 5');
-    assert.deepEqual(await markerSquares(page), squaresOf('0,4 1,0 2,3 3,5 4,2 7,7 - -'));
-    await click(page, 'Weiter');
-    await waitForStatus(page, '... Velmar !! ...', kSearchMs);
-    assert.deepEqual(await markerSquares(page), squaresOf('0,4 1,0 2,3 3,5 4,7 5,1 6,6 7,2'));
-  });
-
   test('clicks during a search wait for its next event processing; outside a search they are handled at once', async () => {
     page = await session.open('?tempo=langsam');
     const clickNow = (caption) => page.evaluate((c) => {

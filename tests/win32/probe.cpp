@@ -1,54 +1,89 @@
-// The end-to-end tests' hands and eyes inside wine: finds Velmar's main
-// window, reads what X cannot (window texts, states, and through the board's
-// accessible object what a screen reader hears and where the markers
-// stand), sends it messages and waits for conditions. Run in the game's
-// wine prefix; prints UTF-8. See kSubcommands for what it offers.
+// The end-to-end tests' hands and eyes inside wine: starts the game, reads
+// what X cannot (window texts, states, tooltips, and through the board's
+// accessible object what a screen reader hears and where the markers stand),
+// and plays the mouse and the keys through the system's input. Run in the
+// game's wine prefix; prints UTF-8. See kSubcommands for what it offers.
+//   velmar_probe SUBCOMMAND [ARGS...]   one answer, about the running game
+//   velmar_probe serve                  a subcommand a line from stdin, its
+//       arguments after tabs; each answer ends with "= ok" or "= error: ...".
+//       The scenario runner drives one game through it.
 #include <windows.h>
 
+#include <commctrl.h>
 #include <oleacc.h>
 #include <psapi.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cwctype>
 #include <functional>
+#include <iostream>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "command_table.h"
+#include "control_ids.h"
+#include "help_text.h"
 #include "layout.h"
 
 namespace {
 
+using velmar::Control;
 using velmar::layout::DameLeft;
 using velmar::layout::DameTop;
+using velmar::win32::ControlId;
 using Arguments = std::vector<std::wstring>;
 
-constexpr int kStatusId = 100 + static_cast<int>(velmar::Control::lblStatus);
-constexpr int kCheckBoxId = 100 + static_cast<int>(velmar::Control::chkColor);
-constexpr int kBrettId = 400;
-constexpr int kFirstMenuId = 2000;
-constexpr int kLabel1Id = 1002;
-constexpr int kSingleStepIndex = 6;  // "Einzelschritt" in the command table
 constexpr auto kPoll = std::chrono::milliseconds(10);
+const wchar_t* const kMainClass = L"VelmarMain";
+const wchar_t* const kMainCaption = L"Velmar - Problem";
 const wchar_t* const kInfoCaption = L"Info über Velmar - Problem";
+const wchar_t* const kMenuClass = L"#32768";
 const wchar_t* const kHelpClass = L"VelmarHilfe";
 
-void Print(const std::wstring& text)
+// The controls by their names in the layout.
+struct NamedControl {
+    const wchar_t* name;
+    Control control;
+};
+constexpr NamedControl kControls[] = {
+    {L"cmdInfo", Control::cmdInfo},   {L"cmdClear", Control::cmdClear}, {L"cmdSetzen", Control::cmdSetzen},
+    {L"cmdStart", Control::cmdStart}, {L"cmdStop", Control::cmdStop},   {L"cmdExit", Control::cmdExit},
+    {L"cmdCheck", Control::cmdCheck}, {L"chkColor", Control::chkColor}, {L"lblStatus", Control::lblStatus},
+};
+
+struct Failure : std::runtime_error {
+    explicit Failure(const std::wstring& text) : std::runtime_error("probe"), what(text) {}
+    std::wstring what;
+};
+
+std::string Utf8(const std::wstring& text)
 {
     const int size =
         WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
     std::string utf8(static_cast<std::size_t>(size), '\0');
     WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), utf8.data(), size, nullptr, nullptr);
-    std::fwrite(utf8.data(), 1, utf8.size(), stdout);
-    std::fputc('\n', stdout);
+    return utf8;
 }
 
-[[noreturn]] void Fail(const std::wstring& text)
+std::wstring Wide(std::string_view utf8)
 {
-    std::fflush(stdout);
-    Print(L"probe: " + text);
-    std::exit(1);
+    const int size = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring text(static_cast<std::size_t>(size), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), text.data(), size);
+    return text;
+}
+
+void Print(const std::wstring& text)
+{
+    const std::string utf8 = Utf8(text);
+    std::fwrite(utf8.data(), 1, utf8.size(), stdout);
+    std::fputc('\n', stdout);
 }
 
 // Polls until `holds` is true; false after `seconds`.
@@ -64,20 +99,35 @@ bool WaitFor(double seconds, const std::function<bool()>& holds)
     return true;
 }
 
+int Number(const std::wstring& text)
+{
+    return std::stoi(text);
+}
+
+// A control by its name ("cmdStart") or its ID.
+int ControlIdOf(const std::wstring& name)
+{
+    for (const NamedControl& named : kControls) {
+        if (name == named.name) {
+            return ControlId(named.control);
+        }
+    }
+    if (name.empty() || name.find_first_not_of(L"0123456789") != std::wstring::npos) {
+        throw Failure(L"no control " + name);
+    }
+    return Number(name);
+}
+
 HWND MainWindow()
 {
-    HWND main = nullptr;
-    if (!WaitFor(30, [&] { return (main = FindWindowW(L"VelmarMain", L"Velmar - Problem")) != nullptr; })) {
-        Fail(L"no window 'Velmar - Problem' of class VelmarMain");
-    }
-    return main;
+    return FindWindowW(kMainClass, kMainCaption);
 }
 
 HWND Control(HWND parent, int id)
 {
     HWND control = GetDlgItem(parent, id);
     if (control == nullptr) {
-        Fail(L"no control " + std::to_wstring(id));
+        throw Failure(L"no control " + std::to_wstring(id));
     }
     return control;
 }
@@ -89,11 +139,6 @@ std::wstring Text(HWND window)
     return text;
 }
 
-int Number(const std::wstring& text)
-{
-    return std::stoi(text);
-}
-
 // The pixel a twips position lands on at the window's resolution.
 int Pixels(int twips, int dpi)
 {
@@ -103,11 +148,11 @@ int Pixels(int twips, int dpi)
 // The board's accessible object, as a screen reader gets it.
 class Board {
 public:
-    explicit Board(HWND main) : window_(Control(main, kBrettId))
+    explicit Board(HWND main) : window_(Control(main, velmar::win32::kBrettId))
     {
         if (AccessibleObjectFromWindow(window_, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
                                        reinterpret_cast<void**>(&object_)) != S_OK) {
-            Fail(L"the board has no accessible object");
+            throw Failure(L"the board has no accessible object");
         }
     }
     ~Board() { object_->Release(); }
@@ -134,7 +179,7 @@ public:
         return focused.vt == VT_I4 ? focused.lVal : 0;
     }
 
-    // A child's place in `window`'s client area.
+    // A child's place in `window`'s client area; HWND_DESKTOP for the screen.
     RECT Place(LONG child, HWND window) const
     {
         long left = 0;
@@ -142,7 +187,7 @@ public:
         long width = 0;
         long height = 0;
         if (object_->accLocation(&left, &top, &width, &height, Child(child)) != S_OK) {
-            Fail(L"no place for the board's child " + std::to_wstring(child));
+            throw Failure(L"no place for the board's child " + std::to_wstring(child));
         }
         RECT place{left, top, left + width, top + height};
         MapWindowPoints(HWND_DESKTOP, window, reinterpret_cast<POINT*>(&place), 2);
@@ -162,6 +207,19 @@ private:
     IAccessible* object_ = nullptr;
 };
 
+// The board's accessible object, made once for a main window: each one a
+// screen reader asks for costs wine a round trip through COM's marshalling.
+const Board& BoardOf(HWND main)
+{
+    static std::unique_ptr<Board> board;
+    static HWND madeFor = nullptr;
+    if (board == nullptr || madeFor != main) {
+        board = std::make_unique<Board>(main);
+        madeFor = main;
+    }
+    return *board;
+}
+
 LONG FeldChild(int iField)
 {
     return 1 + iField;
@@ -175,11 +233,8 @@ LONG DameChild(int iDame)
 // Marker i's square as "row,col", or "-" beside the board: where its disc
 // is in the client area, against where the layout puts a marker's disc on
 // each square at this resolution (a pixel's rounding either way).
-std::wstring DameSquare(HWND main, const Board& board, int iDame)
+std::wstring DameSquare(HWND main, const Board& board, int iDame, int dpi)
 {
-    HDC screen = GetDC(main);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
-    ReleaseDC(main, screen);
     const RECT disc = board.Place(DameChild(iDame), main);
     const int inset = (Pixels(velmar::layout::kDameWidth, dpi) - Pixels(velmar::layout::kDameHeight, dpi)) / 2;
     for (int zeile = 0; zeile < velmar::kBoardSize; ++zeile) {
@@ -195,43 +250,15 @@ std::wstring DameSquare(HWND main, const Board& board, int iDame)
 
 std::wstring Markers(HWND main)
 {
-    const Board board(main);
+    const Board& board = BoardOf(main);
+    HDC screen = GetDC(main);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+    ReleaseDC(main, screen);
     std::wstring squares;
     for (int i = 0; i < velmar::kQueens; ++i) {
-        squares += (i == 0 ? L"" : L" ") + DameSquare(main, board, i);
+        squares += (i == 0 ? L"" : L" ") + DameSquare(main, board, i, dpi);
     }
     return squares;
-}
-
-bool Attacks(const std::wstring& square, int zeile, int spalte)
-{
-    if (square == L"-") {
-        return false;
-    }
-    const int r = Number(square);
-    const int c = Number(square.substr(square.find(L',') + 1));
-    return r == zeile || c == spalte || r - c == zeile - spalte || r + c == zeile + spalte;
-}
-
-bool AttackedByAMarker(HWND main, int zeile, int spalte)
-{
-    const Board board(main);
-    for (int i = 0; i < velmar::kQueens; ++i) {
-        if (Attacks(DameSquare(main, board, i), zeile, spalte)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-void Click(HWND button)
-{
-    PostMessageW(button, BM_CLICK, 0, 0);
-}
-
-void PostMenuCommand(HWND main, int index)
-{
-    PostMessageW(main, WM_COMMAND, kFirstMenuId + index, 0);
 }
 
 HWND InfoDialog()
@@ -244,6 +271,11 @@ bool InfoOpen()
     return IsWindowVisible(InfoDialog()) != FALSE;
 }
 
+bool Shown(HWND window)
+{
+    return window != nullptr && IsWindowVisible(window) != FALSE;
+}
+
 DWORD GameProcess(HWND main)
 {
     DWORD id = 0;
@@ -251,12 +283,18 @@ DWORD GameProcess(HWND main)
     return id;
 }
 
+HANDLE OpenGame(HWND main, DWORD access)
+{
+    HANDLE process = OpenProcess(access, FALSE, GameProcess(main));
+    if (process == nullptr) {
+        throw Failure(L"cannot open the game's process");
+    }
+    return process;
+}
+
 SIZE_T ResidentBytes(HWND main)
 {
-    HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, GameProcess(main));
-    if (process == nullptr) {
-        Fail(L"cannot open the game's process");
-    }
+    HANDLE process = OpenGame(main, PROCESS_QUERY_INFORMATION | PROCESS_VM_READ);
     PROCESS_MEMORY_COUNTERS counters{};
     counters.cb = sizeof counters;
     GetProcessMemoryInfo(process, &counters, sizeof counters);
@@ -264,54 +302,296 @@ SIZE_T ResidentBytes(HWND main)
     return counters.WorkingSetSize;
 }
 
-// Info opens the dialog; returns its Label1 text.
-std::wstring OpenInfo(HWND main)
+// The tooltip of a control that is a tool of the main window by its ID. The
+// tooltip's messages take pointers, so they point into the game's memory.
+HWND TooltipsOf(HWND main)
 {
-    Click(Control(main, 100 + static_cast<int>(velmar::Control::cmdInfo)));
-    if (!WaitFor(20, InfoOpen)) {
-        Fail(L"the info dialog did not open");
+    HWND tips = nullptr;
+    while ((tips = FindWindowExW(nullptr, tips, L"tooltips_class32", nullptr)) != nullptr &&
+           GetWindow(tips, GW_OWNER) != main) {
     }
-    return Text(Control(InfoDialog(), kLabel1Id));
+    return tips;
 }
 
-void CloseInfo()
+std::wstring Tooltip(HWND main, int id)
 {
-    HWND dialog = InfoDialog();
-    if (dialog == nullptr) {
-        Fail(L"no info dialog to close");
+    HWND tips = TooltipsOf(main);
+    if (tips == nullptr) {
+        return L"";
     }
-    Click(Control(dialog, IDOK));
-    if (!WaitFor(20, [] { return !InfoOpen(); })) {
-        Fail(L"OK did not close the info dialog");
+    constexpr std::size_t kChars = 256;
+    HANDLE process = OpenGame(main, PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE);
+    auto* remote = static_cast<char*>(
+        VirtualAllocEx(process, nullptr, sizeof(TTTOOLINFOW) + kChars * sizeof(wchar_t), MEM_COMMIT, PAGE_READWRITE));
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = main;
+    tool.uId = static_cast<UINT_PTR>(id);
+    tool.lpszText = reinterpret_cast<wchar_t*>(remote + sizeof tool);
+    std::wstring text(kChars, L'\0');
+    WriteProcessMemory(process, remote, &tool, sizeof tool, nullptr);
+    SendMessageW(tips, TTM_GETTEXTW, kChars, reinterpret_cast<LPARAM>(remote));
+    ReadProcessMemory(process, remote + sizeof tool, text.data(), kChars * sizeof(wchar_t), nullptr);
+    VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    CloseHandle(process);
+    text.resize(text.find(L'\0'));
+    return text;
+}
+
+// The mouse and the keys ----------------------------------------------------
+
+void SendInputs(std::vector<INPUT> inputs)
+{
+    if (SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)) != inputs.size()) {
+        throw Failure(L"the system took no input");
     }
 }
 
-void Await(const std::wstring& what, double seconds, const std::function<std::wstring()>& current)
+INPUT Mouse(DWORD flags, POINT at = {})
 {
-    if (!WaitFor(seconds, [&] { return current() == what; })) {
-        Fail(L"waited " + std::to_wstring(seconds) + L" s for '" + what + L"', still '" + current() + L"'");
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    if ((flags & MOUSEEVENTF_MOVE) != 0) {
+        input.mi.dwFlags |= MOUSEEVENTF_ABSOLUTE;
+        input.mi.dx = MulDiv(at.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+        input.mi.dy = MulDiv(at.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
     }
+    return input;
 }
 
-void SendKey(WORD key, bool ctrl)
+// Clicks with a button `count` times at the centre of `place` (screen coordinates).
+void ClickAt(RECT place, int count = 1, bool right = false)
 {
+    const POINT centre{(place.left + place.right) / 2, (place.top + place.bottom) / 2};
+    std::vector<INPUT> inputs{Mouse(MOUSEEVENTF_MOVE, centre)};
+    for (int i = 0; i < count; ++i) {
+        inputs.push_back(Mouse(right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN));
+        inputs.push_back(Mouse(right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP));
+    }
+    SendInputs(inputs);
+}
+
+RECT ScreenPlace(HWND window)
+{
+    RECT place;
+    GetWindowRect(window, &place);
+    return place;
+}
+
+// Keys by their names in the scenarios: "Ctrl+Z", "Shift+Tab", "F1", "E".
+struct NamedKey {
+    const wchar_t* name;
+    WORD key;
+    bool extended = false;
+};
+constexpr NamedKey kKeys[] = {
+    {L"F1", VK_F1},
+    {L"Escape", VK_ESCAPE},
+    {L"Return", VK_RETURN},
+    {L"Enter", VK_RETURN, true},
+    {L"Space", VK_SPACE},
+    {L"Tab", VK_TAB},
+    {L"Plus", VK_OEM_PLUS},
+    {L"Minus", VK_OEM_MINUS},
+    {L"PageDown", VK_NEXT, true},
+    {L"PageUp", VK_PRIOR, true},
+    {L"Up", VK_UP, true},
+    {L"Down", VK_DOWN, true},
+    {L"Left", VK_LEFT, true},
+    {L"Right", VK_RIGHT, true},
+    {L"Home", VK_HOME, true},
+    {L"End", VK_END, true},
+    {L"Ctrl", VK_CONTROL},
+    {L"Shift", VK_SHIFT},
+    {L"Alt", VK_MENU},
+};
+
+NamedKey KeyNamed(const std::wstring& name)
+{
+    for (const NamedKey& key : kKeys) {
+        if (name == key.name) {
+            return key;
+        }
+    }
+    if (name.size() == 1 && (std::iswupper(name[0]) || std::iswdigit(name[0]))) {
+        return {L"", static_cast<WORD>(name[0])};
+    }
+    throw Failure(L"no key " + name);
+}
+
+INPUT Key(NamedKey key, bool up)
+{
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key.key;
+    input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(key.key, MAPVK_VK_TO_VSC));
+    input.ki.dwFlags = (up ? KEYEVENTF_KEYUP : 0) | (key.extended ? KEYEVENTF_EXTENDEDKEY : 0);
+    return input;
+}
+
+// One key with its modifiers, pressed and let go: "Ctrl+Z".
+void PressKey(const std::wstring& name)
+{
+    std::vector<NamedKey> keys;
+    std::size_t from = 0;
+    for (std::size_t plus; (plus = name.find(L'+', from)) != std::wstring::npos; from = plus + 1) {
+        keys.push_back(KeyNamed(name.substr(from, plus - from)));
+    }
+    keys.push_back(KeyNamed(name.substr(from)));
     std::vector<INPUT> inputs;
-    const auto add = [&](WORD vk, DWORD flags) {
-        INPUT input{};
-        input.type = INPUT_KEYBOARD;
-        input.ki.wVk = vk;
-        input.ki.dwFlags = flags;
-        inputs.push_back(input);
+    for (const NamedKey& key : keys) {
+        inputs.push_back(Key(key, false));
+    }
+    for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
+        inputs.push_back(Key(*key, true));
+    }
+    SendInputs(inputs);
+}
+
+bool GameWindow(HWND main, HWND window)
+{
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    return window != nullptr && process == GameProcess(main);
+}
+
+// Keys go to the window that has the keyboard, as a window manager keeps it
+// on one of the game's windows: on the main window when none has it.
+void TakeKeyboard(HWND main)
+{
+    if (!GameWindow(main, GetForegroundWindow())) {
+        SetForegroundWindow(main);
+        if (!WaitFor(20, [main] { return GameWindow(main, GetForegroundWindow()); })) {
+            throw Failure(L"the game's window does not come to the foreground");
+        }
+    }
+}
+
+void PressKeys(HWND main, const Arguments& names)
+{
+    TakeKeyboard(main);
+    for (const std::wstring& name : names) {
+        PressKey(name);
+    }
+}
+
+HWND FocusedControl(HWND main)
+{
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    GetGUIThreadInfo(GetWindowThreadProcessId(main, nullptr), &info);
+    return info.hwndFocus;
+}
+
+// Tab, as a player does, until the control has the focus.
+void Focus(HWND main, int id)
+{
+    HWND control = Control(main, id);
+    for (int tabs = 0; tabs <= static_cast<int>(std::size(kControls)) + 1; ++tabs) {
+        HWND focused = FocusedControl(main);
+        if (focused == control) {
+            return;
+        }
+        PressKeys(main, {L"Tab"});
+        WaitFor(5, [&] { return FocusedControl(main) != focused; });
+    }
+    throw Failure(L"Tab never brought the focus to control " + std::to_wstring(id));
+}
+
+// The popup menus on the screen, a submenu after its menu.
+int ShownMenus()
+{
+    int shown = 0;
+    for (HWND menu = nullptr; (menu = FindWindowExW(nullptr, menu, kMenuClass, nullptr)) != nullptr;) {
+        shown += Shown(menu) ? 1 : 0;
+    }
+    return shown;
+}
+
+HWND ShownMenu()
+{
+    HWND menu = FindWindowW(kMenuClass, nullptr);
+    return Shown(menu) ? menu : nullptr;
+}
+
+// The right mouse button on the window's own background, left of the board
+// under the markers; the menu takes keys once its thread tracks it. The
+// mouse then leaves for the screen's far corner: a move over the menu, even
+// one the system makes up as the menu shows under the mouse, takes the
+// selection from the item the keys have chosen.
+void OpenMenu(HWND main)
+{
+    TakeKeyboard(main);
+    POINT spot{20, 290};
+    ClientToScreen(main, &spot);
+    ClickAt({spot.x, spot.y, spot.x, spot.y}, 1, true);
+    const auto tracking = [main] {
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        GetGUIThreadInfo(GetWindowThreadProcessId(main, nullptr), &info);
+        return ShownMenus() > 0 && (info.flags & GUI_INMENUMODE) != 0;
     };
-    if (ctrl) {
-        add(VK_CONTROL, 0);
+    if (!WaitFor(20, tracking)) {
+        throw Failure(L"no context menu after a right click");
     }
-    add(key, 0);
-    add(key, KEYEVENTF_KEYUP);
-    if (ctrl) {
-        add(VK_CONTROL, KEYEVENTF_KEYUP);
+    SendInputs({Mouse(MOUSEEVENTF_MOVE, {GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1})});
+}
+
+// The command whose menu text is `text`.
+std::size_t CommandIndex(const std::wstring& text)
+{
+    for (std::size_t i = 0; i < velmar::ui::kCommands.size(); ++i) {
+        if (Wide(velmar::ui::kCommands[i].text) == text) {
+            return i;
+        }
     }
-    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    throw Failure(L"no command '" + text + L"' in the command table");
+}
+
+// An item of the context menu by its text, "Tempo/Sofort" in the submenu:
+// the menu as the command table builds it, walked with the keys, which pass
+// over separators.
+void ChooseFromMenu(HWND main, const std::wstring& path)
+{
+    const std::size_t slash = path.find(L'/');
+    const bool inTempo = slash != std::wstring::npos;
+    const std::wstring submenu = inTempo ? path.substr(0, slash) : Wide(velmar::ui::kTempoMenuText);
+    if (submenu != Wide(velmar::ui::kTempoMenuText)) {
+        throw Failure(L"no submenu " + submenu);
+    }
+    const std::size_t index = CommandIndex(path.substr(inTempo ? slash + 1 : 0));
+    const velmar::ui::Command& chosen = velmar::ui::kCommands[index];
+    if (velmar::ui::InTempoMenu(chosen) != inTempo) {
+        throw Failure(L"'" + path + L"' is not where the menu has it");
+    }
+    // The submenu "Tempo" comes first in the menu.
+    int downs = inTempo ? 0 : 1;
+    for (std::size_t i = 0; i < index; ++i) {
+        downs += velmar::ui::InTempoMenu(velmar::ui::kCommands[i]) == inTempo ? 1 : 0;
+    }
+    OpenMenu(main);
+    PressKey(L"Down");  // the first item
+    if (inTempo) {
+        PressKey(L"Right");  // opens the submenu on its first item
+        if (!WaitFor(20, [] { return ShownMenus() > 1; })) {
+            throw Failure(L"the submenu Tempo did not open");
+        }
+    }
+    for (int i = 0; i < downs; ++i) {
+        PressKey(L"Down");
+    }
+    PressKey(L"Return");
+    if (!WaitFor(20, [] { return ShownMenus() == 0; })) {
+        throw Failure(L"the menu stayed open after Return on '" + path + L"'");
+    }
+}
+
+void Await(const std::wstring& what, const std::wstring& seconds, const std::function<std::wstring()>& current)
+{
+    if (!WaitFor(std::stod(seconds), [&] { return current() == what; })) {
+        throw Failure(L"waited " + seconds + L" s for '" + what + L"', still '" + current() + L"'");
+    }
 }
 
 struct Subcommand {
@@ -322,143 +602,290 @@ struct Subcommand {
 };
 
 const std::vector<Subcommand> kSubcommands = {
-    {L"text", L"ID: a control's window text", 1,
-     [](HWND main, const Arguments& a) { Print(Text(Control(main, Number(a[0])))); }},
-    {L"state", L"ID: 'enabled|disabled visible|hidden'", 1,
+    {L"text", L"CONTROL: a control's window text, by its name (cmdStart) or ID", 1,
+     [](HWND main, const Arguments& a) { Print(Text(Control(main, ControlIdOf(a[0])))); }},
+    {L"state", L"CONTROL: 'enabled|disabled visible|hidden'", 1,
      [](HWND main, const Arguments& a) {
-         HWND control = Control(main, Number(a[0]));
+         HWND control = Control(main, ControlIdOf(a[0]));
          Print(std::wstring(IsWindowEnabled(control) ? L"enabled" : L"disabled") +
                (IsWindowVisible(control) ? L" visible" : L" hidden"));
      }},
+    {L"enabled", L": the buttons shown and enabled, by name", 0,
+     [](HWND main, const Arguments&) {
+         std::wstring names;
+         for (const NamedControl& named : kControls) {
+             HWND control = Control(main, ControlId(named.control));
+             if (std::wstring(named.name).starts_with(L"cmd") && IsWindowEnabled(control) && IsWindowVisible(control)) {
+                 names += (names.empty() ? L"" : L" ") + std::wstring(named.name);
+             }
+         }
+         Print(names);
+     }},
     {L"checked", L": 1 when the check box is ticked, else 0", 0,
      [](HWND main, const Arguments&) {
-         Print(std::to_wstring(SendMessageW(Control(main, kCheckBoxId), BM_GETCHECK, 0, 0)));
+         Print(std::to_wstring(SendMessageW(Control(main, ControlId(Control::chkColor)), BM_GETCHECK, 0, 0)));
      }},
-    {L"status", L": the status text", 0, [](HWND main, const Arguments&) { Print(Text(Control(main, kStatusId))); }},
+    {L"status", L": the status text", 0,
+     [](HWND main, const Arguments&) { Print(Text(Control(main, ControlId(Control::lblStatus)))); }},
     {L"markers", L": each marker's square as row,col, or - beside the board", 0,
      [](HWND main, const Arguments&) { Print(Markers(main)); }},
+    {L"tooltip", L"CONTROL: the control's tooltip", 1,
+     [](HWND main, const Arguments& a) { Print(Tooltip(main, ControlIdOf(a[0]))); }},
+    {L"windows", L": the game's windows open besides the main window: Info, Hilfe, menu", 0,
+     [](HWND main, const Arguments&) {
+         std::wstring open;
+         for (const auto& [name, window] :
+              {std::pair{L"Info", InfoDialog()},
+               std::pair{L"Hilfe", FindWindowW(nullptr, Wide(velmar::ui::kHelpTitle).c_str())},
+               std::pair{L"menu", ShownMenu()}}) {
+             if (Shown(window) && GameWindow(main, window)) {
+                 open += (open.empty() ? L"" : L" ") + std::wstring(name);
+             }
+         }
+         Print(open);
+     }},
     {L"squares", L": the squares' spoken names, one a line", 0,
      [](HWND main, const Arguments&) {
-         const Board board(main);
+         const Board& board = BoardOf(main);
          for (int i = 0; i < velmar::kSquares; ++i) {
              Print(board.Name(FeldChild(i)));
          }
      }},
     {L"focused", L": the spoken name of the square with the keyboard's frame, or nothing", 0,
      [](HWND main, const Arguments&) {
-         const Board board(main);
+         const Board& board = BoardOf(main);
          const LONG child = board.Focused();
          Print(child == 0 ? L"" : board.Name(child));
      }},
     {L"dame", L"INDEX: marker INDEX's spoken name", 1,
-     [](HWND main, const Arguments& a) { Print(Board(main).Name(DameChild(Number(a[0])))); }},
+     [](HWND main, const Arguments& a) { Print(BoardOf(main).Name(DameChild(Number(a[0])))); }},
     {L"client-size", L": the main window's client area as WIDTHxHEIGHT", 0,
      [](HWND main, const Arguments&) {
          RECT client;
          GetClientRect(main, &client);
          Print(std::to_wstring(client.right) + L"x" + std::to_wstring(client.bottom));
      }},
-    {L"set-text", L"ID TEXT: sets a control's window text (WM_SETTEXT) and waits until it has been handled", 2,
+    {L"set-text", L"CONTROL TEXT: sets a control's window text (WM_SETTEXT) and waits until it has been handled", 2,
      [](HWND main, const Arguments& a) {
-         SendMessageW(Control(main, Number(a[0])), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(a[1].c_str()));
+         SendMessageW(Control(main, ControlIdOf(a[0])), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(a[1].c_str()));
      }},
-    {L"client-place", L"ID: a control's client area in the main window's as LEFT TOP WIDTH HEIGHT", 1,
+    {L"client-place", L"CONTROL: a control's client area in the main window's as LEFT TOP WIDTH HEIGHT", 1,
      [](HWND main, const Arguments& a) {
-         HWND control = Control(main, Number(a[0]));
+         HWND control = Control(main, ControlIdOf(a[0]));
          RECT client;
          GetClientRect(control, &client);
          MapWindowPoints(control, main, reinterpret_cast<POINT*>(&client), 2);
          Print(std::to_wstring(client.left) + L" " + std::to_wstring(client.top) + L" " +
                std::to_wstring(client.right - client.left) + L" " + std::to_wstring(client.bottom - client.top));
      }},
-    {L"click", L"ID: clicks a button (BM_CLICK, posted)", 1,
-     [](HWND main, const Arguments& a) { Click(Control(main, Number(a[0]))); }},
+    {L"click", L"CONTROL: a left click on a control; Command1 is the info dialog's OK", 1,
+     [](HWND main, const Arguments& a) {
+         if (a[0] == L"Command1") {
+             HWND dialog = InfoDialog();
+             ClickAt(ScreenPlace(Control(dialog == nullptr ? main : dialog, IDOK)));
+         } else {
+             ClickAt(ScreenPlace(Control(main, ControlIdOf(a[0]))));
+         }
+     }},
+    {L"dblclick", L"Label1: a double click on the info dialog's text", 1,
+     [](HWND, const Arguments& a) {
+         HWND dialog = InfoDialog();
+         if (a[0] != L"Label1" || !Shown(dialog) || Text(Control(dialog, velmar::win32::kLabel1Id)).empty()) {
+             throw Failure(L"no text in an open info dialog to double-click");
+         }
+         ClickAt(ScreenPlace(Control(dialog, velmar::win32::kLabel1Id)), 2);
+     }},
     {L"click-square", L"ROW COL: a left click on the square", 2,
      [](HWND main, const Arguments& a) {
-         const Board board(main);
-         const RECT square = board.Place(FeldChild(Number(a[0]) * velmar::kBoardSize + Number(a[1])), board.window());
-         const LPARAM centre = MAKELPARAM((square.left + square.right) / 2, (square.top + square.bottom) / 2);
-         PostMessageW(board.window(), WM_LBUTTONDOWN, MK_LBUTTON, centre);
-         PostMessageW(board.window(), WM_LBUTTONUP, 0, centre);
+         const Board& board = BoardOf(main);
+         ClickAt(board.Place(FeldChild(Number(a[0]) * velmar::kBoardSize + Number(a[1])), HWND_DESKTOP));
      }},
-    {L"command", L"INDEX: posts the context menu's command INDEX", 1,
-     [](HWND main, const Arguments& a) { PostMenuCommand(main, Number(a[0])); }},
-    {L"step-until-free", L"ROW COL MAX: Einzelschritt, each to its end, until no marker attacks the square", 3,
+    {L"move-to-square", L"ROW COL: the mouse onto the square", 2,
      [](HWND main, const Arguments& a) {
-         const int zeile = Number(a[0]);
-         const int spalte = Number(a[1]);
-         for (int steps = 1; steps <= Number(a[2]); ++steps) {
-             SendMessageW(main, WM_COMMAND, kFirstMenuId + kSingleStepIndex, 0);  // returns after the step
-             if (!AttackedByAMarker(main, zeile, spalte)) {
-                 Print(std::to_wstring(steps));
-                 return;
-             }
-         }
-         Fail(L"the square stayed attacked: " + Markers(main));
+         const RECT square =
+             BoardOf(main).Place(FeldChild(Number(a[0]) * velmar::kBoardSize + Number(a[1])), HWND_DESKTOP);
+         SendInputs({Mouse(MOUSEEVENTF_MOVE, {(square.left + square.right) / 2, (square.top + square.bottom) / 2})});
      }},
-    {L"key", L"VK [ctrl]: a key press through the system's input (SendInput)", 1,
+    {L"key", L"KEY...: keys one after another, such as Ctrl+Z, Shift+Tab, F1, E", 1,
+     [](HWND main, const Arguments& a) { PressKeys(main, a); }},
+    {L"focus", L"CONTROL: Tab until the control has the keyboard's focus", 1,
+     [](HWND main, const Arguments& a) { Focus(main, ControlIdOf(a[0])); }},
+    {L"open-menu", L": the context menu, with the right mouse button", 0,
+     [](HWND main, const Arguments&) { OpenMenu(main); }},
+    {L"menu", L"TEXT: the context menu's item, Tempo/TEXT in the submenu, chosen with the keys", 1,
+     [](HWND main, const Arguments& a) { ChooseFromMenu(main, a[0]); }},
+    {L"command", L"TEXT: posts the command of the context menu's item TEXT, as its key does", 1,
      [](HWND main, const Arguments& a) {
-         SetForegroundWindow(main);
-         SendKey(static_cast<WORD>(std::stoi(a[0], nullptr, 0)), a.size() > 1 && a[1] == L"ctrl");
+         PostMessageW(main, WM_COMMAND, velmar::win32::CommandId(CommandIndex(a[0])), 0);
      }},
     {L"close", L": the close box (WM_CLOSE, posted)", 0,
      [](HWND main, const Arguments&) { PostMessageW(main, WM_CLOSE, 0, 0); }},
     {L"wait-status", L"TEXT SECONDS: until the status text is TEXT", 2,
      [](HWND main, const Arguments& a) {
-         Await(a[0], std::stod(a[1]), [&] { return Text(Control(main, kStatusId)); });
+         Await(a[0], a[1], [&] { return Text(Control(main, ControlId(Control::lblStatus))); });
      }},
     {L"wait-markers", L"SQUARES SECONDS: until the markers stand so", 2,
-     [](HWND main, const Arguments& a) { Await(a[0], std::stod(a[1]), [&] { return Markers(main); }); }},
-    {L"wait-text", L"ID TEXT SECONDS: until the control's text is TEXT", 3,
-     [](HWND main, const Arguments& a) {
-         Await(a[1], std::stod(a[2]), [&] { return Text(Control(main, Number(a[0]))); });
-     }},
+     [](HWND main, const Arguments& a) { Await(a[0], a[1], [&] { return Markers(main); }); }},
+    {L"wait-text", L"CONTROL TEXT SECONDS: until the control's text is TEXT", 3,
+     [](HWND main, const Arguments& a) { Await(a[1], a[2], [&] { return Text(Control(main, ControlIdOf(a[0]))); }); }},
     {L"wait-popup", L"SECONDS: until a popup menu (class #32768) shows", 1,
      [](HWND, const Arguments& a) {
-         if (!WaitFor(std::stod(a[0]), [] {
-                 HWND menu = FindWindowW(L"#32768", nullptr);
-                 return menu != nullptr && IsWindowVisible(menu);
-             })) {
-             Fail(L"no popup menu");
+         if (!WaitFor(std::stod(a[0]), [] { return ShownMenu() != nullptr; })) {
+             throw Failure(L"no popup menu");
          }
      }},
     {L"memory", L": the game's resident memory (working set) in bytes", 0,
      [](HWND main, const Arguments&) { Print(std::to_wstring(ResidentBytes(main))); }},
-    {L"info-open", L": Info, waits for the dialog, prints its Label1", 0,
-     [](HWND main, const Arguments&) { Print(OpenInfo(main)); }},
-    {L"info-close", L": OK in the info dialog, waits until it is gone", 0, [](HWND, const Arguments&) { CloseInfo(); }},
-    {L"info-cycle", L"N: opens and closes the info dialog N times", 1,
-     [](HWND main, const Arguments& a) {
-         for (int i = 0; i < Number(a[0]); ++i) {
-             OpenInfo(main);
-             CloseInfo();
+    {L"info-open", L": Info (BM_CLICK, posted), waits for the dialog, prints its Label1", 0,
+     [](HWND main, const Arguments&) {
+         PostMessageW(Control(main, ControlId(Control::cmdInfo)), BM_CLICK, 0, 0);
+         if (!WaitFor(20, InfoOpen)) {
+             throw Failure(L"the info dialog did not open");
          }
+         Print(Text(Control(InfoDialog(), velmar::win32::kLabel1Id)));
      }},
     {L"info-state", L": 'open' or 'closed'", 0,
      [](HWND, const Arguments&) { Print(InfoOpen() ? L"open" : L"closed"); }},
     {L"help-state", L": 'open' or 'closed'", 0,
-     [](HWND, const Arguments&) {
-         Print(IsWindowVisible(FindWindowW(kHelpClass, nullptr)) != FALSE ? L"open" : L"closed");
-     }},
+     [](HWND, const Arguments&) { Print(Shown(FindWindowW(kHelpClass, nullptr)) ? L"open" : L"closed"); }},
     {L"menu-places", L": each open popup menu's place on the screen as LEFT TOP WIDTH HEIGHT, topmost first", 0,
      [](HWND, const Arguments&) {
-         for (HWND menu = FindWindowW(L"#32768", nullptr); menu != nullptr;
-              menu = FindWindowExW(nullptr, menu, L"#32768", nullptr)) {
+         for (HWND menu = FindWindowW(kMenuClass, nullptr); menu != nullptr;
+              menu = FindWindowExW(nullptr, menu, kMenuClass, nullptr)) {
              RECT place;
-             if (IsWindowVisible(menu) != FALSE && GetWindowRect(menu, &place) != FALSE) {
+             if (Shown(menu) && GetWindowRect(menu, &place) != FALSE) {
                  Print(std::to_wstring(place.left) + L" " + std::to_wstring(place.top) + L" " +
                        std::to_wstring(place.right - place.left) + L" " + std::to_wstring(place.bottom - place.top));
              }
          }
      }},
+    {L"info-cycle", L"N: opens and closes the info dialog N times", 1,
+     [](HWND main, const Arguments& a) {
+         for (int i = 0; i < Number(a[0]); ++i) {
+             PostMessageW(Control(main, ControlId(Control::cmdInfo)), BM_CLICK, 0, 0);
+             if (!WaitFor(20, InfoOpen)) {
+                 throw Failure(L"the info dialog did not open");
+             }
+             PostMessageW(Control(InfoDialog(), IDOK), BM_CLICK, 0, 0);
+             if (!WaitFor(20, [] { return !InfoOpen(); })) {
+                 throw Failure(L"OK did not close the info dialog");
+             }
+         }
+     }},
 };
+
+const Subcommand* Find(const std::wstring& name, std::size_t arguments)
+{
+    for (const Subcommand& subcommand : kSubcommands) {
+        if (name == subcommand.name && arguments >= subcommand.arguments) {
+            return &subcommand;
+        }
+    }
+    return nullptr;
+}
 
 int Usage()
 {
+    Print(L"velmar_probe serve: the subcommands a line from stdin, and start PROGRAM [ARGS...], ended, quit");
     for (const Subcommand& subcommand : kSubcommands) {
         Print(std::wstring(L"velmar_probe ") + subcommand.name + L" " + subcommand.usage);
     }
     return 2;
+}
+
+// The game that "serve" started, for as long as the probe runs.
+class Game {
+public:
+    ~Game()
+    {
+        if (process_.hProcess != nullptr) {
+            TerminateProcess(process_.hProcess, 1);
+            CloseHandle(process_.hProcess);
+            CloseHandle(process_.hThread);
+        }
+    }
+
+    // Starts the program and waits until its main window shows and takes input.
+    void Start(const Arguments& arguments)
+    {
+        std::wstring line;
+        for (const std::wstring& argument : arguments) {
+            line += (line.empty() ? L"\"" + argument + L"\"" : L" " + argument);
+        }
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        if (process_.hProcess != nullptr ||
+            !CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process_)) {
+            throw Failure(L"cannot start " + line);
+        }
+        // The tooltips come last, after the window's first picture; their
+        // window coming up would close a menu opened before.
+        if (!WaitFor(60, [this] { return TooltipsOf(MainWindow()) != nullptr || Ended() >= 0; }) || Ended() >= 0) {
+            throw Failure(L"the window 'Velmar - Problem' did not appear");
+        }
+        WaitForInputIdle(process_.hProcess, 10000);
+    }
+
+    // The exit status, or -1 while the game runs.
+    long long Ended() const
+    {
+        DWORD status = 0;
+        if (process_.hProcess == nullptr || WaitForSingleObject(process_.hProcess, 0) != WAIT_OBJECT_0) {
+            return -1;
+        }
+        GetExitCodeProcess(process_.hProcess, &status);
+        return status;
+    }
+
+private:
+    PROCESS_INFORMATION process_{};
+};
+
+Arguments Fields(const std::wstring& line)
+{
+    Arguments fields;
+    std::size_t from = 0;
+    for (std::size_t tab; (tab = line.find(L'\t', from)) != std::wstring::npos; from = tab + 1) {
+        fields.push_back(line.substr(from, tab - from));
+    }
+    fields.push_back(line.substr(from));
+    return fields;
+}
+
+int Serve()
+{
+    Game game;
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        const Arguments fields = Fields(Wide(line));
+        const Arguments arguments(fields.begin() + 1, fields.end());
+        try {
+            if (fields[0] == L"quit") {
+                break;
+            }
+            if (fields[0] == L"start") {
+                game.Start(arguments);
+            } else if (fields[0] == L"ended") {
+                Print(game.Ended() < 0 ? L"running" : std::to_wstring(game.Ended()));
+            } else if (const Subcommand* subcommand = Find(fields[0], arguments.size())) {
+                HWND main = MainWindow();
+                if (main == nullptr) {
+                    throw Failure(L"no window 'Velmar - Problem'");
+                }
+                subcommand->run(main, arguments);
+            } else {
+                throw Failure(L"no subcommand " + Wide(line));
+            }
+            Print(L"= ok");
+        } catch (const Failure& failure) {
+            Print(L"= error: " + failure.what);
+        }
+        std::fflush(stdout);
+    }
+    return 0;
 }
 
 }  // namespace
@@ -470,12 +897,24 @@ int wmain(int argc, wchar_t** argv)
     if (argc < 2) {
         return Usage();
     }
-    const Arguments arguments(argv + 2, argv + argc);
-    for (const Subcommand& subcommand : kSubcommands) {
-        if (argv[1] == std::wstring(subcommand.name) && arguments.size() >= subcommand.arguments) {
-            subcommand.run(MainWindow(), arguments);
-            return 0;
-        }
+    if (argv[1] == std::wstring(L"serve")) {
+        return Serve();
     }
-    return Usage();
+    const Arguments arguments(argv + 2, argv + argc);
+    const Subcommand* subcommand = Find(argv[1], arguments.size());
+    if (subcommand == nullptr) {
+        return Usage();
+    }
+    try {
+        HWND main = nullptr;
+        if (!WaitFor(30, [&] { return (main = MainWindow()) != nullptr; })) {
+            throw Failure(L"no window 'Velmar - Problem' of class VelmarMain");
+        }
+        subcommand->run(main, arguments);
+    } catch (const Failure& failure) {
+        std::fflush(stdout);
+        Print(L"probe: " + failure.what);
+        return 1;
+    }
+    return 0;
 }

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+
+#include "board_view.h"
+#include "resource_ids.h"
+
+// The IDs by which the game and the end-to-end probe find the main window's
+// controls, the info dialog's text and the context menu's commands.
+namespace velmar::win32 {
+
+// A control of the layout is this plus its Control.
+inline constexpr int kFirstControlId = 100;
+inline constexpr int kBrettId = 400;
+inline constexpr int kLabel1Id = IDC_LABEL1;
+// Menu items and keys carry the command's index in the command table after this.
+inline constexpr int kFirstCommandId = 2000;
+
+constexpr int ControlId(Control control)
+{
+    return kFirstControlId + static_cast<int>(control);
+}
+
+constexpr int CommandId(std::size_t index)
+{
+    return kFirstCommandId + static_cast<int>(index);
+}
+
+}  // namespace velmar::win32

@@ -1,0 +1,264 @@
+"""The Qt program as the scenarios play it: read as a screen reader reads it,
+through AT-SPI, and driven through X with xdotool at the places AT-SPI gives.
+Needs a D-Bus session with the accessibility bus: see in_own_bus."""
+import atexit
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+MAIN_CAPTION = "Velmar - Problem"
+WINDOWS = {"Info über Velmar - Problem": "Info", "Hilfe zu Velmar": "Hilfe"}
+BUTTONS = {"Info": "cmdInfo", "Neu": "cmdClear", "Setzen": "cmdSetzen", "Lösung": "cmdStart", "Weiter": "cmdStart",
+           "Stop": "cmdStop", "Ende": "cmdExit", "Check": "cmdCheck"}
+CHECK_BOX = "Besetzte Felder anzeigen"
+# A spot of the window's own background, left of the board under the markers.
+BACKGROUND = (20, 290)
+KEYS = {"Escape": "Escape", "Return": "Return", "Enter": "KP_Enter", "Space": "space", "Tab": "Tab",
+        "Plus": "plus", "Minus": "minus", "PageDown": "Next", "PageUp": "Prior", "Up": "Up", "Down": "Down",
+        "Left": "Left", "Right": "Right", "Home": "Home", "End": "End"}
+MODIFIERS = {"Ctrl": "ctrl", "Shift": "shift", "Alt": "alt"}
+
+
+def in_own_bus():
+    """Runs this program again inside a D-Bus session of its own with the
+    accessibility bus, which the game joins when QT_LINUX_ACCESSIBILITY_ALWAYS_ON is set."""
+    if os.environ.get("VELMAR_SCENARIO_BUS") != os.environ.get("DBUS_SESSION_BUS_ADDRESS", "none"):
+        os.execvp("dbus-run-session", ["dbus-run-session", "--", "/bin/sh", "-c",
+                                       'VELMAR_SCENARIO_BUS="$DBUS_SESSION_BUS_ADDRESS" exec "$@"', "sh",
+                                       sys.executable] + sys.argv)
+    launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+    atexit.register(launcher.terminate)  # before the X server it is connected to goes
+    return launcher
+
+
+def xdotool(*arguments):
+    return subprocess.run(["xdotool"] + [str(a) for a in arguments], check=True, capture_output=True,
+                          text=True).stdout.strip()
+
+
+def key_sequence(name):
+    """"Ctrl+Z" as xdotool names it: ctrl+z."""
+    *modifiers, key = name.split("+")
+    key = KEYS.get(key, key.lower() if len(key) == 1 else key)
+    return "+".join([MODIFIERS[m] for m in modifiers] + [key])
+
+
+class QtGame:
+    def __init__(self, binary):
+        self.bus = in_own_bus()
+        import pyatspi  # only inside the bus
+        from gi.repository import GLib
+        self.pyatspi = pyatspi
+        self.context = GLib.MainContext.default()
+        self.binary = binary
+        self.process = None
+        self.menus = []
+        self.runtime = tempfile.mkdtemp()
+        os.chmod(self.runtime, 0o700)
+        # Popup menus are no children of the application: a screen reader learns of them as they show.
+        pyatspi.Registry.registerEventListener(self.heard, "object:state-changed:showing")
+
+    def heard(self, event):
+        try:
+            if event.source.getRoleName() == "popup menu" and event.source not in self.menus:
+                self.menus.append(event.source)
+        except Exception:
+            pass  # an object of a game that has ended
+
+    def pump(self):
+        while self.context.iteration(False):
+            pass
+
+    # The program -------------------------------------------------------------
+
+    def start(self, options):
+        arguments = [self.binary] + (["--tempo", options["tempo"]] if "tempo" in options else [])
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", XDG_RUNTIME_DIR=self.runtime)
+        self.output = tempfile.TemporaryFile()
+        self.process = subprocess.Popen(arguments, env=env, stdout=self.output, stderr=subprocess.STDOUT)
+        self.menus = []
+        deadline = time.monotonic() + 30
+        self.app = self.window = self.x_window = None
+        while self.app is None or self.x_window is None:
+            if self.process.poll() is not None:
+                raise RuntimeError("the game ended with status %d at its start" % self.process.returncode)
+            if time.monotonic() > deadline:
+                raise RuntimeError("the window '%s' did not appear" % MAIN_CAPTION)
+            self.pump()
+            self.app = self.app or self.application()
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % MAIN_CAPTION],
+                                   capture_output=True, text=True).stdout.split()
+            self.x_window = found[0] if found else None
+            time.sleep(0.02)
+        self.window = self.top_level(MAIN_CAPTION)
+        # The window's parts stay the same objects for the whole game; only
+        # which of them are children changes, as "Check" shows and hides.
+        self.parts = []
+        parts = self.window_parts()
+        self.label = next(c for c in parts if c.getRoleName() == "label")
+        self.start_button = next(c for c in parts if BUTTONS.get(c.name) == "cmdStart")
+        self.dame = sorted((c for c in parts if c.name.startswith("Dame ")), key=lambda c: int(c.name.split()[1][:-1]))
+        self.felder = {c.name.split(":")[0]: c for c in parts if c.getRoleName() == "table cell"}
+
+    def application(self):
+        desktop = self.pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            try:
+                if app is not None and app.get_process_id() == self.process.pid:
+                    return app if app.childCount > 0 else None
+            except Exception:
+                continue  # an application that has just left the bus
+        return None
+
+    def stop(self):
+        if self.process is not None and self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+
+    def log(self):
+        self.output.seek(0)
+        return self.output.read().decode(errors="replace")
+
+    def screenshot(self, path):
+        subprocess.run(["import", "-window", "root", "-depth", "8", path])
+
+    # Reading -----------------------------------------------------------------
+
+    def top_level(self, name):
+        for i in range(self.app.childCount):
+            window = self.app.getChildAtIndex(i)
+            if window is not None and window.name == name:
+                return window
+        return None
+
+    def children(self, parent=None):
+        parent = parent or self.window
+        return [parent.getChildAtIndex(i) for i in range(parent.childCount)]
+
+    def showing(self, accessible):
+        return accessible.getState().contains(self.pyatspi.STATE_SHOWING)
+
+    def window_parts(self):
+        """The main window's children with their roles, read again only when their number changes."""
+        if self.window.childCount != len(self.parts):
+            self.parts = self.children()
+            self.roles = [c.getRoleName() for c in self.parts]
+        return self.parts
+
+    def buttons(self):
+        parts = self.window_parts()
+        return [c for c, role in zip(parts, self.roles) if role == "push button"]
+
+    def status(self):
+        return self.label.name
+
+    def markers(self):
+        """Each marker's square, 0-based as "row,column", from what a screen reader hears: "auf Zeile 6, Spalte 3"."""
+        squares = []
+        for marker in self.dame:
+            place = re.fullmatch(r"auf Zeile (\d), Spalte (\d)", marker.description)
+            squares.append("%d,%d" % (int(place[1]) - 1, int(place[2]) - 1) if place else "-")
+        return squares
+
+    def enabled(self):
+        return [BUTTONS[b.name] for b in self.buttons()
+                if b.getState().contains(self.pyatspi.STATE_ENABLED) and self.showing(b)]
+
+    def caption(self):
+        return self.start_button.name
+
+    def tempo(self):
+        tip = re.search(r"Tempo der Suche: (\w+)\.", self.start_button.description)
+        return tip[1] if tip else None
+
+    def windows(self):
+        self.pump()
+        open_windows = [WINDOWS[w.name] for w in self.children(self.app) if w.name in WINDOWS and self.showing(w)]
+        return open_windows + (["menu"] if any(self.showing(menu) for menu in self.menus) else [])
+
+    def ended(self):
+        return self.process.poll()
+
+    # Input -------------------------------------------------------------------
+
+    def click_at(self, accessible, count=1):
+        box = accessible.queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
+        xdotool("mousemove", box.x + box.width // 2, box.y + box.height // 2,
+                "click", "--repeat", count, "--delay", 80, 1)
+
+    def control(self, name):
+        for child in self.window_parts():
+            if BUTTONS.get(child.name) == name or (name == "chkColor" and child.name == CHECK_BOX):
+                return child
+        raise RuntimeError("no control %s on the screen" % name)
+
+    def info_part(self, role):
+        dialog = self.top_level("Info über Velmar - Problem")
+        parts = [c for c in self.children(dialog) if c.getRoleName() == role and c.name] if dialog else []
+        if not parts:
+            raise RuntimeError("no %s in an open info dialog" % role)
+        return parts[0]
+
+    def click(self, name):
+        self.click_at(self.info_part("push button") if name == "Command1" else self.control(name))
+
+    def dblclick(self, name):
+        assert name == "Label1"
+        self.click_at(self.info_part("label"), count=2)
+
+    def feld(self, where):
+        row, column = (int(v) for v in where.split(","))
+        return self.felder["Zeile %d, Spalte %d" % (row + 1, column + 1)]
+
+    def square(self, where):
+        self.click_at(self.feld(where))
+
+    def hover(self, where):
+        box = self.feld(where).queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
+        xdotool("mousemove", box.x + box.width // 2, box.y + box.height // 2)
+
+    def key(self, names):
+        # Keys go where the keyboard's focus is, as a window manager keeps it on
+        # one of the game's windows: on the main window when none has it.
+        focused = subprocess.run(["xdotool", "getwindowfocus", "getwindowpid"], capture_output=True, text=True).stdout
+        if focused.strip() != str(self.process.pid):
+            xdotool("windowfocus", "--sync", self.x_window)
+        xdotool("key", *[key_sequence(name) for name in names.split(" ")])
+
+    def focus(self, name):
+        self.control(name).queryComponent().grabFocus()
+
+    def open(self, what):
+        assert what == "menu"
+        xdotool("mousemove", "--window", self.x_window, *BACKGROUND, "click", 3)
+        return self.shown_menu(besides=None)
+
+    def shown_menu(self, besides):
+        deadline = time.monotonic() + 20
+        while time.monotonic() < deadline:
+            self.pump()
+            shown = [menu for menu in self.menus if menu != besides and self.showing(menu)]
+            if shown:
+                return shown[0]
+            time.sleep(0.02)
+        raise RuntimeError("no menu showed")
+
+    def menu(self, path):
+        """"Tempo/Sofort": an item of the context menu, through its submenus."""
+        menu = self.open("menu")
+        texts = path.split("/")
+        for depth, text in enumerate(texts):
+            items = [c for c in self.children(menu) if c.name.split("\t")[0] == text]
+            if not items:
+                raise RuntimeError("no item '%s' in the menu: %s" % (text, [c.name for c in self.children(menu)]))
+            self.click_at(items[0])
+            if depth < len(texts) - 1:
+                menu = self.shown_menu(besides=menu)
+
+    def close(self, _):
+        subprocess.run([os.path.join(HERE, "xprobe.py"), "close", self.x_window], check=True)

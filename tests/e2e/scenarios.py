@@ -1,0 +1,177 @@
+#!/usr/bin/python3
+"""Plays a table of scenarios (tests/scenarios/*.json) on a desktop front end.
+
+  scenarios.py linux TABLE.json VELMAR
+      the Qt program, read through AT-SPI and driven with xdotool (in_xvfb.sh)
+  scenarios.py windows TABLE.json VELMAR_EXE PROBE_EXE
+      velmar.exe under wine, read and driven by the probe inside wine (in_xvfb.sh)
+
+Each scenario starts the program once. A check polls until it holds; the limit
+only keeps a broken game from hanging the test. A check marked "stays" claims
+that something does not happen: it must hold throughout a second. The format
+is described in tests/scenarios/README.md.
+"""
+import json
+import os
+import re
+import sys
+import time
+
+PATIENCE = 120  # seconds: a guard against hanging, never a measure of speed
+STAYS = 1.0
+POLL = 0.02
+TRACE = os.environ.get("VELMAR_SCENARIO_TRACE") is not None  # prints each step as it begins
+
+INPUTS = ("click", "dblclick", "square", "hover", "key", "focus", "menu", "open", "close")
+CHECKS = ("status", "markers", "enabled", "caption", "windows", "tempo", "ended")
+
+
+class Failed(Exception):
+    pass
+
+
+def markers_match(pattern, seen):
+    """"5,2 1,3 - ...": each marker's square, "-" beside the board, "*" anywhere."""
+    wanted = pattern.split(" ")
+    if len(wanted) != 8:
+        raise Failed("a board names eight markers: '%s'" % pattern)
+    return all(w in ("*", s) for w, s in zip(wanted, seen))
+
+
+class Player:
+    """Runs one scenario's steps on a started game."""
+
+    def __init__(self, game):
+        self.game = game
+        self.before_input = None  # the markers as they stood before the latest input
+
+    def run(self, steps):
+        for number, step in enumerate(steps, 1):
+            if TRACE:
+                print("     %7.3f %s" % (time.monotonic(), json.dumps(step, ensure_ascii=False)), flush=True)
+            try:
+                self.step(step)
+            except Exception as failure:  # a check that failed, or an input or a reading that broke
+                text = str(failure) or repr(failure)
+                raise Failed("step %d %s: %s" % (number, json.dumps(step, ensure_ascii=False), text)) from None
+
+    def step(self, step):
+        if "repeat" in step:
+            for _ in range(step["repeat"]):
+                self.run(step["steps"])
+            return
+        inputs = [key for key in step if key in INPUTS]
+        checks = [key for key in step if key in CHECKS]
+        unknown = set(step) - set(INPUTS) - set(CHECKS) - {"stays"}
+        if unknown or len(inputs) > 1 or (inputs and checks) or not (inputs or checks):
+            raise Failed("a step is one input or one or more checks")
+        if inputs:
+            self.before_input = self.game.markers()
+            getattr(self.game, inputs[0])(step[inputs[0]])
+            return
+        claims = [self.claim(check, step[check]) for check in checks]
+        if step.get("stays", False) or step.get("markers") == "still":
+            self.hold(claims)
+        else:
+            for claim in claims:
+                self.poll(*claim)
+
+    def claim(self, what, expected):
+        """What to read, when it holds, and how to name it in a failure."""
+        game = self.game
+        if what == "markers" and expected == "still":
+            stood = game.markers()
+            return game.markers, lambda seen: seen == stood, "the markers to stand still on '%s'" % " ".join(stood)
+        if what == "markers" and expected == "moved":
+            before = self.before_input
+            return game.markers, lambda seen: seen != before, "the markers to move from '%s'" % " ".join(before)
+        if what == "ended":
+            return game.ended, lambda status: status is not None and ended_well(status), "the game to end with status 0"
+        read, holds = {
+            "status": (game.status, lambda seen: seen == expected),
+            "markers": (game.markers, lambda seen: markers_match(expected, seen)),
+            "enabled": (game.enabled, lambda seen: sorted(seen) == sorted(expected)),
+            "caption": (game.caption, lambda seen: seen == expected),
+            "windows": (game.windows, lambda seen: sorted(seen) == sorted(expected)),
+            "tempo": (game.tempo, lambda seen: seen == expected),
+        }[what]
+        return read, holds, "%s %s" % (what, json.dumps(expected, ensure_ascii=False))
+
+    @staticmethod
+    def poll(read, holds, what):
+        deadline = time.monotonic() + PATIENCE
+        while True:
+            seen = read()
+            if holds(seen):
+                return
+            if time.monotonic() > deadline:
+                raise Failed("waited %d s for %s, saw %s" % (PATIENCE, what, shown(seen)))
+            time.sleep(POLL)
+
+    @staticmethod
+    def hold(claims):
+        end = time.monotonic() + STAYS
+        while True:
+            for read, holds, what in claims:
+                seen = read()
+                if not holds(seen):
+                    raise Failed("expected %s to stay, saw %s" % (what, shown(seen)))
+            if time.monotonic() > end:
+                return
+            time.sleep(POLL * 5)
+
+
+def ended_well(status):
+    if status != 0:
+        raise Failed("the game ended with status %s" % status)
+    return True
+
+
+def shown(value):
+    if isinstance(value, list):
+        return "'%s'" % " ".join(value)
+    return json.dumps(value, ensure_ascii=False)
+
+
+def for_this_platform(scenario, platform):
+    return platform in scenario.get("platforms", ("linux", "windows", "web"))
+
+
+def main():
+    platform, table = sys.argv[1], sys.argv[2]
+    sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    if platform == "linux":
+        from qt_game import QtGame
+        game = QtGame(sys.argv[3])
+    elif platform == "windows":
+        from wine_game import WineGame
+        game = WineGame(sys.argv[3], sys.argv[4])
+    else:
+        raise SystemExit("no desktop front end '%s'" % platform)
+    with open(table, encoding="utf-8") as file:
+        scenarios = [s for s in json.load(file)["scenarios"] if for_this_platform(s, platform)]
+    if not scenarios:
+        raise SystemExit("%s has no scenario for %s" % (table, platform))
+    failures = 0
+    for scenario in scenarios:
+        started = time.monotonic()
+        try:
+            game.start(scenario.get("start", {}))
+            Player(game).run(scenario["steps"])
+            print("ok   %5.1f s  %s" % (time.monotonic() - started, scenario["name"]), flush=True)
+        except Exception as failure:  # also a game that would not start
+            failures += 1
+            shot = "scenario-%s-%d.png" % (re.sub(r"\W+", "-", os.path.basename(table)), failures)
+            game.screenshot(shot)
+            print("FAIL %5.1f s  %s\n     %s\n     screenshot: %s\n%s" % (
+                time.monotonic() - started, scenario["name"], str(failure) or repr(failure), os.path.abspath(shot),
+                game.log()), flush=True)
+        finally:
+            game.stop()
+    print("%d of %d scenarios passed" % (len(scenarios) - failures, len(scenarios)))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

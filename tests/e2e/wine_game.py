@@ -1,0 +1,131 @@
+"""velmar.exe under wine as the scenarios play it: the probe inside wine
+starts the game, reads its windows and plays the mouse and the keys. One
+probe answers one scenario's commands, a line each, so that wine starts a
+program only twice a scenario."""
+import atexit
+import os
+import re
+import subprocess
+
+WINE = "/usr/lib/wine/wine64"
+WINESERVER = "/usr/lib/wine/wineserver"
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def dos_path(path):
+    """Wine's drive Z: is the root of the Unix file system."""
+    return "Z:" + os.path.abspath(path).replace("/", "\\")
+
+
+class WineGame:
+    def __init__(self, game_exe, probe_exe):
+        if "WINEPREFIX" not in os.environ:
+            raise SystemExit("set WINEPREFIX to the wine prefix of the tests")
+        os.environ.setdefault("WINEDEBUG", "-all")
+        self.game_exe = dos_path(game_exe)
+        self.probe_exe = probe_exe
+        self.probe = None
+        # A server left from a run without this X server would serve a display
+        # that is gone; this run's own goes with the X server.
+        subprocess.run([WINESERVER, "-w"])
+        atexit.register(subprocess.run, [WINESERVER, "-k"])
+
+    def ask(self, *fields):
+        """The probe's answer to one command, its lines without the closing "= ok"."""
+        self.probe.stdin.write("\t".join(str(f) for f in fields) + "\n")
+        self.probe.stdin.flush()
+        lines = []
+        while True:
+            line = self.probe.stdout.readline()
+            if not line:
+                raise RuntimeError("the probe ended at '%s'" % " ".join(str(f) for f in fields))
+            line = line.rstrip("\r\n")
+            if line == "= ok":
+                return lines
+            if line.startswith("= error: "):
+                raise RuntimeError(line[len("= error: "):])
+            lines.append(line)
+
+    def read(self, *fields):
+        return "\n".join(self.ask(*fields))
+
+    # The program -------------------------------------------------------------
+
+    def start(self, options):
+        self.probe = subprocess.Popen([WINE, self.probe_exe, "serve"], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                      text=True, encoding="utf-8")
+        self.ask("start", self.game_exe, *(["--tempo", options["tempo"]] if "tempo" in options else []))
+
+    def stop(self):
+        if self.probe is not None:
+            try:
+                self.ask("quit")
+            except Exception:
+                pass
+            self.probe.stdin.close()
+            self.probe.wait(timeout=30)
+            self.probe = None
+
+    def log(self):
+        return ""
+
+    def screenshot(self, path):
+        subprocess.run(["import", "-window", "root", "-depth", "8", path])
+
+    # Reading -----------------------------------------------------------------
+
+    def status(self):
+        return self.read("status")
+
+    def markers(self):
+        return self.read("markers").split(" ")
+
+    def enabled(self):
+        return self.read("enabled").split()
+
+    def caption(self):
+        return self.read("text", "cmdStart")
+
+    def tempo(self):
+        tip = re.search(r"Tempo der Suche: (\w+)\.", self.read("tooltip", "cmdStart"))
+        return tip[1] if tip else None
+
+    def windows(self):
+        return self.read("windows").split()
+
+    def ended(self):
+        answer = self.read("ended")
+        return None if answer == "running" else int(answer)
+
+    # Input -------------------------------------------------------------------
+
+    def click(self, name):
+        self.ask("click", name)
+
+    def dblclick(self, name):
+        self.ask("dblclick", name)
+
+    def square(self, where):
+        self.ask("click-square", *where.split(","))
+
+    def hover(self, where):
+        self.ask("move-to-square", *where.split(","))
+
+    def key(self, names):
+        self.ask("key", *names.split(" "))
+
+    def focus(self, name):
+        self.ask("focus", name)
+
+    def open(self, what):
+        assert what == "menu"
+        self.ask("open-menu")
+
+    def menu(self, path):
+        self.ask("menu", path)
+
+    def close(self, _):
+        """The close box, through X as a window manager closes a window."""
+        window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Velmar - Problem$"],
+                                capture_output=True, text=True).stdout.split()
+        subprocess.run([os.path.join(HERE, "xprobe.py"), "close", window[0]], check=True)

@@ -1,0 +1,229 @@
+// The table of scenarios (tests/scenarios/*.json) played on the page, each on
+// a page of its own. VELMAR_SCENARIOS=search,info plays those files instead.
+import { describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { fileURLToPath } from 'node:url';
+import { join } from 'node:path';
+import { markerSquares, site, status, useBrowser } from './lib.mjs';
+
+const kTables = ['start_up', 'placement', 'search', 'info', 'commands', 'ending'];
+const kPatienceMs = 120000;  // a guard against hanging, never a measure of speed
+const kStaysMs = 1000;
+const kPollMs = 20;
+
+const inputs = ['click', 'dblclick', 'square', 'hover', 'key', 'focus', 'menu', 'open', 'close'];
+const checks = ['status', 'markers', 'enabled', 'caption', 'windows', 'tempo', 'ended'];
+const controlOf = {
+  Info: 'cmdInfo', Neu: 'cmdClear', Setzen: 'cmdSetzen', Lösung: 'cmdStart', Weiter: 'cmdStart', Stop: 'cmdStop',
+  Ende: 'cmdExit', Check: 'cmdCheck',
+};
+const keyOf = {
+  Return: 'Enter', Enter: 'NumpadEnter', Plus: '+', Minus: '-', Up: 'ArrowUp', Down: 'ArrowDown', Left: 'ArrowLeft',
+  Right: 'ArrowRight', Ctrl: 'Control',
+};
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// What the player reads on the page.
+const read = {
+  status: (page) => status(page),
+  markers: (page) => markerSquares(page),
+  enabled: (page) => page.$$eval('main button', (all, names) => all.filter((b) => !b.hidden && !b.disabled)
+    .map((b) => names[b.textContent]), controlOf),
+  caption: (page) => page.$eval('main', (m) => [...m.querySelectorAll('button')]
+    .find((b) => b.textContent === 'Lösung' || b.textContent === 'Weiter')?.textContent ?? null),
+  tempo: (page) => page.$eval('main', (m) => {
+    const start = [...m.querySelectorAll('button')].find((b) => b.textContent === 'Lösung' || b.textContent === 'Weiter');
+    return /Tempo der Suche: (\S+)\./.exec(start?.title ?? '')?.[1] ?? null;
+  }),
+  windows: (page) => page.evaluate(() => [['Info', '#info-backdrop'], ['Hilfe', '#help'], ['menu', '#menu']]
+    .filter(([, selector]) => !document.querySelector(selector).hidden).map(([name]) => name)),
+  ended: (page) => page.$eval('#ended', (e) => !e.hidden),
+};
+
+// A control by its name; Command1 is the info dialog's "OK".
+async function control(page, name) {
+  const handle = name === 'chkColor' ? await page.$('label.check input')
+    : name === 'Command1' ? await page.$('#info-area button')
+      : (await page.evaluateHandle((wanted, names) => [...document.querySelectorAll('main button')]
+        .find((b) => names[b.textContent] === wanted) ?? null, name, controlOf)).asElement();
+  if (!handle) {
+    throw new Error(`no control ${name} on the page`);
+  }
+  return handle;
+}
+
+// The player's hands on the page.
+const play = {
+  click: async (page, name) => (await control(page, name)).click(),
+  dblclick: async (page, name) => {
+    assert.equal(name, 'Label1');
+    await page.click('.info-text', { count: 2 });
+  },
+  square: async (page, where) => {
+    const [zeile, spalte] = where.split(',').map(Number);
+    await page.click(`#feld-${zeile * 8 + spalte}`);
+  },
+  hover: async (page, where) => {
+    const [zeile, spalte] = where.split(',').map(Number);
+    await page.hover(`#feld-${zeile * 8 + spalte}`);
+  },
+  key: async (page, names) => {
+    for (const name of names.split(' ')) {
+      const parts = name.split('+').map((part) => keyOf[part] ?? (part.length === 1 ? part.toLowerCase() : part));
+      const key = parts.pop();
+      for (const modifier of parts) {
+        await page.keyboard.down(modifier);
+      }
+      await page.keyboard.press(key);
+      for (const modifier of parts.reverse()) {
+        await page.keyboard.up(modifier);
+      }
+    }
+  },
+  focus: async (page, name) => (await control(page, name)).focus(),
+  open: async (page, what) => {
+    assert.equal(what, 'menu');
+    await page.click('#window', { button: 'right', offset: { x: 20, y: 290 } });
+    await page.waitForSelector('#menu:not([hidden])', { timeout: kPatienceMs });
+  },
+  menu: async (page, path) => {
+    await play.open(page, 'menu');
+    const [first, second] = path.split('/');
+    if (second === undefined) {
+      await page.click(`xpath/.//*[@id="menu"]/button[span[1]="${first}"]`);
+    } else {
+      await page.click(`xpath/.//*[@id="menu"]/button[span[1]="${first}"]`);
+      await page.waitForSelector('#tempo-menu:not([hidden])', { timeout: kPatienceMs });
+      await page.click(`xpath/.//*[@id="tempo-menu"]/button[span[1]="${second}"]`);
+    }
+  },
+  close: () => {
+    throw new Error('the page has no close box: the scenario belongs to the desktop');
+  },
+};
+
+const same = (a, b) => JSON.stringify(a) === JSON.stringify(b);
+const sorted = (list) => [...list].sort();
+
+function matches(pattern, seen) {
+  const wanted = pattern.split(' ');
+  assert.equal(wanted.length, 8, `a board names eight markers: '${pattern}'`);
+  return wanted.every((square, i) => square === '*' || square === seen[i]);
+}
+
+class Player {
+  constructor(page) {
+    this.page = page;
+    this.beforeInput = null;  // the markers as they stood before the latest input
+  }
+
+  async run(steps) {
+    for (const [index, step] of steps.entries()) {
+      try {
+        await this.step(step);
+      } catch (error) {
+        error.message = `step ${index + 1} ${JSON.stringify(step)}: ${error.message}`;
+        throw error;
+      }
+    }
+  }
+
+  async step(step) {
+    if ('repeat' in step) {
+      for (let i = 0; i < step.repeat; ++i) {
+        await this.run(step.steps);
+      }
+      return;
+    }
+    const given = Object.keys(step).filter((key) => inputs.includes(key));
+    const claimed = Object.keys(step).filter((key) => checks.includes(key));
+    const unknown = Object.keys(step).filter((key) => !inputs.includes(key) && !checks.includes(key) && key !== 'stays');
+    assert.ok(unknown.length === 0 && given.length + claimed.length > 0 && (given.length === 0 || (given.length === 1 && claimed.length === 0)),
+      'a step is one input or one or more checks');
+    if (given.length > 0) {
+      this.beforeInput = await read.markers(this.page);
+      await play[given[0]](this.page, step[given[0]]);
+      return;
+    }
+    const claims = await Promise.all(claimed.map((what) => this.claim(what, step[what])));
+    if (step.stays || step.markers === 'still') {
+      await this.hold(claims);
+    } else {
+      for (const claim of claims) {
+        await this.poll(claim);
+      }
+    }
+  }
+
+  // What to read, when it holds, and how to name it in a failure.
+  async claim(what, expected) {
+    if (what === 'markers' && expected === 'still') {
+      const stood = await read.markers(this.page);
+      return { what: `the markers to stand still on '${stood.join(' ')}'`, read: read.markers, holds: (seen) => same(seen, stood) };
+    }
+    if (what === 'markers' && expected === 'moved') {
+      const before = this.beforeInput;
+      return { what: `the markers to move from '${before.join(' ')}'`, read: read.markers, holds: (seen) => !same(seen, before) };
+    }
+    const holds = {
+      markers: (seen) => matches(expected, seen),
+      enabled: (seen) => same(sorted(seen), sorted(expected)),
+      windows: (seen) => same(sorted(seen), sorted(expected)),
+      ended: (seen) => seen === expected,
+    }[what] ?? ((seen) => seen === expected);
+    return { what: `${what} ${JSON.stringify(expected)}`, read: read[what], holds };
+  }
+
+  async poll({ what, read: reading, holds }) {
+    const deadline = Date.now() + kPatienceMs;
+    for (;;) {
+      const seen = await reading(this.page);
+      if (holds(seen)) {
+        return;
+      }
+      if (Date.now() > deadline) {
+        throw new Error(`waited ${kPatienceMs / 1000} s for ${what}, saw ${JSON.stringify(seen)}`);
+      }
+      await sleep(kPollMs);
+    }
+  }
+
+  async hold(claims) {
+    const end = Date.now() + kStaysMs;
+    for (;;) {
+      for (const { what, read: reading, holds } of claims) {
+        const seen = await reading(this.page);
+        if (!holds(seen)) {
+          throw new Error(`expected ${what} to stay, saw ${JSON.stringify(seen)}`);
+        }
+      }
+      if (Date.now() > end) {
+        return;
+      }
+      await sleep(kPollMs * 5);
+    }
+  }
+}
+
+const session = useBrowser();
+const tables = process.env.VELMAR_SCENARIOS?.split(',') ?? kTables;
+for (const table of tables) {
+  const file = fileURLToPath(new URL(`../scenarios/${table}.json`, import.meta.url));
+  const { scenarios } = JSON.parse(readFileSync(file, 'utf8'));
+  describe(table, () => {
+    for (const scenario of scenarios.filter((s) => (s.platforms ?? ['web']).includes('web'))) {
+      test(scenario.name, async (context) => {
+        const page = await session.open(scenario.start?.tempo ? `?tempo=${scenario.start.tempo}` : '');
+        try {
+          await new Player(page).run(scenario.steps);
+        } catch (error) {
+          const shot = join(site, '..', `scenario-${table}-${context.name.replace(/\W+/g, '-').slice(0, 60)}.png`);
+          await page.screenshot({ path: shot });
+          error.message += `\n     screenshot: ${shot}`;
+          throw error;
+        }
+      });
+    }
+  });
+}
