@@ -57,7 +57,8 @@ class QtGame:
         self.binary = binary
         self.process = None
         self.menus = []
-        self.runtime = tempfile.mkdtemp()
+        self.folder = tempfile.TemporaryDirectory()  # removed when the runner ends
+        self.runtime = self.folder.name
         os.chmod(self.runtime, 0o700)
         # Popup menus are no children of the application: a screen reader learns of them as they show.
         pyatspi.Registry.registerEventListener(self.heard, "object:state-changed:showing")
@@ -77,7 +78,9 @@ class QtGame:
 
     def start(self, options):
         arguments = [self.binary] + (["--tempo", options["tempo"]] if "tempo" in options else [])
-        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", XDG_RUNTIME_DIR=self.runtime)
+        # Each start from no kept settings, as the scenario's start describes it.
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", XDG_RUNTIME_DIR=self.runtime,
+                   XDG_CONFIG_HOME=tempfile.mkdtemp(dir=self.runtime))
         self.output = tempfile.TemporaryFile()
         self.process = subprocess.Popen(arguments, env=env, stdout=self.output, stderr=subprocess.STDOUT)
         self.menus = []
