@@ -121,7 +121,6 @@
     setStatus(_, text) {
       if (statusLine.textContent !== text) {
         statusLine.textContent = text;
-        shrinkToFit(statusLine);
       }
     },
     setButtonEnabled(control, enabled) {
@@ -256,6 +255,8 @@
         controls.set(control.control, checkBox);
       } else {
         statusLine = element;
+        // Whatever writes the status line, its text fits.
+        new MutationObserver(() => shrinkToFit(statusLine)).observe(statusLine, { childList: true, characterData: true });
         controls.set(control.control, element);
       }
     }

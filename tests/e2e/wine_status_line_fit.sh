@@ -10,17 +10,21 @@
 # reaches its sides.
 . "$(dirname "$0")/wine_lib.sh"
 
-texts=(" Damen : 0" " Damen : 1" " Damen : 2" " Damen : 3" " Damen : 4" " Damen : 5" " Damen : 6" " Damen : 7"
-       " Damen : 8" " Sehr gut !" "... besetztes Feld  ..." "... freies Feld ..." "Frei :64" "Alles besetzt"
-       "... Ich denke ..." "... Velmar !! ..." "... Unterbrechung ..." "... keine Lösung ..." "Lösung 92 von 92"
-       "... lösbar ..." "... nicht lösbar ...")
+mapfile -t texts <"$(dirname "$0")/../support/status_texts.txt"
 
 desktop='HKCU\Control Panel\Desktop'
 set_dpi() { "$WINE" reg add "$desktop" /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null; }
-original=$("$WINE" reg query "$desktop" /v LogPixels | tr -d '\r' | awk '$1 == "LogPixels" { print $3 }')
-original=$((original))   # reg prints it in hexadecimal
+# A fresh prefix has no LogPixels of its own (96 dpi); the test leaves it as it found it.
+original=$("$WINE" reg query "$desktop" /v LogPixels 2>/dev/null | tr -d '\r' | awk '$1 == "LogPixels" { print $3 }' || true)
+restore_dpi() {
+  if [ -n "$original" ]; then
+    set_dpi $((original))   # reg prints it in hexadecimal
+  else
+    "$WINE" reg delete "$desktop" /v LogPixels /f >/dev/null 2>&1 || true
+  fi
+}
 # The prefix is shared with the other tests: its resolution goes back, whatever happens here.
-trap 'kill "${GAME_PID:-}" 2>/dev/null || true; set_dpi "$original"; "$WINESERVER" -w; rm -rf "$WORK"' EXIT
+trap 'kill "${GAME_PID:-}" 2>/dev/null || true; restore_dpi; "$WINESERVER" -w; rm -rf "$WORK"' EXIT
 
 # lines [OTHER_THAN]: the label's lines of text, once they differ from OTHER_THAN.
 lines() { "$XPROBE" text-lines "$WINDOW" "${place[@]}" "$@"; }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include <QApplication>
@@ -141,22 +143,12 @@ TEST(Scale, EveryGridLineHasOneWidthAndEverySquareOneSize)
 TEST(Scale, EveryTextOfTheStatusLineFitsItsLine)
 {
     FrmVelmar window(ui::Tempo::Sofort);
-    std::vector<std::string> texts = {" Sehr gut !",
-                                      "... besetztes Feld  ...",
-                                      "... freies Feld ...",
-                                      "Frei :64",
-                                      "Alles besetzt",
-                                      "... Ich denke ...",
-                                      "... Velmar !! ...",
-                                      "... Unterbrechung ...",
-                                      "... keine Lösung ...",
-                                      "Lösung 92 von 92",
-                                      "... lösbar ...",
-                                      "... nicht lösbar ...",
-                                      " ... Feld anklicken ..."};
-    for (int count = 0; count <= kQueens; ++count) {
-        texts.push_back(" Damen : " + std::to_string(count));
+    std::ifstream file(VELMAR_STATUS_TEXTS);
+    std::vector<std::string> texts;
+    for (std::string text; std::getline(file, text);) {
+        texts.push_back(text);
     }
+    ASSERT_FALSE(texts.empty()) << VELMAR_STATUS_TEXTS;
     QLabel* status = window.controls().lblStatus;
     for (const std::string& text : texts) {
         window.game().view.SetStatusText(text);

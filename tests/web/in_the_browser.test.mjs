@@ -1,8 +1,9 @@
-// What only the page has to get right: touch, where its menus and its help
+// What only the page has to get right: its status line's fit, touch, where its menus and its help
 // go on screens of every size, the keys a browser keeps or acts on, and the
 // keyboard's focus in the info dialog.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import {
   button, centre, click, hitAt as layerAt, kWaitMs, markerSquares, overlap, rectOf as boxOf, status, useBrowser, waitForStatus,
   windowTargets,
@@ -43,6 +44,28 @@ async function pressSeeingDefault(key) {
   await page.keyboard.press(key);
   return page.evaluate(() => window.keyLeftToBrowser);
 }
+
+describe('the status line', () => {
+  const texts = readFileSync(new URL('../support/status_texts.txt', import.meta.url), 'utf8').split('\n').filter(Boolean);
+  for (const scale of [1, 1.25, 1.5, 2]) {
+    test(`every text it can show fits its line at ${scale * 100} %`, async () => {
+      page = await session.open('', { viewport: { width: 800, height: 600, deviceScaleFactor: scale } });
+      const cut = await page.evaluate(async (all) => {
+        const line = document.querySelector('[role=status]');
+        const cutTexts = [];
+        for (const text of all) {
+          line.textContent = text;
+          await new Promise((resolve) => requestAnimationFrame(resolve));
+          if (line.textContent !== text || line.scrollWidth > line.clientWidth || line.scrollHeight > line.clientHeight) {
+            cutTexts.push(`"${text}" ${line.scrollWidth}x${line.scrollHeight} in ${line.clientWidth}x${line.clientHeight}`);
+          }
+        }
+        return cutTexts;
+      }, texts);
+      assert.deepEqual(cut, []);
+    });
+  }
+});
 
 describe('touch', () => {
   const cases = [
