@@ -75,12 +75,17 @@ shot "$game_shot"
 [ "$(pixel "$WORK/velmar.png" "$(square_x 3)" "$(square_y 1)")" = "$(pixel "$game_shot" "$(square_x 3)" "$(square_y 1)")" ] ||
   fail "the saved picture is not the game's window"
 
+# The keyboard: Return in the step field goes to the step, Escape closes the window.
 window_key() { xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^Suchverlauf$' | head -n 1)" key "$@"; }
+probe history-click step
+probe history-set-step 1
+window_key Return
+wait_history state "Angehalten nach Schritt 1."
 window_key Escape
 eventually history_is closed || fail "Escape did not close the Suchverlauf"
 probe key V
 eventually history_is open || fail "V did not open the Suchverlauf again"
-expect_probe "state as it was" "Angehalten nach Schritt 3." history-text state
+expect_probe "state as it was" "Angehalten nach Schritt 1." history-text state
 probe history-close-box
 eventually history_is closed || fail "the close box did not close the Suchverlauf"
 end_game
