@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "command_table.h"
 #include "control_ids.h"

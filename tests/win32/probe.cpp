@@ -891,9 +891,7 @@ const std::vector<Subcommand> kSubcommands = {
          SendMessageW(HistoryControl(main, L"step"), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(a[0].c_str()));
      }},
     {L"history-save-log", L"PATH: Protokoll speichern into PATH, through the save dialog", 1,
-     [](HWND main, const Arguments& a) {
-         SaveAs(main, L"saveLog", Wide(velmar::ui::kHistoryWords.saveLog), a[0]);
-     }},
+     [](HWND main, const Arguments& a) { SaveAs(main, L"saveLog", Wide(velmar::ui::kHistoryWords.saveLog), a[0]); }},
     {L"history-save-picture", L"PATH: Bild des Spiels speichern into PATH, through the save dialog", 1,
      [](HWND main, const Arguments& a) {
          SaveAs(main, L"savePicture", Wide(velmar::ui::kHistoryWords.savePicture), a[0]);
