@@ -17,10 +17,17 @@ texts=(" Damen : 0" " Damen : 1" " Damen : 2" " Damen : 3" " Damen : 4" " Damen 
 
 desktop='HKCU\Control Panel\Desktop'
 set_dpi() { "$WINE" reg add "$desktop" /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null; }
-original=$("$WINE" reg query "$desktop" /v LogPixels | tr -d '\r' | awk '$1 == "LogPixels" { print $3 }')
-original=$((original))   # reg prints it in hexadecimal
+# A fresh prefix has no such value: wine's default resolution holds then.
+original=$("$WINE" reg query "$desktop" /v LogPixels 2>/dev/null | tr -d '\r' | awk '$1 == "LogPixels" { print $3 }' || true)
+restore_dpi() {
+  if [ -n "$original" ]; then
+    set_dpi $((original))   # reg prints it in hexadecimal
+  else
+    "$WINE" reg delete "$desktop" /v LogPixels /f >/dev/null 2>&1 || true
+  fi
+}
 # The prefix is shared with the other tests: its resolution goes back, whatever happens here.
-trap 'kill "${GAME_PID:-}" 2>/dev/null || true; set_dpi "$original"; "$WINESERVER" -w; rm -rf "$WORK"' EXIT
+trap 'kill "${GAME_PID:-}" 2>/dev/null || true; restore_dpi; "$WINESERVER" -w; rm -rf "$WORK"' EXIT
 
 # lines [OTHER_THAN]: the label's lines of text, once they differ from OTHER_THAN.
 lines() { "$XPROBE" text-lines "$WINDOW" "${place[@]}" "$@"; }
