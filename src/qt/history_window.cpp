@@ -21,16 +21,6 @@ namespace {
 
 constexpr int kCell = 20;  // pixels of a square of the small board
 
-int CommandIndex(ui::CommandId id)
-{
-    for (std::size_t i = 0; i < ui::kCommands.size(); ++i) {
-        if (ui::kCommands[i].id == id) {
-            return static_cast<int>(i);
-        }
-    }
-    return 0;
-}
-
 QString Text(const std::string& text)
 {
     return FromUtf8(text);
@@ -138,7 +128,7 @@ HistoryWindow::HistoryWindow(QWidget* owner, std::function<void(ui::Input)> deli
     auto* stepLabel = new QLabel(QStringLiteral("&Schritt:"), this);
     stepLabel->setBuddy(step_);
     connect(stepBack_, &QPushButton::clicked, this, [this] {
-        deliver_({ui::InputKind::Command, CommandIndex(ui::CommandId::StepBack)});
+        deliver_({ui::InputKind::Command, ui::CommandIndex(ui::CommandId::StepBack)});
     });
     connect(goToStep_, &QPushButton::clicked, this, [this] { deliver_({ui::InputKind::GoToStep, step_->value()}); });
     connect(step_, &QSpinBox::editingFinished, this, [this] {
@@ -292,7 +282,7 @@ void HistoryWindow::keyPressEvent(QKeyEvent* event)
 
 void HistoryWindow::Toggle()
 {
-    deliver_({ui::InputKind::Command, CommandIndex(ui::CommandId::History)});
+    deliver_({ui::InputKind::Command, ui::CommandIndex(ui::CommandId::History)});
 }
 
 }  // namespace velmar::qt

@@ -106,12 +106,11 @@ void QtBoardView::RunInfoDialog()
 // Right of the main window, never over it, as far as the screen allows.
 void QtBoardView::PlaceBeside(QWidget& window, const QWidget& mainWindow)
 {
-    constexpr int kGap = 8;
     const QRect main = mainWindow.frameGeometry();
     const QRect available = mainWindow.screen()->availableGeometry();
     const layout::Rect fit =
-        ui::FitOnScreen({main.right() + kGap, main.top(), window.width(), window.height()},
-                        {available.left(), available.top(), available.width(), available.height()});
+        ui::BesideWindow({main.left(), main.top(), main.width(), main.height()}, window.width(), window.height(),
+                         {available.left(), available.top(), available.width(), available.height()});
     window.move(fit.left, fit.top);
 }
 

@@ -129,6 +129,17 @@ constexpr std::optional<Shortcut> ShortcutOf(const Command& command, KeySet keys
     return keys == KeySet::Browser && command.browserShortcut ? command.browserShortcut : command.shortcut;
 }
 
+// The place in kCommands of the command, the first one for SetTempo.
+constexpr int CommandIndex(CommandId id)
+{
+    for (std::size_t i = 0; i < kCommands.size(); ++i) {
+        if (kCommands[i].id == id) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
 constexpr bool InTempoMenu(const Command& command)
 {
     return command.section <= Section::TempoSteps;

@@ -13,4 +13,10 @@ layout::Rect FitOnScreen(const layout::Rect& wanted, const layout::Rect& availab
             fit(wanted.top, wanted.height, available.top, available.height), wanted.width, wanted.height};
 }
 
+layout::Rect BesideWindow(const layout::Rect& main, int width, int height, const layout::Rect& available)
+{
+    constexpr int kGap = 8;
+    return FitOnScreen({main.left + main.width + kGap, main.top, width, height}, available);
+}
+
 }  // namespace velmar::ui

@@ -6,13 +6,33 @@
 #include "resource_ids.h"
 
 // The IDs by which the game and the end-to-end probe find the main window's
-// controls, the info dialog's text and the context menu's commands.
+// controls, the info dialog's text, the Suchverlauf's controls and the
+// context menu's commands.
 namespace velmar::win32 {
 
 // A control of the layout is this plus its Control.
 inline constexpr int kFirstControlId = 100;
 inline constexpr int kBrettId = 400;
 inline constexpr int kLabel1Id = IDC_LABEL1;
+// The Suchverlauf's window class and controls.
+inline constexpr wchar_t kHistoryClass[] = L"VelmarSuchverlauf";
+enum HistoryId : int {
+    kHistoryStateId = 500,
+    kHistoryNoticeId,
+    kHistoryStepBackId,
+    kHistoryStepId,
+    kHistoryStepArrowsId,
+    kHistoryGoToId,
+    kHistoryCountersId,
+    kHistoryBoardId,
+    kHistoryStackId,
+    kHistoryCodeId,
+    kHistoryWhyId,
+    kHistoryTriedId,
+    kHistoryCopyId,
+    kHistorySaveLogId,
+    kHistorySavePictureId,
+};
 // Menu items and keys carry the command's index in the command table after this.
 inline constexpr int kFirstCommandId = 2000;
 

@@ -46,11 +46,12 @@ layout::Rect WorkArea(const RECT& wanted)
 
 }  // namespace
 
-FrmVelmar::FrmVelmar(HINSTANCE instance, ui::Tempo tempo)
+FrmVelmar::FrmVelmar(HINSTANCE instance, const ui::Settings& start, std::function<void(const ui::Settings&)> keep)
     : instance_(instance),
       scale_(ScreenScale()),
       palette_(DesktopPalette()),
       gdi_(instance, scale_, palette_),
+      keep_(std::move(keep)),
       clock_(routing_)
 {
     RegisterClasses();
@@ -63,10 +64,13 @@ FrmVelmar::FrmVelmar(HINSTANCE instance, ui::Tempo tempo)
                   InfoDialogHandlers{[this] { Deliver({ui::InputKind::InfoOk}); },
                                      [this] { Deliver({ui::InputKind::InfoDoubleClick}); }},
                   gdi_, scale_);
-    view_.emplace(controls_, *brett_, *info_, routing_, clock_);
+    history_.emplace(
+        instance_, controls_.window, gdi_, scale_, palette_, [this](ui::Input input) { Deliver(input); },
+        [this] { return ui::StepLog(view_->game()); });
+    view_.emplace(controls_, *brett_, *info_, *history_, routing_, clock_);
     input_.emplace(*view_, static_cast<ui::FrontEnd&>(*this));
     extras_.emplace(instance_, controls_, *input_, gdi_, scale_);
-    input_->SetTempo(tempo);
+    input_->Start(start);
     routing_.keys = extras_->keys();
     Form_Load(view_->game());
     view_->ShowBoard();
@@ -80,6 +84,13 @@ void FrmVelmar::ShowTempo(ui::Tempo tempo)
 void FrmVelmar::ShowHelp()
 {
     extras_->ShowHelp();
+}
+
+void FrmVelmar::KeepSettings(const ui::Settings& settings)
+{
+    if (keep_) {
+        keep_(settings);
+    }
 }
 
 void FrmVelmar::ShowCursor(std::int16_t iField)
@@ -162,6 +173,7 @@ DWORD FrmVelmar::Show()
     }
     SetFocus(controls_.control(layout::kFocusOrder.front()));
     UpdateWindow(controls_.window);
+    history_->OwnerShown();
     extras_->AddTooltips();
     return ERROR_SUCCESS;
 }

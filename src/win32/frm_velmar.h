@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "board_state.h"
@@ -7,8 +8,10 @@
 #include "extras_menu.h"
 #include "frm_info.h"
 #include "gdi_objects.h"
+#include "history_window.h"
 #include "input_path.h"
 #include "message_loop.h"
+#include "settings.h"
 #include "tempo.h"
 #include "units.h"
 #include "win32.h"
@@ -21,7 +24,8 @@ inline constexpr wchar_t kMainClass[] = L"VelmarMain";
 // The main window: built from the layout table, it hands every input to the input path.
 class FrmVelmar final : private ui::FrontEnd {
 public:
-    FrmVelmar(HINSTANCE instance, ui::Tempo tempo);
+    // `keep` writes the settings the player changes; without it none are kept.
+    FrmVelmar(HINSTANCE instance, const ui::Settings& start, std::function<void(const ui::Settings&)> keep);
     FrmVelmar(const FrmVelmar&) = delete;
     FrmVelmar& operator=(const FrmVelmar&) = delete;
 
@@ -34,7 +38,7 @@ private:
     void ShowTempo(ui::Tempo tempo) override;
     void ShowHelp() override;
     void ShowCursor(std::int16_t iField) override;
-    void KeepSettings(const ui::Settings& /*settings*/) override {}
+    void KeepSettings(const ui::Settings& settings) override;
 
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -53,11 +57,13 @@ private:
     Scale scale_;
     Palette palette_;
     GdiObjects gdi_;
+    std::function<void(const ui::Settings&)> keep_;
     InputRouting routing_;
     MessageClock clock_;
     MainWindowControls controls_;
     std::optional<Brett> brett_;
     std::optional<FrmInfo> info_;
+    std::optional<HistoryWindow> history_;
     std::optional<Win32BoardView> view_;
     std::optional<ui::InputPath> input_;
     std::optional<ExtrasMenu> extras_;

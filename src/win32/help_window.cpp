@@ -12,19 +12,6 @@ constexpr wchar_t kHelpClass[] = L"VelmarHilfe";
 constexpr int kWidthTwips = 7200;
 constexpr int kHeightTwips = 6000;
 
-// A text box breaks lines at "\r\n" only.
-std::wstring WithWindowsLineEnds(const std::wstring& text)
-{
-    std::wstring result;
-    for (const wchar_t c : text) {
-        if (c == L'\n') {
-            result += L'\r';
-        }
-        result += c;
-    }
-    return result;
-}
-
 }  // namespace
 
 HelpWindow::HelpWindow(HINSTANCE instance, HWND owner, const GdiObjects& gdi, const Scale& scale)

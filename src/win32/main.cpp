@@ -10,6 +10,7 @@
 #include "command_line.h"
 #include "frm_velmar.h"
 #include "layout.h"
+#include "stored_settings.h"
 #include "text.h"
 
 namespace {
@@ -94,7 +95,11 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandL
     }
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
-    velmar::win32::FrmVelmar window(instance, commandLine.tempo.value_or(velmar::ui::kStartTempo));
+    // The registry, unless the command line or the portable program says not to.
+    const bool kept = commandLine.settings && !velmar::win32::RunsPortable();
+    const velmar::ui::Settings stored = kept ? velmar::win32::ReadStoredSettings() : velmar::ui::Settings{};
+    velmar::win32::FrmVelmar window(instance, velmar::ui::StartSettings(commandLine, stored),
+                                    kept ? velmar::win32::StoreSettings : nullptr);
     if (const DWORD error = window.Show(); error != ERROR_SUCCESS) {
         return NoWindow(error);
     }

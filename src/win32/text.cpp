@@ -23,4 +23,16 @@ std::string Narrow(std::wstring_view utf16)
     return narrow;
 }
 
+std::wstring WithWindowsLineEnds(std::wstring_view text)
+{
+    std::wstring result;
+    for (const wchar_t c : text) {
+        if (c == L'\n') {
+            result += L'\r';
+        }
+        result += c;
+    }
+    return result;
+}
+
 }  // namespace velmar::win32

@@ -8,5 +8,7 @@ namespace velmar::win32 {
 
 std::wstring Widen(std::string_view utf8);
 std::string Narrow(std::wstring_view utf16);
+// A text box and the clipboard break lines at "\r\n".
+std::wstring WithWindowsLineEnds(std::wstring_view text);
 
 }  // namespace velmar::win32

@@ -4,9 +4,9 @@
 
 namespace velmar::win32 {
 
-Win32BoardView::Win32BoardView(const MainWindowControls& controls, Brett& brett, FrmInfo& info,
+Win32BoardView::Win32BoardView(const MainWindowControls& controls, Brett& brett, FrmInfo& info, HistoryWindow& history,
                                const InputRouting& routing, ui::PaceClock& clock)
-    : ScreenBoardView(clock, brett), controls_(controls), info_(info), routing_(routing)
+    : ScreenBoardView(clock, brett), controls_(controls), info_(info), history_(history), routing_(routing)
 {}
 
 // The board follows the markers when the pacer shows it, or when the running handler returns.

@@ -6,6 +6,7 @@
 #include "brett.h"
 #include "control_ids.h"
 #include "frm_info.h"
+#include "history_window.h"
 #include "layout.h"
 #include "message_loop.h"
 #include "screen_board_view.h"
@@ -27,8 +28,8 @@ public:
     // Posted to the main window when the markers have to catch up with the game.
     static constexpr UINT kShowBoardMessage = WM_APP + 1;
 
-    Win32BoardView(const MainWindowControls& controls, Brett& brett, FrmInfo& info, const InputRouting& routing,
-                   ui::PaceClock& clock);
+    Win32BoardView(const MainWindowControls& controls, Brett& brett, FrmInfo& info, HistoryWindow& history,
+                   const InputRouting& routing, ui::PaceClock& clock);
 
     void SetStartCaption(std::string_view caption) override;
     CheckBoxValue ReadCheckBox() const override;
@@ -41,12 +42,13 @@ private:
     void ScheduleShowBoard() override;
     void PaintBoardNow() override;
     void RunInfoDialog() override;
-    void ShowHistoryWindow(bool /*open*/) override {}
-    void ShowHistoryPage(const ui::HistoryPage& /*page*/, bool /*announce*/) override {}
+    void ShowHistoryWindow(bool open) override { history_.SetOpen(open); }
+    void ShowHistoryPage(const ui::HistoryPage& page, bool announce) override { history_.Show(page, announce); }
     void HandleEvents() override;
 
     const MainWindowControls& controls_;
     FrmInfo& info_;
+    HistoryWindow& history_;
     const InputRouting& routing_;
 };
 

@@ -54,7 +54,9 @@ class WineGame:
     def start(self, options):
         self.probe = subprocess.Popen([WINE, self.probe_exe, "serve"], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                       text=True, encoding="utf-8")
-        self.ask("start", self.game_exe, *(["--tempo", options["tempo"]] if "tempo" in options else []))
+        # Kept settings would carry one scenario's tempo or Suchverlauf into the next.
+        self.ask("start", self.game_exe, "--keine-einstellungen",
+                 *(["--tempo", options["tempo"]] if "tempo" in options else []))
 
     def stop(self):
         if self.probe is not None:

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The Windows installer as a user runs it, silently under wine: it installs
-# the game under Program Files, the installed game opens its window, and the
+# the game under Program Files, not as the portable program, the installed
+# game opens its window, and the
 # uninstaller in the install folder removes that folder again.
 . "$(dirname "$0")/wine_lib.sh"
 : "${VELMAR_BUILD_DIR:?the build folder whose package to make}"
@@ -27,6 +28,7 @@ done
 folder=$(dirname "$installed")
 case "$folder" in "$programs"/*) ;; *) fail "installed outside Program Files: $folder" ;; esac
 
+[ ! -e "$folder/velmar.portable" ] || fail "the installed game is the portable one: it would keep no settings"
 start_program "$WINE" "$installed"
 expect_probe "the installed game's caption" "Lösung" text cmdStart
 end_game

@@ -19,6 +19,11 @@ PROBE_EXE=$2
 "$WINESERVER" -w
 trap 'kill "${GAME_PID:-}" 2>/dev/null || true; "$WINESERVER" -w; rm -rf "$WORK"' EXIT
 
+# The game keeps its settings in the prefix's registry; each test starts from none.
+SETTINGS_KEY='HKCU\Software\Velmar'
+forget_settings() { "$WINE" reg delete "$SETTINGS_KEY" /f >/dev/null 2>&1 || true; }
+forget_settings
+
 # shot FILE: the window's pixels, once the test has seen the state it reads.
 shot() { import -window "$WINDOW" -depth 8 "$1"; }
 

@@ -39,5 +39,27 @@ TEST(ScreenFit, TheWindowOpensWhereItWantsWhenItFitsAndOtherwiseJustInside)
     }
 }
 
+TEST(ScreenFit, AWindowBesideTheGameOpensRightOfItAndMovesOnlyAsFarAsTheScreenNeeds)
+{
+    const layout::Rect game{147, 142, 464, 340};
+    const struct {
+        const char* what;
+        layout::Rect available;
+        int left;
+        int top;
+    } cases[] = {
+        {"room to the right", {0, 0, 1920, 1080}, 619, 142},
+        {"too little room: over the game's right part, on the screen", {0, 0, 1024, 768}, 384, 0},
+        {"a screen to the right of the game's", {1920, 0, 1920, 1080}, 1920, 142},
+    };
+    for (const auto& c : cases) {
+        const layout::Rect placed = BesideWindow(game, 640, 800, c.available);
+        EXPECT_EQ(placed.left, c.left) << c.what;
+        EXPECT_EQ(placed.top, c.top) << c.what;
+        EXPECT_EQ(placed.width, 640) << c.what;
+        EXPECT_EQ(placed.height, 800) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace velmar::ui

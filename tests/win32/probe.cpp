@@ -30,6 +30,7 @@
 #include "control_ids.h"
 #include "help_text.h"
 #include "layout.h"
+#include "search_history.h"
 
 namespace {
 
@@ -594,6 +595,128 @@ void Await(const std::wstring& what, const std::wstring& seconds, const std::fun
     }
 }
 
+// The Suchverlauf ----------------------------------------------------------
+
+// Its controls by the names the tests give them.
+struct NamedHistoryControl {
+    const wchar_t* name;
+    int id;
+};
+constexpr NamedHistoryControl kHistoryControls[] = {
+    {L"state", velmar::win32::kHistoryStateId},
+    {L"notice", velmar::win32::kHistoryNoticeId},
+    {L"stepBack", velmar::win32::kHistoryStepBackId},
+    {L"step", velmar::win32::kHistoryStepId},
+    {L"goTo", velmar::win32::kHistoryGoToId},
+    {L"board", velmar::win32::kHistoryBoardId},
+    {L"why", velmar::win32::kHistoryWhyId},
+    {L"tried", velmar::win32::kHistoryTriedId},
+    {L"copy", velmar::win32::kHistoryCopyId},
+    {L"saveLog", velmar::win32::kHistorySaveLogId},
+    {L"savePicture", velmar::win32::kHistorySavePictureId},
+};
+
+// An edit keeps its text itself, where GetWindowText from another process does not look.
+std::wstring EditText(HWND control)
+{
+    std::wstring text(static_cast<std::size_t>(SendMessageW(control, WM_GETTEXTLENGTH, 0, 0)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        SendMessageW(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()))));
+    return text;
+}
+
+HWND HistoryWindow(HWND main)
+{
+    HWND history = FindWindowW(velmar::win32::kHistoryClass, nullptr);
+    if (history == nullptr || GetWindow(history, GW_OWNER) != main) {
+        throw Failure(L"the Suchverlauf has never been opened");
+    }
+    return history;
+}
+
+HWND HistoryControl(HWND main, const std::wstring& name)
+{
+    for (const NamedHistoryControl& named : kHistoryControls) {
+        if (name == named.name) {
+            return Control(HistoryWindow(main), named.id);
+        }
+    }
+    throw Failure(L"no control " + name + L" in the Suchverlauf");
+}
+
+std::wstring ListLine(HWND list, LRESULT index)
+{
+    std::wstring line(static_cast<std::size_t>(SendMessageW(list, LB_GETTEXTLEN, index, 0)) + 1, L'\0');
+    line.resize(static_cast<std::size_t>(SendMessageW(list, LB_GETTEXT, index, reinterpret_cast<LPARAM>(line.data()))));
+    return line;
+}
+
+// The counters' list view, a line a row: name, run, since Neu, tab-separated.
+// Its messages take pointers, so they point into the game's memory.
+std::wstring Counters(HWND main)
+{
+    HWND list = Control(HistoryWindow(main), velmar::win32::kHistoryCountersId);
+    constexpr std::size_t kChars = 128;
+    HANDLE process = OpenGame(main, PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE);
+    auto* remote = static_cast<char*>(
+        VirtualAllocEx(process, nullptr, sizeof(LVITEMW) + kChars * sizeof(wchar_t), MEM_COMMIT, PAGE_READWRITE));
+    std::wstring rows;
+    const auto rowCount = static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
+    for (int row = 0; row < rowCount; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            LVITEMW item{};
+            item.iSubItem = column;
+            item.pszText = reinterpret_cast<wchar_t*>(remote + sizeof item);
+            item.cchTextMax = kChars;
+            std::wstring text(kChars, L'\0');
+            WriteProcessMemory(process, remote, &item, sizeof item, nullptr);
+            SendMessageW(list, LVM_GETITEMTEXTW, row, reinterpret_cast<LPARAM>(remote));
+            ReadProcessMemory(process, remote + sizeof item, text.data(), kChars * sizeof(wchar_t), nullptr);
+            text.resize(text.find(L'\0'));
+            rows += (column == 0 ? (row == 0 ? L"" : L"\n") : L"\t") + text;
+        }
+    }
+    VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    CloseHandle(process);
+    return rows;
+}
+
+// The system's save dialog with this title, filled in with PATH and confirmed.
+void SaveAs(HWND main, const std::wstring& button, const std::wstring& title, const std::wstring& path)
+{
+    ClickAt(ScreenPlace(HistoryControl(main, button)));
+    HWND dialog = nullptr;
+    if (!WaitFor(20, [&] { return Shown(dialog = FindWindowW(L"#32770", title.c_str())); })) {
+        throw Failure(L"no dialog '" + title + L"'");
+    }
+    HWND name = nullptr;
+    for (const int id : {0x480 /* edt1 */, 0x47c /* cmb13 */}) {
+        name = name != nullptr ? name : GetDlgItem(dialog, id);
+    }
+    if (name == nullptr) {
+        throw Failure(L"no file name in the dialog '" + title + L"'");
+    }
+    SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
+    PostMessageW(Control(dialog, IDOK), BM_CLICK, 0, 0);
+    if (!WaitFor(20, [&] { return !Shown(dialog); })) {
+        throw Failure(L"the dialog '" + title + L"' stayed open");
+    }
+}
+
+std::wstring ClipboardText()
+{
+    std::wstring text;
+    if (OpenClipboard(nullptr) == FALSE) {
+        throw Failure(L"the clipboard cannot be opened");
+    }
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT); data != nullptr) {
+        text = static_cast<const wchar_t*>(GlobalLock(data));
+        GlobalUnlock(data);
+    }
+    CloseClipboard();
+    return text;
+}
+
 struct Subcommand {
     const wchar_t* name;
     const wchar_t* usage;
@@ -736,6 +859,56 @@ const std::vector<Subcommand> kSubcommands = {
      }},
     {L"memory", L": the game's resident memory (working set) in bytes", 0,
      [](HWND main, const Arguments&) { Print(std::to_wstring(ResidentBytes(main))); }},
+    {L"history-state", L": 'open' or 'closed', the Suchverlauf", 0,
+     [](HWND main, const Arguments&) {
+         HWND history = FindWindowW(velmar::win32::kHistoryClass, nullptr);
+         Print(Shown(history) && GetWindow(history, GW_OWNER) == main ? L"open" : L"closed");
+     }},
+    {L"history-text", L"NAME: the text of the Suchverlauf's state, notice, why, tried, step or board", 1,
+     [](HWND main, const Arguments& a) { Print(EditText(HistoryControl(main, a[0]))); }},
+    {L"history-wait-text", L"NAME TEXT SECONDS: until the Suchverlauf's NAME shows TEXT", 3,
+     [](HWND main, const Arguments& a) { Await(a[1], a[2], [&] { return EditText(HistoryControl(main, a[0])); }); }},
+    {L"history-counters", L": the counters, a line each: name, run, since Neu, tab-separated", 0,
+     [](HWND main, const Arguments&) { Print(Counters(main)); }},
+    {L"history-code", L": the pseudocode's highlighted line", 0,
+     [](HWND main, const Arguments&) {
+         HWND code = Control(HistoryWindow(main), velmar::win32::kHistoryCodeId);
+         const LRESULT line = SendMessageW(code, LB_GETCURSEL, 0, 0);
+         Print(line == LB_ERR ? L"" : ListLine(code, line));
+     }},
+    {L"history-stack", L": the queens of the search, one a line", 0,
+     [](HWND main, const Arguments&) {
+         HWND stack = Control(HistoryWindow(main), velmar::win32::kHistoryStackId);
+         const LRESULT lines = SendMessageW(stack, LB_GETCOUNT, 0, 0);
+         for (LRESULT i = 0; i < lines; ++i) {
+             Print(ListLine(stack, i));
+         }
+     }},
+    {L"history-click", L"NAME: a left click on the Suchverlauf's stepBack, goTo or copy", 1,
+     [](HWND main, const Arguments& a) { ClickAt(ScreenPlace(HistoryControl(main, a[0]))); }},
+    {L"history-set-step", L"N: writes N into the Suchverlauf's step field", 1,
+     [](HWND main, const Arguments& a) {
+         SendMessageW(HistoryControl(main, L"step"), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(a[0].c_str()));
+     }},
+    {L"history-save-log", L"PATH: Protokoll speichern into PATH, through the save dialog", 1,
+     [](HWND main, const Arguments& a) { SaveAs(main, L"saveLog", Wide(velmar::ui::kHistoryWords.saveLog), a[0]); }},
+    {L"history-save-picture", L"PATH: Bild des Spiels speichern into PATH, through the save dialog", 1,
+     [](HWND main, const Arguments& a) {
+         SaveAs(main, L"savePicture", Wide(velmar::ui::kHistoryWords.savePicture), a[0]);
+     }},
+    {L"history-close-box", L": the Suchverlauf's close box (WM_CLOSE, posted)", 0,
+     [](HWND main, const Arguments&) { PostMessageW(HistoryWindow(main), WM_CLOSE, 0, 0); }},
+    {L"history-place", L": the Suchverlauf's and the main window's frames on the screen, LEFT TOP RIGHT BOTTOM each", 0,
+     [](HWND main, const Arguments&) {
+         for (HWND window : {HistoryWindow(main), main}) {
+             const RECT place = ScreenPlace(window);
+             Print(std::to_wstring(place.left) + L" " + std::to_wstring(place.top) + L" " +
+                   std::to_wstring(place.right) + L" " + std::to_wstring(place.bottom));
+         }
+     }},
+    {L"clipboard", L": the text on the clipboard", 0, [](HWND, const Arguments&) { Print(ClipboardText()); }},
+    {L"foreground", L": the title of the window that has the activation", 0,
+     [](HWND, const Arguments&) { Print(Text(GetForegroundWindow())); }},
     {L"info-open", L": Info (BM_CLICK, posted), waits for the dialog, prints its Label1", 0,
      [](HWND main, const Arguments&) {
          PostMessageW(Control(main, ControlId(Control::cmdInfo)), BM_CLICK, 0, 0);

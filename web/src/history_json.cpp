@@ -15,16 +15,6 @@ using json::Field;
 using json::List;
 using json::Quoted;
 
-int CommandIndex(ui::CommandId id)
-{
-    for (std::size_t i = 0; i < ui::kCommands.size(); ++i) {
-        if (ui::kCommands[i].id == id) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
-}
-
 std::string_view MarkName(ui::CellMark mark)
 {
     switch (mark) {
@@ -47,7 +37,7 @@ std::string_view MarkName(ui::CellMark mark)
 std::string HistoryDescription()
 {
     const ui::HistoryWords& words = ui::kHistoryWords;
-    const int stepBack = CommandIndex(ui::CommandId::StepBack);
+    const int stepBack = ui::CommandIndex(ui::CommandId::StepBack);
     return "{" + Field("title", Quoted(ui::kHistoryTitle)) + Field("counters", Quoted(words.counters)) +
            Field("runColumn", Quoted(words.runColumn)) + Field("sinceNeuColumn", Quoted(words.sinceNeuColumn)) +
            Field("stack", Quoted(words.stack)) + Field("code", Quoted(words.code)) + Field("why", Quoted(words.why)) +
@@ -60,7 +50,7 @@ std::string HistoryDescription()
            Field("darkSquare", Quoted(CssColour(layout::CheckerboardColour(1)))) +
            Field("stepBackCommand", std::to_string(stepBack)) +
            Field("stepBackText", Quoted(ui::kCommands.at(static_cast<std::size_t>(stepBack)).text)) +
-           Field("toggleCommand", std::to_string(CommandIndex(ui::CommandId::History))) +
+           Field("toggleCommand", std::to_string(ui::CommandIndex(ui::CommandId::History))) +
            Field("largestStep", std::to_string(dom::kLargestInputValue), true) + "}";
 }
 

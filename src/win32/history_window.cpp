@@ -1,0 +1,584 @@
+#include "history_window.h"
+
+#include "win32.h"
+
+#include <commctrl.h>
+#include <commdlg.h>
+#include <objidl.h>
+
+#include <gdiplus.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "command_table.h"
+#include "control_ids.h"
+#include "layout.h"
+#include "screen_fit.h"
+#include "text.h"
+
+namespace velmar::win32 {
+namespace {
+
+constexpr wchar_t kSmallBoardClass[] = L"VelmarKleinesBrett";
+constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+constexpr int kClientWidth = 600;  // pixels at 96 dpi, as every place below
+constexpr int kClientHeight = 708;
+constexpr int kCell = 20;  // a square of the small board
+constexpr int kLastStep = 1'000'000;
+constexpr DWORD kText = WS_CHILD | WS_VISIBLE | ES_READONLY | ES_MULTILINE;
+constexpr DWORD kLabel = WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX;
+constexpr DWORD kButton = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
+constexpr DWORD kList = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | LBS_NOINTEGRALHEIGHT;
+const CLSID kPngEncoder = {0x557cf406, 0x1a04, 0x11d3, {0x9a, 0x73, 0x00, 0x00, 0xf8, 0x1e, 0xf3, 0x2e}};
+
+// A control of the window, in the order of the keyboard's Tab; a label comes
+// right before the control it names, where a screen reader looks for it.
+struct Part {
+    int id;  // 0 for a label
+    const wchar_t* windowClass;
+    std::string_view caption;
+    DWORD style;
+    DWORD exStyle;
+    RECT place;  // left, top, right, bottom
+};
+
+constexpr RECT At(int left, int top, int width, int height)
+{
+    return {left, top, left + width, top + height};
+}
+
+std::string_view StepBackText()
+{
+    return ui::kCommands.at(static_cast<std::size_t>(ui::CommandIndex(ui::CommandId::StepBack))).text;
+}
+
+const ui::HistoryWords& kWords = ui::kHistoryWords;
+
+const Part kParts[] = {
+    {kHistoryStateId, L"EDIT", "", kText | WS_TABSTOP, 0, At(8, 8, 584, 16)},
+    {kHistoryNoticeId, L"EDIT", "", kText | WS_TABSTOP, 0, At(8, 26, 584, 16)},
+    {kHistoryStepBackId, L"BUTTON", StepBackText(), kButton, 0, At(8, 46, 110, 24)},
+    {0, L"STATIC", kWords.stepField, kLabel, 0, At(126, 50, 46, 16)},
+    {kHistoryStepId, L"EDIT", "1", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_NUMBER | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE,
+     At(174, 47, 90, 22)},
+    {kHistoryStepArrowsId, UPDOWN_CLASSW, "",
+     WS_CHILD | WS_VISIBLE | UDS_AUTOBUDDY | UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_NOTHOUSANDS, 0,
+     At(0, 0, 0, 0)},
+    {kHistoryGoToId, L"BUTTON", kWords.goToStep, kButton, 0, At(272, 46, 90, 24)},
+    {0, L"STATIC", kWords.counters, kLabel, 0, At(8, 78, 404, 16)},
+    {kHistoryCountersId, WC_LISTVIEWW, "",
+     WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_NOSORTHEADER | LVS_SHOWSELALWAYS,
+     WS_EX_CLIENTEDGE, At(8, 96, 404, 148)},
+    {0, L"STATIC", kWords.smallBoard, kLabel, 0, At(424, 78, 168, 16)},
+    {kHistoryBoardId, kSmallBoardClass, "", WS_CHILD | WS_VISIBLE, 0,
+     At(424, 96, kCell* kBoardSize + 1, kCell* kBoardSize + 1)},
+    {0, L"STATIC", kWords.stack, kLabel, 0, At(8, 262, 584, 16)},
+    {kHistoryStackId, L"LISTBOX", "", kList, WS_EX_CLIENTEDGE, At(8, 280, 584, 96)},
+    {0, L"STATIC", kWords.code, kLabel, 0, At(8, 382, 584, 16)},
+    {kHistoryCodeId, L"LISTBOX", "", kList, WS_EX_CLIENTEDGE, At(8, 400, 584, 176)},
+    {0, L"STATIC", kWords.why, kLabel, 0, At(8, 582, 584, 16)},
+    {kHistoryWhyId, L"EDIT", "", kText | WS_TABSTOP, 0, At(8, 600, 584, 40)},
+    {kHistoryTriedId, L"EDIT", "", kText | WS_TABSTOP, 0, At(8, 642, 584, 28)},
+    {kHistoryCopyId, L"BUTTON", kWords.copyLog, kButton, 0, At(8, 676, 140, 24)},
+    {kHistorySaveLogId, L"BUTTON", kWords.saveLog, kButton, 0, At(156, 676, 160, 24)},
+    {kHistorySavePictureId, L"BUTTON", kWords.savePicture, kButton, 0, At(324, 676, 210, 24)},
+};
+
+// Labels end with a colon; the texts of a page come later.
+std::wstring CaptionOf(const Part& part)
+{
+    return Widen(part.caption) + (part.id == 0 ? L":" : L"");
+}
+
+void SetTextOf(HWND control, const std::string& text)
+{
+    SetWindowTextW(control, Widen(text).c_str());
+}
+
+bool WriteFileBytes(const std::wstring& path, std::string_view bytes)
+{
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    DWORD written = 0;
+    const bool complete = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) != 0 &&
+                          written == bytes.size();
+    return CloseHandle(file) != 0 && complete;
+}
+
+// GDI+ is a system library, and its PNG encoder writes what every viewer reads.
+bool WritePng(HBITMAP bitmap, const std::wstring& path)
+{
+    const Gdiplus::GdiplusStartupInput input;
+    ULONG_PTR token = 0;
+    if (Gdiplus::GdiplusStartup(&token, &input, nullptr) != Gdiplus::Ok) {
+        return false;
+    }
+    bool written = false;
+    {
+        Gdiplus::Bitmap image(bitmap, nullptr);
+        written = image.Save(path.c_str(), &kPngEncoder, nullptr) == Gdiplus::Ok;
+    }
+    Gdiplus::GdiplusShutdown(token);
+    return written;
+}
+
+// The window's client area as it stands on the screen.
+HBITMAP PictureOf(HWND window)
+{
+    RECT client;
+    GetClientRect(window, &client);
+    HDC screen = GetDC(window);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP picture = CreateCompatibleBitmap(screen, client.right, client.bottom);
+    HGDIOBJ previous = SelectObject(memory, picture);
+    BitBlt(memory, 0, 0, client.right, client.bottom, screen, 0, 0, SRCCOPY);
+    SelectObject(memory, previous);
+    DeleteDC(memory);
+    ReleaseDC(window, screen);
+    return picture;
+}
+
+void CannotWrite(HWND owner, const std::wstring& path)
+{
+    MessageBoxW(owner, (L"Die Datei \"" + path + L"\" lässt sich nicht schreiben.").c_str(),
+                Widen(ui::kHistoryTitle).c_str(), MB_ICONWARNING);
+}
+
+// The work area of the screen a window lies on.
+layout::Rect WorkAreaOf(HWND window)
+{
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    const RECT& work = monitor.rcWork;
+    return {work.left, work.top, work.right - work.left, work.bottom - work.top};
+}
+
+}  // namespace
+
+HistoryWindow::HistoryWindow(HINSTANCE instance, HWND pictured, const GdiObjects& gdi, const Scale& scale,
+                             const Palette& palette, std::function<void(ui::Input)> deliver,
+                             std::function<std::string()> log)
+    : instance_(instance),
+      pictured_(pictured),
+      gdi_(gdi),
+      scale_(scale),
+      palette_(palette),
+      deliver_(std::move(deliver)),
+      log_(std::move(log))
+{}
+
+void HistoryWindow::SetOpen(bool open)
+{
+    open_ = open;
+    if (!open) {
+        if (window_ != nullptr) {
+            ShowWindow(window_, SW_HIDE);
+        }
+        return;
+    }
+    if (window_ == nullptr) {
+        Create();
+    }
+    if (IsWindowVisible(pictured_) != FALSE && IsWindowVisible(window_) == FALSE) {
+        Place();
+        // The keys stay with the game.
+        ShowWindow(window_, SW_SHOWNOACTIVATE);
+    }
+}
+
+void HistoryWindow::OwnerShown()
+{
+    if (open_) {
+        SetOpen(true);
+    }
+}
+
+void HistoryWindow::Create()
+{
+    RegisterWindowClass(instance_, kHistoryClass, WindowProc, 0, &gdi_);
+    RegisterWindowClass(instance_, kSmallBoardClass, SmallBoardProc);
+    window_ = CreateWindowExW(0, kHistoryClass, Widen(ui::kHistoryTitle).c_str(), kWindowStyle, CW_USEDEFAULT,
+                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, pictured_, nullptr, instance_, this);
+    BuildControls();
+}
+
+void HistoryWindow::BuildControls()
+{
+    const auto px = [this](LONG pixels) { return MulDiv(pixels, scale_.dpi, USER_DEFAULT_SCREEN_DPI); };
+    for (const Part& part : kParts) {
+        HWND control = CreateWindowExW(part.exStyle, part.windowClass, CaptionOf(part).c_str(), part.style,
+                                       px(part.place.left), px(part.place.top), px(part.place.right - part.place.left),
+                                       px(part.place.bottom - part.place.top), window_,
+                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(part.id)), instance_, nullptr);
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(gdi_.messageFont), FALSE);
+    }
+    SendMessageW(Item(kHistoryStepArrowsId), UDM_SETRANGE32, 1, kLastStep);
+    ShowWindow(Item(kHistoryNoticeId), SW_HIDE);
+    for (const std::string_view line : ui::kPseudocode) {
+        SendMessageW(Item(kHistoryCodeId), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(line).c_str()));
+    }
+    HWND counters = Item(kHistoryCountersId);
+    SendMessageW(counters, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+    const std::string_view headers[] = {kWords.counters, kWords.runColumn, kWords.sinceNeuColumn};
+    const int widths[] = {244, 76, 76};
+    for (int column = 0; column < 3; ++column) {
+        std::wstring header = Widen(headers[column]);
+        LVCOLUMNW entry{};
+        entry.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT;
+        entry.fmt = column == 0 ? LVCFMT_LEFT : LVCFMT_RIGHT;
+        entry.cx = px(widths[column]);
+        entry.pszText = header.data();
+        SendMessageW(counters, LVM_INSERTCOLUMNW, column, reinterpret_cast<LPARAM>(&entry));
+    }
+    for (int row = 0; row < static_cast<int>(std::tuple_size_v<decltype(ui::HistoryPage::counters)>); ++row) {
+        LVITEMW item{};
+        item.mask = LVIF_TEXT;
+        item.iItem = row;
+        item.pszText = const_cast<wchar_t*>(L"");
+        SendMessageW(counters, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
+    }
+}
+
+// Beside the main window, never over it, as far as the screen allows.
+void HistoryWindow::Place()
+{
+    RECT frame{0, 0, MulDiv(kClientWidth, scale_.dpi, USER_DEFAULT_SCREEN_DPI),
+               MulDiv(kClientHeight, scale_.dpi, USER_DEFAULT_SCREEN_DPI)};
+    AdjustWindowRectEx(&frame, kWindowStyle, FALSE, 0);
+    RECT main;
+    GetWindowRect(pictured_, &main);
+    const layout::Rect place =
+        ui::BesideWindow({main.left, main.top, main.right - main.left, main.bottom - main.top},
+                         frame.right - frame.left, frame.bottom - frame.top, WorkAreaOf(pictured_));
+    SetWindowPos(window_, nullptr, place.left, place.top, place.width, place.height, SWP_NOACTIVATE | SWP_NOZORDER);
+}
+
+void HistoryWindow::Show(const ui::HistoryPage& page, bool announce)
+{
+    const ui::HistoryPage* before = shown_ ? &*shown_ : nullptr;
+    const std::pair<int, std::string ui::HistoryPage::*> texts[] = {{kHistoryStateId, &ui::HistoryPage::state},
+                                                                    {kHistoryNoticeId, &ui::HistoryPage::notice},
+                                                                    {kHistoryWhyId, &ui::HistoryPage::why},
+                                                                    {kHistoryTriedId, &ui::HistoryPage::tried}};
+    for (const auto& [id, field] : texts) {
+        if (before == nullptr || before->*field != page.*field) {
+            SetTextOf(Item(id), page.*field);
+        }
+    }
+    if (before == nullptr || before->notice.empty() != page.notice.empty()) {
+        ShowWindow(Item(kHistoryNoticeId), page.notice.empty() ? SW_HIDE : SW_SHOWNA);
+    }
+    ShowStep(page.step);
+    ShowCounters(page);
+    ShowStack(page);
+    if (before == nullptr || before->codeLine != page.codeLine) {
+        SendMessageW(Item(kHistoryCodeId), LB_SETCURSEL, page.codeLine, 0);
+    }
+    if (before == nullptr || before->board != page.board) {
+        HWND board = Item(kHistoryBoardId);
+        SetTextOf(board, ui::SmallBoardWords(page.board));
+        InvalidateRect(board, nullptr, FALSE);
+    }
+    shown_ = page;
+    if (announce) {
+        // Only now does a screen reader hear it: at a fast tempo a new reason would drown everything.
+        NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, Item(kHistoryWhyId), OBJID_CLIENT, CHILDID_SELF);
+    }
+}
+
+// What the player types stays until the field loses the keyboard.
+void HistoryWindow::ShowStep(std::int64_t step)
+{
+    HWND field = Item(kHistoryStepId);
+    const std::wstring text = std::to_wstring(std::max<std::int64_t>(step, 1));
+    wchar_t shown[32] = {};
+    GetWindowTextW(field, shown, static_cast<int>(std::size(shown)));
+    if (GetFocus() != field && text != shown) {
+        SetWindowTextW(field, text.c_str());
+    }
+}
+
+void HistoryWindow::ShowCounters(const ui::HistoryPage& page)
+{
+    HWND counters = Item(kHistoryCountersId);
+    for (std::size_t row = 0; row < page.counters.size(); ++row) {
+        const ui::CounterRow& counter = page.counters[row];
+        const ui::CounterRow* before = shown_ ? &shown_->counters[row] : nullptr;
+        const std::pair<bool, std::string> cells[] = {
+            {before == nullptr || before->name != counter.name, std::string(counter.name)},
+            {before == nullptr || before->run != counter.run, std::to_string(counter.run)},
+            {before == nullptr || before->sinceNeu != counter.sinceNeu, std::to_string(counter.sinceNeu)},
+        };
+        for (int column = 0; column < 3; ++column) {
+            if (!cells[column].first) {
+                continue;
+            }
+            std::wstring text = Widen(cells[column].second);
+            LVITEMW item{};
+            item.iSubItem = column;
+            item.pszText = text.data();
+            SendMessageW(counters, LVM_SETITEMTEXTW, row, reinterpret_cast<LPARAM>(&item));
+        }
+    }
+}
+
+void HistoryWindow::ShowStack(const ui::HistoryPage& page)
+{
+    HWND stack = Item(kHistoryStackId);
+    const std::vector<std::string> none;
+    const std::vector<std::string>& before = shown_ ? shown_->stack : none;
+    for (std::size_t row = before.size(); row > page.stack.size(); --row) {
+        SendMessageW(stack, LB_DELETESTRING, row - 1, 0);
+    }
+    for (std::size_t row = 0; row < page.stack.size(); ++row) {
+        if (row < before.size() && before[row] == page.stack[row]) {
+            continue;
+        }
+        if (row < before.size()) {
+            SendMessageW(stack, LB_DELETESTRING, row, 0);
+        }
+        SendMessageW(stack, LB_INSERTSTRING, row, reinterpret_cast<LPARAM>(Widen(page.stack[row]).c_str()));
+    }
+}
+
+LRESULT CALLBACK HistoryWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto* self = static_cast<HistoryWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        self->window_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<HistoryWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    return self != nullptr ? self->HandleMessage(message, wParam, lParam)
+                           : DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT HistoryWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_COMMAND:
+        if (HIWORD(wParam) == BN_CLICKED) {
+            OnCommand(LOWORD(wParam));
+        }
+        return 0;
+    case WM_ACTIVATE:
+        // The control that had the keyboard gets it back, as in a dialog.
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            RememberFocus();
+        } else {
+            SetFocus(focus_ != nullptr ? focus_ : GetNextDlgTabItem(window_, nullptr, FALSE));
+        }
+        return 0;
+    case WM_CLOSE:
+        Toggle();
+        return 0;
+    default:
+        break;
+    }
+    return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+void HistoryWindow::RememberFocus()
+{
+    HWND focus = GetFocus();
+    if (IsChild(window_, focus) != FALSE) {
+        focus_ = focus;
+    }
+}
+
+// IDOK and IDCANCEL are Enter and Escape, as the dialog keys give them.
+void HistoryWindow::OnCommand(int id)
+{
+    switch (id) {
+    case IDCANCEL:
+        Toggle();
+        break;
+    case IDOK:
+        if (GetFocus() == Item(kHistoryStepId)) {
+            GoToStep();
+        }
+        break;
+    case kHistoryStepBackId:
+        deliver_({ui::InputKind::Command, ui::CommandIndex(ui::CommandId::StepBack)});
+        break;
+    case kHistoryGoToId:
+        GoToStep();
+        break;
+    case kHistoryCopyId:
+        CopyLog();
+        break;
+    case kHistorySaveLogId:
+        SaveLog();
+        break;
+    case kHistorySavePictureId:
+        SavePicture();
+        break;
+    default:
+        break;
+    }
+}
+
+// Its close box and Escape close it as its key does, so that it is kept closed.
+void HistoryWindow::Toggle()
+{
+    deliver_({ui::InputKind::Command, ui::CommandIndex(ui::CommandId::History)});
+}
+
+void HistoryWindow::GoToStep()
+{
+    wchar_t typed[32] = {};
+    GetWindowTextW(Item(kHistoryStepId), typed, static_cast<int>(std::size(typed)));
+    const long step = std::wcstol(typed, nullptr, 10);
+    deliver_({ui::InputKind::GoToStep, static_cast<int>(std::clamp<long>(step, 0, kLastStep))});
+}
+
+void HistoryWindow::CopyLog() const
+{
+    const std::wstring text = WithWindowsLineEnds(Widen(log_()));
+    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    if (memory == nullptr) {
+        return;
+    }
+    std::copy_n(text.c_str(), text.size() + 1, static_cast<wchar_t*>(GlobalLock(memory)));
+    GlobalUnlock(memory);
+    if (OpenClipboard(window_) == FALSE) {
+        GlobalFree(memory);
+        return;
+    }
+    EmptyClipboard();
+    if (SetClipboardData(CF_UNICODETEXT, memory) == nullptr) {
+        GlobalFree(memory);
+    }
+    CloseClipboard();
+}
+
+// The log as every front end gives it: UTF-8, a line a step.
+void HistoryWindow::SaveLog() const
+{
+    if (const std::optional<std::wstring> path =
+            AskForPath(kWords.saveLog, kWords.logFile, L"Text (*.txt)\0*.txt\0", L"txt")) {
+        if (!WriteFileBytes(*path, log_())) {
+            CannotWrite(window_, *path);
+        }
+    }
+}
+
+void HistoryWindow::SavePicture() const
+{
+    if (const std::optional<std::wstring> path =
+            AskForPath(kWords.savePicture, kWords.pictureFile, L"PNG (*.png)\0*.png\0", L"png")) {
+        HBITMAP picture = PictureOf(pictured_);
+        const bool written = WritePng(picture, *path);
+        DeleteObject(picture);
+        if (!written) {
+            CannotWrite(window_, *path);
+        }
+    }
+}
+
+// The main window takes no input while the dialog is open, as under the info
+// dialog: a search waits in this event processing until it closes.
+std::optional<std::wstring> HistoryWindow::AskForPath(std::string_view title, std::string_view file,
+                                                      const wchar_t* filter, const wchar_t* extension) const
+{
+    std::wstring path = Widen(file);
+    path.resize(MAX_PATH * 4, L'\0');
+    const std::wstring caption = Widen(title);
+    OPENFILENAMEW dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = window_;
+    dialog.lpstrFilter = filter;
+    dialog.lpstrFile = path.data();
+    dialog.nMaxFile = static_cast<DWORD>(path.size());
+    dialog.lpstrTitle = caption.c_str();
+    dialog.lpstrDefExt = extension;
+    dialog.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_HIDEREADONLY;
+    const bool mainTookInput = IsWindowEnabled(pictured_) != FALSE;
+    EnableWindow(pictured_, FALSE);
+    const bool chosen = GetSaveFileNameW(&dialog) != FALSE;
+    EnableWindow(pictured_, mainTookInput ? TRUE : FALSE);
+    if (!chosen) {
+        return std::nullopt;
+    }
+    path.resize(path.find(L'\0'));
+    return path;
+}
+
+LRESULT CALLBACK HistoryWindow::SmallBoardProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != WM_PAINT) {
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(window, &paint);
+    const auto* self = reinterpret_cast<const HistoryWindow*>(GetWindowLongPtrW(GetParent(window), GWLP_USERDATA));
+    RECT client;
+    GetClientRect(window, &client);
+    HDC memory = CreateCompatibleDC(dc);
+    HBITMAP picture = CreateCompatibleBitmap(dc, client.right, client.bottom);
+    HGDIOBJ previous = SelectObject(memory, picture);
+    FillRect(memory, &client, GetSysColorBrush(COLOR_BTNFACE));
+    if (self != nullptr && self->shown_) {
+        self->PaintSmallBoard(memory);
+    }
+    BitBlt(dc, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
+    SelectObject(memory, previous);
+    DeleteObject(picture);
+    DeleteDC(memory);
+    EndPaint(window, &paint);
+    return 0;
+}
+
+// The queens, the square last tested framed red, its attacker ringed red,
+// the line between them pale red, and a dot where the waiting queen goes on.
+void HistoryWindow::PaintSmallBoard(HDC dc) const
+{
+    const COLORREF attack = RGB(0xD0, 0x20, 0x20);
+    const int cell = MulDiv(kCell, scale_.dpi, USER_DEFAULT_SCREEN_DPI);
+    const int inset = MulDiv(3, scale_.dpi, USER_DEFAULT_SCREEN_DPI);
+    HPEN thin = CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
+    HPEN attackerPen = CreatePen(PS_SOLID, MulDiv(3, scale_.dpi, USER_DEFAULT_SCREEN_DPI), attack);
+    HPEN triedPen = CreatePen(PS_SOLID, MulDiv(2, scale_.dpi, USER_DEFAULT_SCREEN_DPI), attack);
+    HGDIOBJ oldPen = SelectObject(dc, thin);
+    HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(DC_BRUSH));
+    for (std::int16_t i = 0; i < kSquares; ++i) {
+        const ui::Cell& square = shown_->board[static_cast<std::size_t>(i)];
+        const int left = SpalteOf(i) * cell;
+        const int top = ZeileOf(i) * cell;
+        SelectObject(dc, thin);
+        SetDCBrushColor(dc, square.mark == ui::CellMark::Line ? RGB(0xFF, 0xC8, 0xC8)
+                                                              : palette_(layout::CheckerboardColour(i)));
+        Rectangle(dc, left, top, left + cell + 1, top + cell + 1);
+        if (square.mark == ui::CellMark::Next) {
+            SetDCBrushColor(dc, RGB(0, 0, 0));
+            const int centre = cell / 2;
+            Ellipse(dc, left + centre - 2, top + centre - 2, left + centre + 3, top + centre + 3);
+        }
+        if (square.dame != kNone) {
+            SelectObject(dc, square.mark == ui::CellMark::Attacker ? attackerPen : thin);
+            SetDCBrushColor(dc, layout::kDameFill.at(static_cast<std::size_t>(square.dame)));
+            Ellipse(dc, left + inset, top + inset, left + cell - inset + 1, top + cell - inset + 1);
+        }
+        if (square.mark == ui::CellMark::Tried) {
+            SelectObject(dc, triedPen);
+            SelectObject(dc, GetStockObject(NULL_BRUSH));
+            Rectangle(dc, left + 2, top + 2, left + cell - 1, top + cell - 1);
+            SelectObject(dc, GetStockObject(DC_BRUSH));
+        }
+    }
+    SelectObject(dc, oldPen);
+    SelectObject(dc, oldBrush);
+    DeleteObject(thin);
+    DeleteObject(attackerPen);
+    DeleteObject(triedPen);
+}
+
+}  // namespace velmar::win32
