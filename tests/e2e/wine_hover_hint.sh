@@ -33,12 +33,13 @@ wait_status "... lösbar ..."
 back_to_the_same_pixel || fail "back on the pixel it left, the mouse still reads '$(status)'"
 wait_status "... freies Feld ..."
 
-# The context menu opens under the resting mouse; Tipp, the fourth item, by the keys.
+# The context menu opens under the resting mouse; Tipp by the keys.
 hover 2 4
 wait_status "... freies Feld ..."
 xdotool click 3
 probe wait-popup 20 || fail "no context menu after a right click"
-xdotool key Down Down Down Down Return
+mapfile -t keys < <(probe menu-keys Tipp)
+xdotool key "${keys[@]}"
 wait_status "... lösbar ..."
 stays status_is "... lösbar ..." || fail "the menu closed over a resting mouse and the status became '$(status)'"
 end_game

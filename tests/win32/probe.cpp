@@ -553,7 +553,8 @@ std::size_t CommandIndex(const std::wstring& text)
 // An item of the context menu by its text, "Tempo/Sofort" in the submenu:
 // the menu as the command table builds it, walked with the keys, which pass
 // over separators.
-void ChooseFromMenu(HWND main, const std::wstring& path)
+// The keys that choose the item TEXT, or Tempo/TEXT, in the context menu just opened.
+std::vector<std::wstring> MenuKeys(const std::wstring& path)
 {
     const std::size_t slash = path.find(L'/');
     const bool inTempo = slash != std::wstring::npos;
@@ -566,23 +567,30 @@ void ChooseFromMenu(HWND main, const std::wstring& path)
     if (velmar::ui::InTempoMenu(chosen) != inTempo) {
         throw Failure(L"'" + path + L"' is not where the menu has it");
     }
-    // The submenu "Tempo" comes first in the menu.
-    int downs = inTempo ? 0 : 1;
-    for (std::size_t i = 0; i < index; ++i) {
-        downs += velmar::ui::InTempoMenu(velmar::ui::kCommands[i]) == inTempo ? 1 : 0;
-    }
-    OpenMenu(main);
-    PressKey(L"Down");  // the first item
+    std::vector<std::wstring> keys{L"Down"};  // the first item, the submenu "Tempo"
     if (inTempo) {
-        PressKey(L"Right");  // opens the submenu on its first item
-        if (!WaitFor(20, [] { return ShownMenus() > 1; })) {
+        keys.emplace_back(L"Right");  // opens the submenu on its first item
+    } else {
+        keys.emplace_back(L"Down");
+    }
+    for (std::size_t i = 0; i < index; ++i) {
+        if (velmar::ui::InTempoMenu(velmar::ui::kCommands[i]) == inTempo) {
+            keys.emplace_back(L"Down");
+        }
+    }
+    keys.emplace_back(L"Return");
+    return keys;
+}
+
+void ChooseFromMenu(HWND main, const std::wstring& path)
+{
+    OpenMenu(main);
+    for (const std::wstring& key : MenuKeys(path)) {
+        PressKey(key);
+        if (key == L"Right" && !WaitFor(20, [] { return ShownMenus() > 1; })) {
             throw Failure(L"the submenu Tempo did not open");
         }
     }
-    for (int i = 0; i < downs; ++i) {
-        PressKey(L"Down");
-    }
-    PressKey(L"Return");
     if (!WaitFor(20, [] { return ShownMenus() == 0; })) {
         throw Failure(L"the menu stayed open after Return on '" + path + L"'");
     }
@@ -837,6 +845,12 @@ const std::vector<Subcommand> kSubcommands = {
      [](HWND main, const Arguments&) { OpenMenu(main); }},
     {L"menu", L"TEXT: the context menu's item, Tempo/TEXT in the submenu, chosen with the keys", 1,
      [](HWND main, const Arguments& a) { ChooseFromMenu(main, a[0]); }},
+    {L"menu-keys", L"TEXT: the keys, one a line, that choose TEXT or Tempo/TEXT in a context menu just opened", 1,
+     [](HWND, const Arguments& a) {
+         for (const std::wstring& key : MenuKeys(a[0])) {
+             Print(key);
+         }
+     }},
     {L"command", L"TEXT: posts the command of the context menu's item TEXT, as its key does", 1,
      [](HWND main, const Arguments& a) {
          PostMessageW(main, WM_COMMAND, velmar::win32::CommandId(CommandIndex(a[0])), 0);
