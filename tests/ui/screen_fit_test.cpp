@@ -11,15 +11,18 @@ bool Inside(const layout::Rect& inner, const layout::Rect& outer)
            inner.top + inner.height <= outer.top + outer.height;
 }
 
+// Where a window goes on a screen with this much room.
+struct PlaceCase {
+    const char* what;
+    layout::Rect available;
+    int left;
+    int top;
+};
+
 TEST(ScreenFit, TheWindowOpensWhereItWantsWhenItFitsAndOtherwiseJustInside)
 {
     const layout::Rect wanted{147, 142, 458, 314};
-    const struct {
-        const char* what;
-        layout::Rect available;
-        int left;
-        int top;
-    } cases[] = {
+    const PlaceCase cases[] = {
         {"fits", {0, 0, 1024, 768}, 147, 142},
         {"a 1280 x 900 screen at scale 2", {0, 0, 640, 450}, 147, 136},
         {"a panel on the left", {200, 0, 1080, 900}, 200, 142},
@@ -42,12 +45,7 @@ TEST(ScreenFit, TheWindowOpensWhereItWantsWhenItFitsAndOtherwiseJustInside)
 TEST(ScreenFit, AWindowBesideTheGameOpensRightOfItAndMovesOnlyAsFarAsTheScreenNeeds)
 {
     const layout::Rect game{147, 142, 464, 340};
-    const struct {
-        const char* what;
-        layout::Rect available;
-        int left;
-        int top;
-    } cases[] = {
+    const PlaceCase cases[] = {
         {"room to the right", {0, 0, 1920, 1080}, 619, 142},
         {"too little room: over the game's right part, on the screen", {0, 0, 1024, 768}, 384, 0},
         {"a screen to the right of the game's", {1920, 0, 1920, 1080}, 1920, 142},
