@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The search in velmar.exe under wine (run inside tests/e2e/in_xvfb.sh): the
 # longest search, queens by hand on (5,2) then (1,3), at "Sofort" from the
-# click on "Lösung" to eight markers on screen; and at "Langsam" how soon a
-# Stop click shows "... Unterbrechung ...", three times each.
-#   WINEPREFIX=$PWD/build/windows/wine tests/e2e/in_xvfb.sh bench/wine_search.sh \
+# click on "Lösung" to eight markers on screen, with the Suchverlauf closed and
+# open, five times each; and at "Langsam" how soon a Stop click shows
+# "... Unterbrechung ...", three times.
+#   VELMAR_SCREEN=1600x1000 WINEPREFIX=$PWD/build/windows/wine tests/e2e/in_xvfb.sh bench/wine_search.sh \
 #     build/windows/src/velmar.exe build/windows/tests/win32/velmar_probe.exe
 . "$(dirname "$0")/../tests/e2e/wine_lib.sh"
 XPROBE="$(dirname "$0")/../tests/e2e/xprobe.py"
@@ -11,14 +12,21 @@ status_line="232 292 116 17"   # inside the status line's frame
 
 stop_game() { kill "$GAME_PID"; wait "$GAME_PID" 2>/dev/null || true; GAME_PID=""; }
 
-for attempt in 1 2 3; do
-  start_wine_game --tempo sofort
-  place_longest_start
-  wait_markers "5,2 1,3 - - - - - -" 20
-  read -r seconds squares < <("$XPROBE" solve "$WINDOW" 120 $(button Loesung) "5,2 2,3 0,4 1,1 3,5 4,7 6,0 7,6")
-  [ "$seconds" != timeout ] || fail "the search did not end on its board: '$squares'"
-  echo "Sofort, longest search $attempt: $seconds s from the click to eight markers on screen"
-  stop_game
+# With the Suchverlauf closed and open, alternating: its window lies beside the
+# game's on a screen wide enough for both (VELMAR_SCREEN=1600x1000).
+for attempt in 1 2 3 4 5; do
+  for verlauf in "" --verlauf; do
+    # shellcheck disable=SC2086
+    start_wine_game --tempo sofort --keine-einstellungen $verlauf
+    place_longest_start
+    wait_markers "5,2 1,3 - - - - - -" 20
+    read -r seconds squares < <("$XPROBE" solve "$WINDOW" 120 $(button Loesung) "5,2 2,3 0,4 1,1 3,5 4,7 6,0 7,6")
+    [ "$seconds" != timeout ] || fail "the search did not end on its board: '$squares'"
+    shown=closed
+    [ -z "$verlauf" ] || shown=open
+    echo "Sofort, longest search $attempt, Suchverlauf $shown: $seconds s from the click to eight markers on screen"
+    stop_game
+  done
 done
 
 for attempt in 1 2 3; do
