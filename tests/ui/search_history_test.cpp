@@ -36,6 +36,17 @@ struct Start {
     std::vector<RowColumn> byHand;
 };
 
+// A run's name in the test list: its random start's draws or its queens by hand.
+void PrintTo(const Start& start, std::ostream* out)
+{
+    for (const std::int16_t draw : start.draws) {
+        *out << "draw" << draw << '_';
+    }
+    for (const RowColumn& square : start.byHand) {
+        *out << "hand" << square.first << square.second << '_';
+    }
+}
+
 class EveryStepTest : public SearchHistoryTest, public ::testing::WithParamInterface<Start> {};
 
 TEST_P(EveryStepTest, TheCountersAreTheCoresAndTheStackFollowsTheTable)
