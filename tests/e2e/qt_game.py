@@ -11,7 +11,8 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 MAIN_CAPTION = "Velmar - Problem"
-WINDOWS = {"Info über Velmar - Problem": "Info", "Hilfe zu Velmar": "Hilfe"}
+HISTORY_CAPTION = "Suchverlauf"
+WINDOWS = {"Info über Velmar - Problem": "Info", "Hilfe zu Velmar": "Hilfe", HISTORY_CAPTION: "Suchverlauf"}
 BUTTONS = {"Info": "cmdInfo", "Neu": "cmdClear", "Setzen": "cmdSetzen", "Lösung": "cmdStart", "Weiter": "cmdStart",
            "Stop": "cmdStop", "Ende": "cmdExit", "Check": "cmdCheck"}
 CHECK_BOX = "Besetzte Felder anzeigen"
@@ -183,6 +184,29 @@ class QtGame:
         self.pump()
         open_windows = [WINDOWS[w.name] for w in self.children(self.app) if w.name in WINDOWS and self.showing(w)]
         return open_windows + (["menu"] if any(self.showing(menu) for menu in self.menus) else [])
+
+    def history(self):
+        """The Suchverlauf as the scenarios check it; its labels have no text of
+        their own for AT-SPI, so each is read by its name and found by its place."""
+        window = self.top_level(HISTORY_CAPTION)
+        if window is None or not self.showing(window):
+            return {"open": False}
+        parts = self.children(window)
+        labels = [c for c in parts if c.getRoleName() == "label"]
+        code = next(c for c in parts if c.name == "Die Suche in Pseudocode")
+        lit = [line.name for line in self.children(code) if line.getState().contains(self.pyatspi.STATE_SELECTED)]
+        # The reason's label follows the pseudocode; it bears the reason as its
+        # name once a reason was announced, "Warum" before.
+        why = parts[parts.index(code) + 1]
+        counters = next(c for c in parts if c.name == "Zähler").queryTable()
+        return {
+            "open": True,
+            "state": labels[0].name,
+            "line": lit[0] if lit else "",
+            "reason": "" if why.name == "Warum" else why.name,
+            "counters": {counters.getRowHeader(row).name: "%s %s" % tuple(
+                counters.getAccessibleAt(row, column).name for column in range(2)) for row in range(counters.nRows)},
+        }
 
     def ended(self):
         return self.process.poll()

@@ -23,7 +23,7 @@ POLL = 0.02
 TRACE = os.environ.get("VELMAR_SCENARIO_TRACE") is not None  # prints each step as it begins
 
 INPUTS = ("click", "dblclick", "square", "hover", "key", "focus", "menu", "open", "close")
-CHECKS = ("status", "markers", "enabled", "caption", "windows", "tempo", "ended")
+CHECKS = ("status", "markers", "enabled", "caption", "windows", "tempo", "history", "ended")
 
 
 class Failed(Exception):
@@ -94,6 +94,7 @@ class Player:
             "caption": (game.caption, lambda seen: seen == expected),
             "windows": (game.windows, lambda seen: sorted(seen) == sorted(expected)),
             "tempo": (game.tempo, lambda seen: seen == expected),
+            "history": (game.history, lambda seen: history_matches(expected, seen)),
         }[what]
         return read, holds, "%s %s" % (what, json.dumps(expected, ensure_ascii=False))
 
@@ -119,6 +120,24 @@ class Player:
             if time.monotonic() > end:
                 return
             time.sleep(POLL * 5)
+
+
+def history_matches(expected, seen):
+    """Only the fields the check gives, and of the counters only the ones it names."""
+    for field, wanted in expected.items():
+        if field not in ("open", "state", "line", "reason", "counters"):
+            raise Failed("the Suchverlauf has no %s" % field)
+        if field != "counters":
+            if seen.get(field) != wanted:
+                return False
+            continue
+        counters = seen.get("counters", {})
+        unknown = [name for name in wanted if seen["open"] and name not in counters]
+        if unknown:
+            raise Failed("the Suchverlauf has no counter %s" % unknown)
+        if any(counters.get(name) != value for name, value in wanted.items()):
+            return False
+    return True
 
 
 def ended_well(status):

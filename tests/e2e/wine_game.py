@@ -93,7 +93,23 @@ class WineGame:
         return tip[1] if tip else None
 
     def windows(self):
-        return self.read("windows").split()
+        return self.read("windows").split() + (["Suchverlauf"] if self.history_open() else [])
+
+    def history_open(self):
+        return self.read("history-state") == "open"
+
+    def history(self):
+        """The Suchverlauf as the scenarios check it."""
+        if not self.history_open():
+            return {"open": False}
+        counters = [line.split("\t") for line in self.ask("history-counters")]
+        return {
+            "open": True,
+            "state": self.read("history-text", "state"),
+            "line": self.read("history-code"),
+            "reason": self.read("history-text", "why"),
+            "counters": {name: "%s %s" % (run, since_neu) for name, run, since_neu in counters},
+        }
 
     def ended(self):
         answer = self.read("ended")

@@ -7,13 +7,13 @@ import { fileURLToPath } from 'node:url';
 import { join } from 'node:path';
 import { markerSquares, site, status, useBrowser } from './lib.mjs';
 
-const kTables = ['start_up', 'placement', 'search', 'info', 'commands', 'ending'];
+const kTables = ['start_up', 'placement', 'search', 'info', 'commands', 'ending', 'history'];
 const kPatienceMs = 120000;  // a guard against hanging, never a measure of speed
 const kStaysMs = 1000;
 const kPollMs = 20;
 
 const inputs = ['click', 'dblclick', 'square', 'hover', 'key', 'focus', 'menu', 'open', 'close'];
-const checks = ['status', 'markers', 'enabled', 'caption', 'windows', 'tempo', 'ended'];
+const checks = ['status', 'markers', 'enabled', 'caption', 'windows', 'tempo', 'history', 'ended'];
 const controlOf = {
   Info: 'cmdInfo', Neu: 'cmdClear', Setzen: 'cmdSetzen', Lösung: 'cmdStart', Weiter: 'cmdStart', Stop: 'cmdStop',
   Ende: 'cmdExit', Check: 'cmdCheck',
@@ -36,8 +36,16 @@ const read = {
     const start = [...m.querySelectorAll('button')].find((b) => b.textContent === 'Lösung' || b.textContent === 'Weiter');
     return /Tempo der Suche: (\S+)\./.exec(start?.title ?? '')?.[1] ?? null;
   }),
-  windows: (page) => page.evaluate(() => [['Info', '#info-backdrop'], ['Hilfe', '#help'], ['menu', '#menu']]
-    .filter(([, selector]) => !document.querySelector(selector).hidden).map(([name]) => name)),
+  windows: (page) => page.evaluate(() => [['Info', '#info-backdrop'], ['Hilfe', '#help'], ['Suchverlauf', '#history'],
+    ['menu', '#menu']].filter(([, selector]) => !document.querySelector(selector).hidden).map(([name]) => name)),
+  history: (page) => page.$eval('#history', (panel) => ({
+    open: !panel.hidden,
+    state: panel.querySelector('.history-state').textContent,
+    line: panel.querySelector('.history-code [aria-current]')?.textContent ?? '',
+    reason: panel.querySelector('.history-why').textContent,
+    counters: Object.fromEntries([...panel.querySelectorAll('.history-counters tbody tr')]
+      .map((row) => [row.cells[0].textContent, `${row.cells[1].textContent} ${row.cells[2].textContent}`])),
+  })),
   ended: (page) => page.$eval('#ended', (e) => !e.hidden),
 };
 
@@ -112,6 +120,20 @@ function matches(pattern, seen) {
   return wanted.every((square, i) => square === '*' || square === seen[i]);
 }
 
+// Only the fields the check gives, and of the counters only the ones it names.
+function historyMatches(expected, seen) {
+  return Object.entries(expected).every(([field, wanted]) => {
+    assert.ok(field in seen, `the Suchverlauf has no ${field}`);
+    if (field !== 'counters') {
+      return seen[field] === wanted;
+    }
+    return Object.entries(wanted).every(([name, value]) => {
+      assert.ok(name in seen.counters || !seen.open, `the Suchverlauf has no counter '${name}'`);
+      return seen.counters[name] === value;
+    });
+  });
+}
+
 class Player {
   constructor(page) {
     this.page = page;
@@ -170,6 +192,7 @@ class Player {
       markers: (seen) => matches(expected, seen),
       enabled: (seen) => same(sorted(seen), sorted(expected)),
       windows: (seen) => same(sorted(seen), sorted(expected)),
+      history: (seen) => historyMatches(expected, seen),
       ended: (seen) => seen === expected,
     }[what] ?? ((seen) => seen === expected);
     return { what: `${what} ${JSON.stringify(expected)}`, read: read[what], holds };
