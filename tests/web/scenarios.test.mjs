@@ -7,7 +7,7 @@ import { fileURLToPath } from 'node:url';
 import { join } from 'node:path';
 import { markerSquares, site, status, useBrowser } from './lib.mjs';
 
-const kTables = ['start_up', 'placement', 'search', 'info', 'commands', 'ending', 'history'];
+const kTables = ['start_up', 'placement', 'search', 'info', 'commands', 'ending', 'history', 'dialog_keys'];
 const kPatienceMs = 120000;  // a guard against hanging, never a measure of speed
 const kStaysMs = 1000;
 const kPollMs = 20;
