@@ -1,6 +1,7 @@
 #include "run_steps.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -34,6 +35,39 @@ void ShowStoppedRun(Game& game)
     game.view.SetStatusText("... Unterbrechung ...");
 }
 
+using Part = std::vector<RunPart>::const_iterator;
+
+void StartPart(const SearchRecord& record, Part part, Game& again);
+
+// The run's steps before `part`. Going back before a later part drops the
+// steps up to it from the record; the search takes them again from the part
+// before, as it did the first time.
+std::vector<StepEntry> StepsBefore(const SearchRecord& record, Part part)
+{
+    const auto count = static_cast<std::size_t>(part->firstStep);
+    if (record.steps.size() >= count) {
+        return {record.steps.begin(), record.steps.begin() + static_cast<std::ptrdiff_t>(count)};
+    }
+    const Part previous = std::prev(part);  // the first part begins at step 0
+    SilentView silent(previous->draws);
+    Game again(silent);
+    StartPart(record, previous, again);
+    RunSearch(again, part->firstStep - previous->firstStep);
+    return std::move(again.record.steps);
+}
+
+// `again` as the run stood when `part` began.
+void StartPart(const SearchRecord& record, Part part, Game& again)
+{
+    again.record.parts.assign(record.parts.begin(), part + 1);
+    again.record.part = again.record.parts.size() - 1;
+    again.record.steps = StepsBefore(record, part);
+    again.record.firstQueens = record.firstQueens;
+    again.record.earlierRuns = record.earlierRuns;
+    again.record.end = part->start;
+    Restore(again, part->start);
+}
+
 }  // namespace
 
 std::int64_t CurrentStep(const Game& game)
@@ -62,14 +96,7 @@ StepChoice GoToStep(Game& game, std::int64_t n)
                       1;
     SilentView silent(part->draws);
     Game again(silent);
-    again.record.parts.assign(record.parts.begin(), part + 1);
-    again.record.part = again.record.parts.size() - 1;
-    again.record.steps.assign(record.steps.begin(),
-                              record.steps.begin() + static_cast<std::ptrdiff_t>(part->firstStep));
-    again.record.firstQueens = record.firstQueens;
-    again.record.earlierRuns = record.earlierRuns;
-    again.record.end = part->start;
-    Restore(again, part->start);
+    StartPart(record, part, again);
     if (n > part->firstStep) {
         RunSearch(again, n - part->firstStep);
         if (!again.bStop || CurrentStep(again) != n) {
