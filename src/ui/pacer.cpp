@@ -26,7 +26,7 @@ void Pacer::Step()
     ShowBoardAtLeastOnceAFrame(LevelOf(tempo_).paintEveryStep);
     window_.HandleEvents();
     // After a pause, a new search's or a dialog's, the beat starts afresh: a whole step from now.
-    if (clock_.Now() - lastStep_ > StepTime() + kLongestCatchUp) {
+    if (clock_.Now() - lastStep_ > StepTime() + kFrame) {
         lastStep_ = clock_.Now();
     }
     TimePoint due = lastStep_ + StepTime();

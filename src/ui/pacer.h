@@ -60,8 +60,4 @@ private:
 // No screen shows more frames than this.
 inline constexpr std::chrono::milliseconds kFrame(16);
 
-// A step later than this is after a pause (a dialog, a new search): the beat
-// starts afresh. A step held up less, by a slow frame, is caught up.
-inline constexpr std::chrono::milliseconds kLongestCatchUp(100);
-
 }  // namespace velmar::ui

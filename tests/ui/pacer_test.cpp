@@ -138,15 +138,5 @@ TEST_F(PacerTest, AfterAPauseTheBeatStartsAfreshAWholeStepLater)
         << "no burst of steps to catch up";
 }
 
-TEST_F(PacerTest, StepsHeldUpByASlowFrameAreCaughtUpSoThatTheTempoKeepsItsPace)
-{
-    pacer.SetTempo(Tempo::Schnell);
-    EXPECT_EQ(Steps(10).back(), milliseconds(10));
-    window.now += milliseconds(40);  // the browser took that long to paint a frame
-    const std::vector<milliseconds> returned = Steps(45);
-    EXPECT_EQ(returned[39], milliseconds(50)) << "the 40 steps due meanwhile come at once";
-    EXPECT_EQ(returned.back(), milliseconds(55)) << "and the beat goes on";
-}
-
 }  // namespace
 }  // namespace velmar::ui
