@@ -15,7 +15,8 @@ const median = (values) => {
 const server = await serveSite();
 const browser = await launchBrowser();
 try {
-  async function search(query) {
+  // A page in a fresh context, with queens by hand on (5,2) and (1,3).
+  async function longestStart(query) {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
     await page.goto(server.url + query);
@@ -23,6 +24,11 @@ try {
     await click(page, 'Setzen');
     await clickSquare(page, 5, 2);
     await clickSquare(page, 1, 3);
+    return { context, page };
+  }
+
+  async function search(query) {
+    const { context, page } = await longestStart(query);
     const ms = await page.evaluate(async () => {
       const status = document.querySelector('[role=status]');
       const done = new Promise((resolve) => new MutationObserver(() => status.textContent === '... Velmar !! ...' && resolve(performance.now()))
@@ -39,13 +45,7 @@ try {
   // now if it was closed) tells the run's event processings, each due 1 ms
   // after the one before.
   async function pace(query) {
-    const context = await browser.createBrowserContext();
-    const page = await context.newPage();
-    await page.goto(server.url + query);
-    await page.waitForFunction(() => document.body.dataset.ready === 'true', { timeout: 60000 });
-    await click(page, 'Setzen');
-    await clickSquare(page, 5, 2);
-    await clickSquare(page, 1, 3);
+    const { context, page } = await longestStart(query);
     const ms = await page.evaluate(async () => {
       const status = document.querySelector('[role=status]');
       const stopped = new Promise((resolve) => new MutationObserver(() => status.textContent === '... Unterbrechung ...' && resolve(performance.now()))
