@@ -119,4 +119,13 @@ void RegisterWindowClass(HINSTANCE instance, const wchar_t* name, WNDPROC proced
     RegisterClassExW(&windowClass);
 }
 
+void HideToOwner(HWND window)
+{
+    // The owner first: hidden while active, the window would leave no game window active.
+    if (GetForegroundWindow() == window) {
+        SetForegroundWindow(GetWindow(window, GW_OWNER));
+    }
+    ShowWindow(window, SW_HIDE);
+}
+
 }  // namespace velmar::win32

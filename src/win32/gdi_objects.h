@@ -33,4 +33,7 @@ public:
 void RegisterWindowClass(HINSTANCE instance, const wchar_t* name, WNDPROC procedure, int extraBytes = 0,
                          const GdiObjects* topLevel = nullptr);
 
+// Hides an owned window; the activation, if it had it, goes back to its owner.
+void HideToOwner(HWND window);
+
 }  // namespace velmar::win32

@@ -57,7 +57,7 @@ LRESULT CALLBACK HelpWindow::WindowProc(HWND window, UINT message, WPARAM wParam
         }
         [[fallthrough]];  // Escape closes the help, as its close box does
     case WM_CLOSE:
-        ShowWindow(window, SW_HIDE);
+        HideToOwner(window);
         return 0;
     default:
         break;

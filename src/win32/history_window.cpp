@@ -179,7 +179,7 @@ void HistoryWindow::SetOpen(bool open)
     open_ = open;
     if (!open) {
         if (window_ != nullptr) {
-            ShowWindow(window_, SW_HIDE);
+            HideToOwner(window_);
         }
         return;
     }

@@ -22,10 +22,7 @@ read -r _ _ m_right _ < <(probe history-place | sed -n 2p)
 expect_probe "state before a run" 'Noch kein Suchlauf seit dem Start oder "Neu".' history-text state
 shot "$WORK/opened.png"
 
-press cmdSetzen
-probe click-square 5 2
-probe click-square 1 3
-wait_markers "5,2 1,3 - - - - - -" 20
+place_by_hand 5,2 1,3
 wait_history tried ""
 # The refused square is explained: (5,5) lies in the row of the queen on (5,2).
 probe click-square 5 5

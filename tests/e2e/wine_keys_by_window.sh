@@ -52,13 +52,13 @@ key F1
 eventually help_is open || fail "F1 in the main window did not open the help"
 window_key "Hilfe zu Velmar" Escape
 eventually help_is closed || fail "Escape did not close the help"
+# The player is back in the main window: with the activation left on the
+# hidden help, the next click on a square was lost.
+expect_probe "the window with the activation after the help" "Velmar - Problem" foreground
 
 for start_key in Return space; do
   press cmdClear
-  press cmdSetzen   # which takes the focus
-  probe click-square 5 2
-  probe click-square 1 3
-  wait_markers "5,2 1,3 - - - - - -" 20
+  place_by_hand 5,2 1,3   # "Setzen" takes the focus
   key shift+Tab shift+Tab   # from "Setzen" back over "Ende" to "Lösung"
   key "$start_key"
   wait_status "... Ich denke ..." 20

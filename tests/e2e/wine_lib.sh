@@ -75,14 +75,24 @@ wait_game_exit() {
   [ "$status" = 0 ] || fail "the game ended with status $status"
 }
 
+# place_by_hand ROW,COL...: "Setzen", then a click on each square, each once
+# the game has taken the one before, as a player watches the board.
+place_by_hand() {
+  press cmdSetzen
+  wait_status " ... Feld anklicken ..." 20
+  local placed=() square
+  for square in "$@"; do
+    probe click-square "${square%,*}" "${square#*,}"
+    placed+=("$square")
+    wait_markers "$(printf '%s ' "${placed[@]}" - - - - - - - - | cut -d' ' -f1-8)" 20
+  done
+}
+
 # The longest search there is, queens by hand on (5,2) then (1,3), started at
 # "Langsam": it runs for hours, so that a test acts in its middle.
 start_long_search() {
   start_wine_game --tempo langsam
-  press cmdSetzen
-  probe click-square 5 2
-  probe click-square 1 3
-  wait_markers "5,2 1,3 - - - - - -" 20
+  place_by_hand 5,2 1,3
   press cmdStart
   wait_status "... Ich denke ..." 20
 }
