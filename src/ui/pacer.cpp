@@ -23,10 +23,13 @@ void Pacer::Step()
         lastFrame_ = clock_.Now();  // a dialog may have been open meanwhile
         return;
     }
+    // A new search's beat starts afresh: between two processings of one search
+    // lies only the search's own work, never a frame.
+    const bool newSearch = clock_.Now() - lastReturn_ > kFrame;
     ShowBoardAtLeastOnceAFrame(LevelOf(tempo_).paintEveryStep);
     window_.HandleEvents();
-    // After a pause, a new search's or a dialog's, the beat starts afresh: a whole step from now.
-    if (clock_.Now() - lastStep_ > StepTime() + kFrame) {
+    // So does the beat after a pause, a dialog's; a step held up less, by a slow frame, is caught up.
+    if (newSearch || clock_.Now() - lastStep_ > StepTime() + kLongestCatchUp) {
         lastStep_ = clock_.Now();
     }
     TimePoint due = lastStep_ + StepTime();
@@ -35,6 +38,7 @@ void Pacer::Step()
         due = lastStep_ + StepTime();  // the tempo may have changed meanwhile
     }
     lastStep_ = due;
+    lastReturn_ = clock_.Now();
 }
 
 }  // namespace velmar::ui

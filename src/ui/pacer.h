@@ -53,11 +53,15 @@ private:
     PaceClock& clock_;
     PacedWindow& window_;
     Tempo tempo_ = kStartTempo;
-    TimePoint lastStep_{};
+    TimePoint lastStep_{};    // when the last step was due
+    TimePoint lastReturn_{};  // when it returned to the search
     TimePoint lastFrame_{};
 };
 
 // No screen shows more frames than this.
 inline constexpr std::chrono::milliseconds kFrame(16);
+
+// A step held up longer than this, as by a dialog, starts the beat afresh.
+inline constexpr std::chrono::milliseconds kLongestCatchUp(100);
 
 }  // namespace velmar::ui

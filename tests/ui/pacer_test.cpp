@@ -129,13 +129,36 @@ TEST_F(PacerTest, SchnellHandlesInputAtEveryStepAndShowsTheBoardOnceAFrame)
     EXPECT_EQ(window.boardsShown, 3) << "at 0, 16 and 32 ms";
 }
 
-TEST_F(PacerTest, AfterAPauseTheBeatStartsAfreshAWholeStepLater)
+TEST_F(PacerTest, ANewSearchStartsTheBeatAfreshAWholeStepLater)
 {
     pacer.SetTempo(Tempo::Mittel);
     EXPECT_EQ(Steps(1), std::vector<milliseconds>{milliseconds(10)}) << "a search's first step waits too";
-    window.now += milliseconds(500);  // a dialog was open in the search's processing
-    EXPECT_EQ(Steps(3), (std::vector<milliseconds>{milliseconds(520), milliseconds(530), milliseconds(540)}))
+    window.now += milliseconds(50);  // the search ended, and the next one starts
+    EXPECT_EQ(Steps(3), (std::vector<milliseconds>{milliseconds(70), milliseconds(80), milliseconds(90)}))
         << "no burst of steps to catch up";
+}
+
+TEST(PacerHeldUpTest, AStepHeldUpByASlowFrameIsCaughtUpAndOneHeldUpByADialogIsNot)
+{
+    struct Case {
+        milliseconds heldUp;
+        milliseconds eleventhStep;  // the one held up
+        milliseconds fiftiethStep;
+    };
+    for (const Case& held : {Case{milliseconds(40), milliseconds(50), milliseconds(50)},
+                             Case{milliseconds(500), milliseconds(511), milliseconds(550)}}) {
+        ScriptedWindow window;
+        Pacer pacer{window, window};
+        pacer.SetTempo(Tempo::Schnell);
+        window.At(milliseconds(10), [&] { window.now += held.heldUp; });  // inside the eleventh step's input
+        std::vector<milliseconds> returned;
+        for (int i = 0; i < 50; ++i) {
+            pacer.Step();
+            returned.push_back(window.Elapsed());
+        }
+        EXPECT_EQ(returned[10], held.eleventhStep) << "held up " << held.heldUp.count() << " ms";
+        EXPECT_EQ(returned.back(), held.fiftiethStep) << "held up " << held.heldUp.count() << " ms";
+    }
 }
 
 }  // namespace
