@@ -31,7 +31,7 @@ void QtBoardView::PaintSquare(std::int16_t iField, Colour colour)
 void QtBoardView::ScheduleShowBoard()
 {
     QMetaObject::invokeMethod(
-        &window_, [this] { ShowBoard(); }, Qt::QueuedConnection);
+        &window_, [this] { ShowScheduledBoard(); }, Qt::QueuedConnection);
 }
 
 void QtBoardView::PlaceMarker(std::int16_t iDame, int top, int left, const std::string& place)

@@ -120,6 +120,7 @@ bool InputPath::Deliver(const Input& input)
         GoToStep(input.value);
         break;
     }
+    view_.ShowScheduledBoard();
     view_.RefreshHistory();
     return true;
 }

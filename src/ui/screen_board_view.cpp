@@ -29,6 +29,13 @@ void ScreenBoardView::ShowBoard()
     }
 }
 
+void ScreenBoardView::ShowScheduledBoard()
+{
+    if (showScheduled_ && !game_.bBusy) {
+        ShowBoard();
+    }
+}
+
 void ScreenBoardView::SetHistoryOpen(bool open)
 {
     historyOpen_ = open;

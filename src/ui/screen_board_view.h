@@ -36,6 +36,11 @@ public:
     // The board on the screen catches up with the game, and an open
     // Suchverlauf with it as far as it follows the search.
     void ShowBoard() final;
+    // What the front end runs for ScheduleShowBoard. During a search it waits
+    // for the search's end, when the input that ran it returns: meanwhile the
+    // pacer shows the board at the search's frames, and a show at every step
+    // would cost a paced search its pace.
+    void ShowScheduledBoard();
 
     bool IsHistoryOpen() const { return historyOpen_; }
     void SetHistoryOpen(bool open);

@@ -207,7 +207,7 @@ LRESULT FrmVelmar::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         OnCommand(LOWORD(wParam), HIWORD(wParam));
         return 0;
     case Win32BoardView::kShowBoardMessage:
-        view_->ShowBoard();
+        view_->ShowScheduledBoard();
         return 0;
     case WM_CONTEXTMENU:
         extras_->ShowMenu(POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
