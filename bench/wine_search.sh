@@ -2,7 +2,8 @@
 # The search in velmar.exe under wine (run inside tests/e2e/in_xvfb.sh): the
 # longest search, queens by hand on (5,2) then (1,3), at "Sofort" from the
 # click on "Lösung" to eight markers on screen, with the Suchverlauf closed and
-# open, five times each; and at "Langsam" how soon a Stop click shows
+# open, five times each; at "Schnell" against the nominal pace, closed and open;
+# and at "Langsam" how soon a Stop click shows
 # "... Unterbrechung ...", three times.
 #   VELMAR_SCREEN=1600x1000 WINEPREFIX=$PWD/build/windows/wine tests/e2e/in_xvfb.sh bench/wine_search.sh \
 #     build/windows/src/velmar.exe build/windows/tests/win32/velmar_probe.exe
@@ -25,6 +26,26 @@ for attempt in 1 2 3 4 5; do
     shown=closed
     [ -z "$verlauf" ] || shown=open
     echo "Sofort, longest search $attempt, Suchverlauf $shown: $seconds s from the click to eight markers on screen"
+    stop_game
+  done
+done
+
+# At "Schnell" with the Suchverlauf closed and open: the search from queens on
+# (0,0) and (1,4), 1342 event processings, against its nominal 1.342 s.
+for attempt in 1 2 3; do
+  for verlauf in "" --verlauf; do
+    # shellcheck disable=SC2086
+    start_wine_game --tempo schnell --keine-einstellungen $verlauf
+    click_button Setzen
+    click_square 0 0
+    click_square 1 4
+    wait_markers "0,0 1,4 - - - - - -" 20
+    read -r seconds squares < <("$XPROBE" solve "$WINDOW" 120 $(button Loesung) "0,0 1,4 2,7 3,5 4,2 5,6 6,1 7,3")
+    [ "$seconds" != timeout ] || fail "the search did not end on its board: '$squares'"
+    shown=closed
+    [ -z "$verlauf" ] || shown=open
+    echo "Schnell $attempt, Suchverlauf $shown: $seconds s for 1342 steps," \
+      "$(awk -v a="$seconds" 'BEGIN { printf "%+.1f %%", (a / 1.342 - 1) * 100 }') off the nominal pace"
     stop_game
   done
 done
