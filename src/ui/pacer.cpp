@@ -13,6 +13,11 @@ void Pacer::ShowBoardAtLeastOnceAFrame(bool everyStep)
 
 void Pacer::Step()
 {
+    // A stopped search only winds down to its end: input waits for that end,
+    // since a handler run meanwhile would find the search still running.
+    if (window_.SearchInterrupted()) {
+        return;
+    }
     if (tempo_ == Tempo::Sofort) {
         // Painting is the whole cost of the animation: handle input and paint once a frame.
         if (clock_.Now() - lastFrame_ < kFrame) {

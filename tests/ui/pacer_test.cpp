@@ -93,6 +93,23 @@ TEST_F(PacerTest, AStopDuringTheWaitEndsTheStepAtOnce)
         << "the stopped search's last processings do not wait either";
 }
 
+TEST_F(PacerTest, AStoppedSearchLeavesInputQueuedForItsEnd)
+{
+    for (const Tempo tempo : {Tempo::Langsam, Tempo::Sofort}) {
+        pacer.SetTempo(tempo);
+        window.stopped = true;
+        window.now += kFrame;
+        bool handled = false;
+        window.At(window.Elapsed(), [&] { handled = true; });  // "Einzelschritt" again, pressed at once
+        const int eventsHandled = window.eventsHandled;
+
+        Steps(2);  // the processings of a two-level step's last levels
+        EXPECT_FALSE(handled) << "at " << static_cast<int>(tempo);
+        EXPECT_EQ(window.eventsHandled, eventsHandled);
+        window.inputs.clear();
+    }
+}
+
 TEST_F(PacerTest, AChangeOfTempoAppliesToTheStepThatWaits)
 {
     pacer.SetTempo(Tempo::Langsam);
