@@ -29,6 +29,7 @@ constexpr int kClientWidth = 600;  // pixels at 96 dpi, as every place below
 constexpr int kClientHeight = 708;
 constexpr int kCell = 20;  // a square of the small board
 constexpr int kLastStep = 1'000'000;
+constexpr UINT_PTR kShowPageTimer = 1;
 constexpr DWORD kText = WS_CHILD | WS_VISIBLE | ES_READONLY | ES_MULTILINE;
 constexpr DWORD kLabel = WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX;
 constexpr DWORD kButton = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
@@ -190,6 +191,9 @@ void HistoryWindow::SetOpen(bool open)
         Place();
         // The keys stay with the game.
         ShowWindow(window_, SW_SHOWNOACTIVATE);
+        // Never shown empty: a page waiting, or the one that follows, fills it at once.
+        justOpened_ = true;
+        ShowWaiting();
     }
 }
 
@@ -260,7 +264,29 @@ void HistoryWindow::Place()
     SetWindowPos(window_, nullptr, place.left, place.top, place.width, place.height, SWP_NOACTIVATE | SWP_NOZORDER);
 }
 
+// A timer's message comes only when the queue is empty, after the main
+// window's paint has gone to the screen: the page never holds up the board.
 void HistoryWindow::Show(const ui::HistoryPage& page, bool announce)
+{
+    const bool timerSet = waiting_.has_value();
+    waiting_ = page;
+    announceWaiting_ = announceWaiting_ || announce;
+    if (std::exchange(justOpened_, false)) {
+        ShowWaiting();
+    } else if (!timerSet) {
+        SetTimer(window_, kShowPageTimer, USER_TIMER_MINIMUM, nullptr);
+    }
+}
+
+void HistoryWindow::ShowWaiting()
+{
+    KillTimer(window_, kShowPageTimer);
+    if (waiting_) {
+        ShowNow(*std::exchange(waiting_, std::nullopt), std::exchange(announceWaiting_, false));
+    }
+}
+
+void HistoryWindow::ShowNow(const ui::HistoryPage& page, bool announce)
 {
     const ui::HistoryPage* before = shown_ ? &*shown_ : nullptr;
     const std::pair<int, std::string ui::HistoryPage::*> texts[] = {{kHistoryStateId, &ui::HistoryPage::state},
@@ -378,6 +404,11 @@ LRESULT HistoryWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_CLOSE:
         Toggle();
+        return 0;
+    case WM_TIMER:
+        if (wParam == kShowPageTimer) {
+            ShowWaiting();
+        }
         return 0;
     default:
         break;

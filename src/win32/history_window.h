@@ -30,7 +30,8 @@ public:
     // yet on the screen, the opening waits for OwnerShown.
     void SetOpen(bool open);
     void OwnerShown();
-    // Only what differs from the page shown before reaches a control.
+    // The page reaches the controls a moment later, once the main window's
+    // board is on the screen: only what differs from the page shown before.
     void Show(const ui::HistoryPage& page, bool announce);
 
 private:
@@ -50,6 +51,8 @@ private:
     // The path the player chose in the system's save dialog, if any.
     std::optional<std::wstring> AskForPath(std::string_view title, std::string_view file, const wchar_t* filter,
                                            const wchar_t* extension) const;
+    void ShowWaiting();
+    void ShowNow(const ui::HistoryPage& page, bool announce);
     void ShowStep(std::int64_t step);
     void ShowCounters(const ui::HistoryPage& page);
     void ShowStack(const ui::HistoryPage& page);
@@ -67,6 +70,9 @@ private:
     HWND focus_ = nullptr;  // the control that had the keyboard when the window was last active
     bool open_ = false;
     std::optional<ui::HistoryPage> shown_;
+    std::optional<ui::HistoryPage> waiting_;  // the page for ShowNow, and whether to announce it
+    bool announceWaiting_ = false;
+    bool justOpened_ = false;
 };
 
 }  // namespace velmar::win32
