@@ -120,8 +120,9 @@ bool InputPath::Deliver(const Input& input)
         GoToStep(input.value);
         break;
     }
-    view_.ShowScheduledBoard();
-    view_.RefreshHistory();
+    if (!view_.ShowScheduledBoard()) {  // which shows the Suchverlauf too
+        view_.RefreshHistory();
+    }
     return true;
 }
 

@@ -29,11 +29,13 @@ void ScreenBoardView::ShowBoard()
     }
 }
 
-void ScreenBoardView::ShowScheduledBoard()
+bool ScreenBoardView::ShowScheduledBoard()
 {
-    if (showScheduled_ && !game_.bBusy) {
-        ShowBoard();
+    if (!showScheduled_ || game_.bBusy) {
+        return false;
     }
+    ShowBoard();
+    return true;
 }
 
 void ScreenBoardView::SetHistoryOpen(bool open)

@@ -39,8 +39,8 @@ public:
     // What the front end runs for ScheduleShowBoard. During a search it waits
     // for the search's end, when the input that ran it returns: meanwhile the
     // pacer shows the board at the search's frames, and a show at every step
-    // would cost a paced search its pace.
-    void ShowScheduledBoard();
+    // would cost a paced search its pace. Tells whether it showed the board.
+    bool ShowScheduledBoard();
 
     bool IsHistoryOpen() const { return historyOpen_; }
     void SetHistoryOpen(bool open);

@@ -70,9 +70,9 @@ private:
     HWND focus_ = nullptr;  // the control that had the keyboard when the window was last active
     bool open_ = false;
     std::optional<ui::HistoryPage> shown_;
-    std::optional<ui::HistoryPage> waiting_;  // the page for ShowNow, and whether to announce it
+    std::optional<ui::HistoryPage> waiting_;  // the page for ShowNow, while its timer runs
     bool announceWaiting_ = false;
-    bool justOpened_ = false;
+    bool justOpened_ = false;  // the next page is shown at once
 };
 
 }  // namespace velmar::win32
