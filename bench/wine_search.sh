@@ -13,20 +13,30 @@ status_line="232 292 116 17"   # inside the status line's frame
 
 stop_game() { kill "$GAME_PID"; wait "$GAME_PID" 2>/dev/null || true; GAME_PID=""; }
 
+# solve TEMPO SUCHVERLAUF BOARD ROW,COL...: queens clicked onto the squares,
+# then in `seconds` the time from the click on "Lösung" to the markers
+# standing on BOARD.
+solve() {
+  local tempo=$1 verlauf=$2 board=$3 square squares
+  shift 3
+  # shellcheck disable=SC2086
+  start_wine_game --tempo "$tempo" --keine-einstellungen $verlauf
+  click_button Setzen
+  for square in "$@"; do click_square "${square%,*}" "${square#*,}"; done
+  wait_markers "$(markers_on "$@")" 20
+  read -r seconds squares < <("$XPROBE" solve "$WINDOW" 120 $(button Loesung) "$board")
+  [ "$seconds" != timeout ] || fail "the search did not end on its board: '$squares'"
+  stop_game
+}
+
+shown() { if [ -z "$1" ]; then echo closed; else echo open; fi; }
+
 # With the Suchverlauf closed and open, alternating: its window lies beside the
 # game's on a screen wide enough for both (VELMAR_SCREEN=1600x1000).
 for attempt in 1 2 3 4 5; do
   for verlauf in "" --verlauf; do
-    # shellcheck disable=SC2086
-    start_wine_game --tempo sofort --keine-einstellungen $verlauf
-    place_longest_start
-    wait_markers "5,2 1,3 - - - - - -" 20
-    read -r seconds squares < <("$XPROBE" solve "$WINDOW" 120 $(button Loesung) "5,2 2,3 0,4 1,1 3,5 4,7 6,0 7,6")
-    [ "$seconds" != timeout ] || fail "the search did not end on its board: '$squares'"
-    shown=closed
-    [ -z "$verlauf" ] || shown=open
-    echo "Sofort, longest search $attempt, Suchverlauf $shown: $seconds s from the click to eight markers on screen"
-    stop_game
+    solve sofort "$verlauf" "5,2 2,3 0,4 1,1 3,5 4,7 6,0 7,6" 5,2 1,3
+    echo "Sofort, longest search $attempt, Suchverlauf $(shown "$verlauf"): $seconds s from the click to eight markers on screen"
   done
 done
 
@@ -34,19 +44,9 @@ done
 # (0,0) and (1,4), 1342 event processings, against its nominal 1.342 s.
 for attempt in 1 2 3; do
   for verlauf in "" --verlauf; do
-    # shellcheck disable=SC2086
-    start_wine_game --tempo schnell --keine-einstellungen $verlauf
-    click_button Setzen
-    click_square 0 0
-    click_square 1 4
-    wait_markers "0,0 1,4 - - - - - -" 20
-    read -r seconds squares < <("$XPROBE" solve "$WINDOW" 120 $(button Loesung) "0,0 1,4 2,7 3,5 4,2 5,6 6,1 7,3")
-    [ "$seconds" != timeout ] || fail "the search did not end on its board: '$squares'"
-    shown=closed
-    [ -z "$verlauf" ] || shown=open
-    echo "Schnell $attempt, Suchverlauf $shown: $seconds s for 1342 steps," \
+    solve schnell "$verlauf" "0,0 1,4 2,7 3,5 4,2 5,6 6,1 7,3" 0,0 1,4
+    echo "Schnell $attempt, Suchverlauf $(shown "$verlauf"): $seconds s for 1342 steps," \
       "$(awk -v a="$seconds" 'BEGIN { printf "%+.1f %%", (a / 1.342 - 1) * 100 }') off the nominal pace"
-    stop_game
   done
 done
 

@@ -75,6 +75,10 @@ wait_game_exit() {
   [ "$status" = 0 ] || fail "the game ended with status $status"
 }
 
+# markers_on ROW,COL...: the markers as the probe tells them with queens on
+# these squares and the others parked.
+markers_on() { printf '%s ' "$@" - - - - - - - - | cut -d' ' -f1-8; }
+
 # place_by_hand ROW,COL...: "Setzen", then a click on each square, each once
 # the game has taken the one before, as a player watches the board.
 place_by_hand() {
@@ -84,7 +88,7 @@ place_by_hand() {
   for square in "$@"; do
     probe click-square "${square%,*}" "${square#*,}"
     placed+=("$square")
-    wait_markers "$(printf '%s ' "${placed[@]}" - - - - - - - - | cut -d' ' -f1-8)" 20
+    wait_markers "$(markers_on "${placed[@]}")" 20
   done
 }
 
