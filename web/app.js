@@ -962,23 +962,59 @@
     document.body.dataset.listening = 'true';
   }
 
-  async function start(program) {
-    const options = { page };
-    if (program) {
-      options.instantiateWasm = (imports, receive) => {
-        program.then((module) => WebAssembly.instantiate(module, imports)).then((instance) => receive(instance))
-          .catch((error) => {
-            console.error(error);
-            document.body.dataset.ready = 'failed';
-          });
+  // An instance of the compiled program that draws on `pageObject`.
+  function instantiate(program, pageObject) {
+    return createVelmar({
+      page: pageObject,
+      instantiateWasm(imports, receive) {
+        WebAssembly.instantiate(program, imports).then((instance) => receive(instance)).catch((error) => {
+          console.error(error);
+          document.body.dataset.ready = 'failed';
+        });
         return {};
-      };
-    } else {
-      // A page opened as a file may not fetch: the program comes as a script.
-      await loadScript(description.files.wasmText);
-      options.wasmBinary = Uint8Array.from(atob(window.velmarWasmBase64), (c) => c.charCodeAt(0));
-    }
-    core = await createVelmar(options);
+      },
+    });
+  }
+
+  // A page opened as a file may not fetch: the program comes as a script.
+  async function programFromScript() {
+    await loadScript(description.files.wasmText);
+    return WebAssembly.compile(Uint8Array.from(atob(window.velmarWasmBase64), (c) => c.charCodeAt(0)));
+  }
+
+  // The browser runs a program first as it comes, and compiles for speed only
+  // what has run a while, for the calls it saw. So that a player's first
+  // search is as quick as the later ones, an unseen copy of the game plays the
+  // longest search first, through the same calls. It gives way to the player:
+  // a search of the game's own, or its end, stops it at its next event processing.
+  async function rehearse(program) {
+    const packed = (kind, value) => value * description.inputKindCount + kind;
+    const click = (name) => packed(Input.click, description.controls.find((control) => control.name === name).control);
+    const square = (zeile, spalte) => packed(Input.feldClick, zeile * description.boardSize + spalte);
+    const script = [click('cmdSetzen'), square(5, 2), square(1, 3), click('cmdStart')];
+    let stopped = false;
+    const unseen = new Proxy({
+      yieldToBrowser: page.yieldToBrowser,
+      takeInput() {
+        if ((inCore || ended) && !stopped) {
+          stopped = true;
+          script.length = 0;
+          return click('cmdStop');
+        }
+        return script.shift() ?? -1;
+      },
+      readSetting: () => null,
+    }, { get: (target, name) => target[name] ?? (() => {}) });
+    const copy = await instantiate(program, unseen);
+    const copyGame = copy.ccall('velmar_create', 'number', [], []);
+    copy.ccall('velmar_load', null, ['number', 'string', 'number', 'number'], [copyGame, 'sofort', 0, 0]);
+    await copy.ccall('velmar_handle_input', null, ['number'], [copyGame], { async: true });
+    document.body.dataset.rehearsed = 'true';
+  }
+
+  async function start(preloaded) {
+    const program = await (preloaded ?? programFromScript());
+    core = await instantiate(program, page);
     game = core.ccall('velmar_create', 'number', [], []);
     const address = new URLSearchParams(location.search);
     core.ccall('velmar_load', null, ['number', 'string', 'number', 'number'],
@@ -987,11 +1023,7 @@
     if (queue.length > 0 && !inCore) {
       handleInput();  // what the player did meanwhile, in the order it came
     }
-    setTimeout(() => {
-      if (!inCore && !ended) {
-        core._velmar_rehearse();
-      }
-    }, 0);
+    setTimeout(() => rehearse(program).catch((error) => console.warn('Velmar:', error)), 0);
     if ('serviceWorker' in navigator && location.protocol !== 'file:') {
       navigator.serviceWorker.register('sw.js').catch((error) => console.warn('Velmar offline:', error));
     }

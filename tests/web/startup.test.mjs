@@ -1,7 +1,7 @@
 // The page as it opens: the window of the layout, at 15 twips a CSS pixel.
 import { before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { clickSquare, click, kWaitMs, markerSquares, openGame, status, useBrowser } from './lib.mjs';
+import { clickSquare, click, kWaitMs, markerSquares, openGame, status, useBrowser, waitForStatus } from './lib.mjs';
 
 const px = (twips) => Math.round(twips / 15);
 const rect = (left, top, width, height) => [px(left), px(top), px(width), px(height)];
@@ -186,5 +186,51 @@ describe('before the game has arrived', () => {
     assert.deepEqual((await markerSquares(page)).slice(0, 3), ['0,0', '1,2', '-']);
     assert.equal(await page.evaluate(() => document.getElementById('feld-0').seenBeforeTheGame), true, 'the same elements');
     await context.close();
+  });
+});
+
+// Once ready, the page runs the longest search in an unseen copy of the game,
+// so that the browser has the search compiled for speed before the player's.
+describe('the unseen rehearsal of the search', () => {
+  test('shows nothing and keeps nothing: the page stays as it opened', async () => {
+    const context = await session.browser.createBrowserContext();
+    page = await context.newPage();
+    await page.evaluateOnNewDocument(() => {
+      window.seen = { texts: new Set(), places: new Set() };
+      new MutationObserver((records) => {
+        for (const record of records) {
+          const status = document.querySelector('[role=status]');
+          if (status?.contains(record.target)) {
+            window.seen.texts.add(status.textContent);
+          } else if (record.target.classList?.contains('dame') && record.target.style.left) {
+            window.seen.places.add(`${record.target.id} ${record.target.style.left} ${record.target.style.top}`);
+          }
+        }
+      }).observe(document, { subtree: true, childList: true, characterData: true, attributes: true, attributeFilter: ['style'] });
+    });
+    await page.goto(session.server.url + '?tempo=sofort');
+    await page.waitForFunction(() => document.body.dataset.rehearsed === 'true', { timeout: kWaitMs });
+    const [texts, places, parked] = await page.evaluate(() => [[...window.seen.texts], [...window.seen.places].sort(),
+      [...document.querySelectorAll('.dame')].map((d) => `${d.id} ${d.style.left} ${d.style.top}`).sort()]);
+    assert.deepEqual(texts, [], 'the status line');
+    assert.deepEqual(places, parked, 'every marker only where it is parked');
+    assert.deepEqual(await page.evaluate(() => Object.keys(localStorage)), [], 'a tempo from the address is not kept');
+    await context.close();
+  });
+
+  test('gives way to a search started at once, which finds its solution as any later one', async () => {
+    page = await session.open('?tempo=sofort');
+    const longestSearch = async () => {
+      await click(page, 'Setzen');
+      await clickSquare(page, 5, 2);
+      await clickSquare(page, 1, 3);
+      await click(page, 'Lösung');
+      await waitForStatus(page, '... Velmar !! ...');
+      return markerSquares(page);
+    };
+    const first = await longestSearch();
+    await page.waitForFunction(() => document.body.dataset.rehearsed === 'true', { timeout: kWaitMs });
+    await click(page, 'Neu');
+    assert.deepEqual(await longestSearch(), first);
   });
 });

@@ -1,7 +1,6 @@
 #include <emscripten/emscripten.h>
 
 #include "page.h"
-#include "rehearsal.h"
 
 // The page's entry points. The page keeps the game's handle and passes it back;
 // it never calls in while a call is waiting in the browser, but to read the log.
@@ -21,12 +20,6 @@ EMSCRIPTEN_KEEPALIVE void velmar_load(velmar::web::Page* page, const char* tempo
 EMSCRIPTEN_KEEPALIVE void velmar_handle_input(velmar::web::Page* page)
 {
     page->HandleInput();
-}
-
-// Once the page is ready, while it waits for the player: the search's code compiled for speed.
-EMSCRIPTEN_KEEPALIVE void velmar_rehearse()
-{
-    velmar::ui::RehearseTheSearch(20'000);
 }
 
 // Only reads the game, which stands between two of its steps whenever the page runs.
