@@ -964,15 +964,14 @@
 
   // An instance of the compiled program that draws on `pageObject`.
   function instantiate(program, pageObject) {
-    return createVelmar({
-      page: pageObject,
-      instantiateWasm(imports, receive) {
-        WebAssembly.instantiate(program, imports).then((instance) => receive(instance)).catch((error) => {
-          console.error(error);
-          document.body.dataset.ready = 'failed';
-        });
-        return {};
-      },
+    return new Promise((resolve, reject) => {
+      createVelmar({
+        page: pageObject,
+        instantiateWasm(imports, receive) {
+          WebAssembly.instantiate(program, imports).then((instance) => receive(instance)).catch(reject);
+          return {};
+        },
+      }).then(resolve, reject);
     });
   }
 
