@@ -1,5 +1,6 @@
 // Measures the web page in headless Chromium: the size of its files, the
-// longest search at "Sofort", and how long a Stop takes at "Schnell".
+// longest search at "Sofort" (right after ready, and once the page has
+// rehearsed it), and how long a Stop takes at "Schnell".
 // bench/web_start.mjs measures the start beside an empty page and the bytes of a first visit.
 //   node bench/web_measure.mjs [runs]   (after cmake --build --preset web; uses tests/web's puppeteer-core)
 import { readFileSync, readdirSync } from 'node:fs';
@@ -50,24 +51,30 @@ try {
     }, caption, text, beforeClickMs);
   }
 
-  async function longestStart(tempo) {
+  async function longestStart(tempo, rehearsed = false) {
     const page = await freshPage();
     await page.goto(`${server.url}?tempo=${tempo}&keine-einstellungen`);
     await page.waitForFunction(() => document.body.dataset.ready === 'true', { timeout: 60000 });
+    if (rehearsed) {
+      await page.waitForFunction(() => document.body.dataset.rehearsed === 'true', { timeout: 60000 });
+    }
     await click(page, 'Setzen');
     await clickSquare(page, 5, 2);
     await clickSquare(page, 1, 3);
     return page;
   }
 
-  const searches = [];
-  for (let run = 0; run < kRuns; ++run) {
-    const page = await longestStart('sofort');
-    searches.push(await timeToStatus(page, 'Lösung', '... Velmar !! ...'));
-    await page.close();
+  // Right after ready, while the page still rehearses the search; and once it has.
+  for (const rehearsed of [false, true]) {
+    const searches = [];
+    for (let run = 0; run < kRuns; ++run) {
+      const page = await longestStart('sofort', rehearsed);
+      searches.push(await timeToStatus(page, 'Lösung', '... Velmar !! ...'));
+      await page.close();
+    }
+    console.log(`Longest search ((5,2),(1,3), 69046 event processings) at "Sofort", ${rehearsed ? 'once the page has rehearsed it' : 'right after ready'}, ` +
+      `from the click to "... Velmar !! ...": median of ${kRuns} ${median(searches).toFixed(1)} ms, ${Math.min(...searches).toFixed(0)} to ${Math.max(...searches).toFixed(0)}`);
   }
-  console.log(`Longest search ((5,2),(1,3), 69046 event processings) at "Sofort", from the click to "... Velmar !! ...": ` +
-    `median of ${kRuns} ${median(searches).toFixed(1)} ms, ${Math.min(...searches).toFixed(0)} to ${Math.max(...searches).toFixed(0)}`);
 
   const stops = [];
   for (let run = 0; run < 3; ++run) {
