@@ -1011,8 +1011,22 @@
     document.body.dataset.rehearsed = 'true';
   }
 
+  // The core's script comes after the page's, so that the page listens before
+  // the browser spends its time on the core's. Asked while the page's own
+  // script runs, before the core's has either run or failed.
+  function coreScriptRun() {
+    if (typeof createVelmar !== 'undefined') {
+      return Promise.resolve();
+    }
+    const script = document.querySelector(`script[src="${description.files.program}"]`);
+    return new Promise((resolve, reject) => {
+      script.addEventListener('load', resolve);
+      script.addEventListener('error', reject);
+    });
+  }
+
   async function start(preloaded) {
-    const program = await (preloaded ?? programFromScript());
+    const [program] = await Promise.all([preloaded ?? programFromScript(), coreScriptRun()]);
     core = await instantiate(program, page);
     game = core.ccall('velmar_create', 'number', [], []);
     const address = new URLSearchParams(location.search);

@@ -192,19 +192,23 @@ describe('before the game has arrived', () => {
 // Once ready, the page runs the longest search in an unseen copy of the game,
 // so that the browser has the search compiled for speed before the player's.
 describe('a program that cannot run', () => {
-  test('the page says so, and keeps the window as the markup drew it', async () => {
-    const context = await session.browser.createBrowserContext();
-    page = await context.newPage();
-    await page.setRequestInterception(true);
-    page.on('request', (request) => (request.url().endsWith('.wasm')
-      ? request.respond({ status: 200, contentType: 'application/wasm', body: 'no program' })
-      : request.continue()));
-    await page.goto(session.server.url);
-    await page.waitForFunction(() => document.body.dataset.ready, { timeout: kWaitMs });
-    assert.equal(await page.evaluate(() => document.body.dataset.ready), 'failed');
-    assert.equal(await page.$$eval('#window .feld', (all) => all.length), 64);
-    await context.close();
-  });
+  const cases = [
+    ['a program that is not one', (url) => url.endsWith('.wasm'), { status: 200, contentType: 'application/wasm', body: 'no program' }],
+    ['the core\'s script missing', (url) => /velmar\.[0-9a-f]+\.js$/.test(url), { status: 404, body: '' }],
+  ];
+  for (const [name, matches, response] of cases) {
+    test(`${name}: the page says so, and keeps the window as the markup drew it`, async () => {
+      const context = await session.browser.createBrowserContext();
+      page = await context.newPage();
+      await page.setRequestInterception(true);
+      page.on('request', (request) => (matches(request.url()) ? request.respond(response) : request.continue()));
+      await page.goto(session.server.url);
+      await page.waitForFunction(() => document.body.dataset.ready, { timeout: kWaitMs });
+      assert.equal(await page.evaluate(() => document.body.dataset.ready), 'failed');
+      assert.equal(await page.$$eval('#window .feld', (all) => all.length), 64);
+      await context.close();
+    });
+  }
 });
 
 describe('the unseen rehearsal of the search', () => {
