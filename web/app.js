@@ -985,7 +985,8 @@
   // what has run a while, for the calls it saw. So that a player's first
   // search is as quick as the later ones, an unseen copy of the game plays the
   // longest search first, through the same calls. It gives way to the player:
-  // a search of the game's own, or its end, stops it at its next event processing.
+  // once the game is busy (a search, the Info dialog) or has ended, its next
+  // event processing stops it.
   async function rehearse(program) {
     const packed = (kind, value) => value * description.inputKindCount + kind;
     const click = (name) => packed(Input.click, description.controls.find((control) => control.name === name).control);
