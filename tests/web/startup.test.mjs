@@ -189,8 +189,6 @@ describe('before the game has arrived', () => {
   });
 });
 
-// Once ready, the page runs the longest search in an unseen copy of the game,
-// so that the browser has the search compiled for speed before the player's.
 describe('a program that cannot run', () => {
   const cases = [
     ['a program that is not one', (url) => url.endsWith('.wasm'), { status: 200, contentType: 'application/wasm', body: 'no program' }],
@@ -211,6 +209,8 @@ describe('a program that cannot run', () => {
   }
 });
 
+// Once ready, the page runs the longest search in an unseen copy of the game,
+// so that the browser has the search compiled for speed before the player's.
 describe('the unseen rehearsal of the search', () => {
   test('shows nothing and keeps nothing: the page stays as it opened', async () => {
     const context = await session.browser.createBrowserContext();
