@@ -14,10 +14,7 @@ std::int16_t FirstAttackingDame(const Game& game, std::int16_t iDame, std::int16
     assert(iDame >= 0 && iDame <= kQueens + 1);
     assert(OnBoard(iZeile, iSpalte));
     for (std::int16_t i = 0; i < iDame; ++i) {
-        const std::int16_t zeile = game.DameZeile[i];
-        const std::int16_t spalte = game.DameSpalte[i];
-        // An empty slot (-1, -1) lies on no diagonal of the board.
-        if (spalte == iSpalte || (zeile != kNone && std::abs(zeile - iZeile) == std::abs(spalte - iSpalte))) {
+        if ((RowAttacks(game, i, iZeile) & (1U << iSpalte)) != 0) {
             return i;
         }
     }

@@ -1,13 +1,29 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 
+#include "board_state.h"
 #include "search_record.h"
 
 namespace velmar {
 
-struct Game;
-struct Lineup;
+// The squares of row iZeile that the queen in slot iDame attacks along its
+// column or a diagonal: bit s for column s. An empty slot attacks none.
+// Inline: the search asks it for every queen in every row it scans.
+inline unsigned RowAttacks(const Game& game, std::int16_t iDame, std::int16_t iZeile)
+{
+    const auto column = [](int spalte) { return spalte >= 0 && spalte < kBoardSize ? 1U << spalte : 0U; };
+    const std::int16_t zeile = game.DameZeile[iDame];
+    const std::int16_t spalte = game.DameSpalte[iDame];
+    unsigned attacked = column(spalte);
+    // An empty slot (-1, -1) lies on no diagonal of the board.
+    if (zeile != kNone) {
+        const int distance = std::abs(zeile - iZeile);
+        attacked |= column(spalte - distance) | column(spalte + distance);
+    }
+    return attacked;
+}
 
 // The first queen in slots 0..iDame-1, in slot order, that shares the
 // square's column or a diagonal; kNone when none does. Rows are the callers' business.

@@ -1,5 +1,7 @@
 #include "solver.h"
 
+#include <array>
+#include <bit>
 #include <cassert>
 #include <cmath>
 #include <utility>
@@ -166,12 +168,32 @@ struct Tally {
     }
 };
 
-bool TrySquare(const Game& game, const SearchPosition& at, Tally& tally)
+// The attack test over the row's squares from the position's column on, up
+// to the first square it accepts; the queens are read once for the whole row.
+// Returns that square's column, or kBoardSize when it accepts none.
+std::int16_t TestRow(const Game& game, const SearchPosition& at, Tally& tally)
 {
-    const std::int16_t attacker = FirstAttackingDame(game, at.dame, at.zeile, at.spalte);
-    ++tally.squaresTried;
-    tally.attackTests += attacker == kNone ? at.dame : attacker + 1;
-    return attacker == kNone;
+    assert(at.dame < kQueens);
+    constexpr unsigned kRow = (1U << kBoardSize) - 1;
+    std::array<unsigned, kQueens> attacks{};
+    unsigned attacked = 0;
+    for (std::int16_t i = 0; i < at.dame; ++i) {
+        attacks[i] = RowAttacks(game, i, at.zeile);
+        attacked |= attacks[i];
+    }
+    const unsigned ahead = kRow & (kRow << at.spalte);
+    const unsigned free = ahead & ~attacked;
+    const int spalte = free == 0 ? kBoardSize : std::countr_zero(free);
+    unsigned tried = ahead & ((2U << spalte) - 1);
+    tally.squaresTried += std::popcount(tried);
+    // A square meets the queens in slot order until one attacks it; the free one meets them all.
+    for (std::int16_t i = 0; i < at.dame; ++i) {
+        const unsigned stoppedHere = tried & attacks[i];
+        tally.attackTests += std::popcount(stoppedHere) * (i + 1);
+        tried &= ~stoppedHere;
+    }
+    tally.attackTests += std::popcount(tried) * at.dame;
+    return static_cast<std::int16_t>(spalte);
 }
 
 // Places the queen on the first square of its row, from the position's column
@@ -182,15 +204,13 @@ bool PlaceInRow(Game& game, SearchPosition& at, Tally& tally)
     if (RowTaken(game, at.dame, at.zeile)) {
         return false;
     }
-    for (; at.spalte < kBoardSize; ++at.spalte) {
-        if (TrySquare(game, at, tally)) {
-            Place(game, at.dame, at.zeile, at.spalte);
-            at.spalte = 0;
-            return true;
-        }
-    }
+    const std::int16_t spalte = TestRow(game, at, tally);
     at.spalte = 0;
-    return false;
+    if (spalte == kBoardSize) {
+        return false;
+    }
+    Place(game, at.dame, at.zeile, spalte);
+    return true;
 }
 
 // A queen without a square: the free rows it scanned in its pass, from where

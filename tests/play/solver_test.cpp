@@ -112,6 +112,7 @@ TEST_F(SolverTest, RandomStartNineAndThirtyNeedsNoBacktrackingAndProcessesNoEven
     const SearchRun run = RandomStart(9, 30);
     EXPECT_EQ(run.end, SearchEnd::Solved);
     EXPECT_EQ(run.squaresTried, 27);
+    EXPECT_EQ(game.record.run.attackTests, 74) << "each tried square against the queens up to its first attacker";
     EXPECT_EQ(view.eventProcessings, 0);
     EXPECT_EQ(Slots(), (Slots8{{1, 1}, {3, 6}, {0, 4}, {2, 3}, {4, 2}, {5, 7}, {6, 5}, {7, 0}}));
 }
@@ -122,6 +123,8 @@ TEST_F(SolverTest, RandomStartFortyTwoAndElevenIsTheLongestSearch)
     const std::size_t twoLevelSteps = InnerLevels().size();
 
     EXPECT_EQ(run.backtrackingSteps, 67356);
+    EXPECT_EQ(run.squaresTried, 1023413);
+    EXPECT_EQ(game.record.run.attackTests, 2728311);
     EXPECT_EQ(twoLevelSteps, 1690u);
     EXPECT_EQ(view.eventProcessings, 69046);
     EXPECT_EQ(Slots(), (Slots8{{5, 2}, {2, 3}, {0, 4}, {1, 1}, {3, 5}, {4, 7}, {6, 0}, {7, 6}}));
