@@ -35,13 +35,19 @@ export async function serveSite() {
   return { url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise((resolve) => server.close(resolve)) };
 }
 
+// A new browser context opens a window, and each window of the full browser
+// loads its address bar's popups as pages of their own: on two cores they
+// take the processor from the page measured or tested. Nothing here uses them.
+const kNoAddressBarPopups = '--disable-features=WebUIOmniboxPopup,WebUIOmniboxAimPopup,WebUIOmniboxFullPopup';
+
 export async function launchBrowser() {
   const profile = mkdtempSync(join(tmpdir(), 'velmar-chromium-'));
   const browser = await puppeteer.launch({
     executablePath: chromium,
     headless: true,
     args: ['--headless=new', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`],
+      '--disable-background-networking', '--disable-component-update', '--disable-sync', kNoAddressBarPopups,
+      `--user-data-dir=${profile}`],
     defaultViewport: { width: 800, height: 600 },
   });
   const close = browser.close.bind(browser);
