@@ -182,9 +182,9 @@ std::int16_t TestRow(const Game& game, const SearchPosition& at, Tally& tally)
         attacked |= attacks[i];
     }
     const unsigned ahead = kRow & (kRow << at.spalte);
-    const unsigned free = ahead & ~attacked;
-    const int spalte = free == 0 ? kBoardSize : std::countr_zero(free);
-    unsigned tried = ahead & ((2U << spalte) - 1);
+    const unsigned freeSquares = ahead & ~attacked;
+    const int spalte = freeSquares == 0 ? kBoardSize : std::countr_zero(freeSquares);
+    unsigned tried = ahead & ((2U << spalte) - 1);  // up to the first free square, or the whole rest of the row
     tally.squaresTried += std::popcount(tried);
     // A square meets the queens in slot order until one attacks it; the free one meets them all.
     for (std::int16_t i = 0; i < at.dame; ++i) {
