@@ -53,6 +53,7 @@
   // Input --------------------------------------------------------------------
 
   // An input goes to the core as one number: value * inputKindCount + kind.
+  const packInput = (kind, value) => value * description.inputKindCount + kind;
   const kindOf = (packed) => packed % description.inputKindCount;
   const isDialogInput = (packed) => kindOf(packed) === Input.infoOk || kindOf(packed) === Input.infoDoubleClick;
 
@@ -64,7 +65,7 @@
     if (kind === Input.feldMove && queue.length > 0 && kindOf(queue[queue.length - 1]) === Input.feldMove) {
       queue.pop();
     }
-    queue.push(value * description.inputKindCount + kind);
+    queue.push(packInput(kind, value));
     if (!inCore && core) {
       handleInput();
     }
@@ -988,9 +989,8 @@
   // once the game is busy (a search, the Info dialog) or has ended, its next
   // event processing stops it.
   async function rehearse(program) {
-    const packed = (kind, value) => value * description.inputKindCount + kind;
-    const click = (name) => packed(Input.click, description.controls.find((control) => control.name === name).control);
-    const square = (zeile, spalte) => packed(Input.feldClick, zeile * description.boardSize + spalte);
+    const click = (name) => packInput(Input.click, controlNamed(name));
+    const square = (zeile, spalte) => packInput(Input.feldClick, zeile * description.boardSize + spalte);
     const script = [click('cmdSetzen'), square(5, 2), square(1, 3), click('cmdStart')];
     let stopped = false;
     const unseen = new Proxy({
