@@ -5,7 +5,9 @@
 // site: compressed, with cache lifetimes. They load alternating, each in a
 // fresh browser context, so that no cache and no service worker helps; the
 // medians of `loads` each (15 unless given) are compared with the empty
-// page's first paint.
+// page's first paint. Two more pages show what the browser needs for the
+// markup alone: the page without its scripts, and the window without them and
+// without the hidden rest (menus, help, Suchverlauf, Info).
 import { spawn } from 'node:child_process';
 import { readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -22,6 +24,15 @@ const kb = (bytes) => `${(bytes / 1000).toFixed(1)} kB`;
 
 const emptyPage = join(site, 'empty-for-measuring.html');
 writeFileSync(emptyPage, '<!DOCTYPE html><html lang="de"><head><meta charset="utf-8"><title>leer</title></head><body><p>leer</p></body></html>');
+const withoutScripts = readFileSync(join(site, 'index.html'), 'utf8')
+  .replace(/<script src=[^>]*><\/script>\n?/g, '').replace(/<link rel="preload"[^>]*>\n?/g, '');
+const markupPages = {
+  'markup-for-measuring.html': withoutScripts,
+  'window-for-measuring.html': withoutScripts.replace(/<main id="ended"[^]*(?=<\/body>)/, ''),
+};
+for (const [name, markup] of Object.entries(markupPages)) {
+  writeFileSync(join(site, name), markup);
+}
 
 // The server, and the requests it has answered: path, status, bytes sent.
 const server = spawn('python3', [fileURLToPath(new URL('../web/tools/serve.py', import.meta.url)), site], { stdio: ['ignore', 'pipe', 'pipe'] });
@@ -71,8 +82,12 @@ const firstPaint = () => new Promise((resolve) => new PerformanceObserver((list,
 try {
   const empty = [];
   const velmar = { paint: [], listening: [], ready: [] };
+  const markupOnly = Object.fromEntries(Object.keys(markupPages).map((name) => [name, []]));
   for (let i = 0; i < kLoads; ++i) {
     empty.push(await load('empty-for-measuring.html', firstPaint));
+    for (const name of Object.keys(markupPages)) {
+      markupOnly[name].push(await load(name, firstPaint));
+    }
     const times = await load('', async () => {
       const paint = await new Promise((resolve) => new PerformanceObserver((list, observer) => {
         const entry = list.getEntries().find((e) => e.name === 'first-contentful-paint');
@@ -99,6 +114,9 @@ try {
   console.log(`  Velmar, first paint (the whole window):  ${median(velmar.paint).toFixed(1)}  ${(median(velmar.paint) / base).toFixed(2)}x`);
   console.log(`  Velmar, taking input (queued until ready): ${median(velmar.listening).toFixed(1)}  ${(median(velmar.listening) / base).toFixed(2)}x`);
   console.log(`  Velmar, the game ready:                  ${median(velmar.ready).toFixed(1)}  ${(median(velmar.ready) / base).toFixed(2)}x`);
+  const [pageMarkup, windowAlone] = Object.values(markupOnly).map(median);
+  console.log(`  its markup without scripts, first paint: ${pageMarkup.toFixed(1)}  ${(pageMarkup / base).toFixed(2)}x`);
+  console.log(`  the window alone, no scripts, first paint: ${windowAlone.toFixed(1)}  ${(windowAlone / base).toFixed(2)}x`);
 
   // A first visit: everything the server sends while the page loads and its
   // service worker installs, against what the page itself asks for.
@@ -129,7 +147,9 @@ try {
 } finally {
   await browser.close();
   server.kill();
-  rmSync(emptyPage, { force: true });
+  for (const file of [emptyPage, ...Object.keys(markupPages).map((name) => join(site, name))]) {
+    rmSync(file, { force: true });
+  }
   if (errors) {
     console.error(errors);
   }
