@@ -94,6 +94,22 @@ void ParkDame(Game& game, std::int16_t iDame)
     EmptySlot(game, iDame);
 }
 
+void RestoreLineup(Game& game, const Lineup& lineup)
+{
+    for (std::int16_t i = 0; i < kQueens; ++i) {
+        if (i < lineup.count) {
+            game.DameZeile[i] = lineup.squares[i].zeile;
+            game.DameSpalte[i] = lineup.squares[i].spalte;
+            SetDame(game.view, i, game.DameZeile[i], game.DameSpalte[i]);
+        } else {
+            ParkDame(game, i);
+        }
+    }
+    game.iAnzahl = lineup.count;
+    game.iLastZeile = kNone;
+    game.iLastSpalte = kNone;
+}
+
 void ClearBoard(Game& game)
 {
     game.bStop = false;

@@ -113,6 +113,10 @@ private:
 // Empty board, markers parked, status cleared, placing and resume mode off.
 void ClearBoard(Game& game);
 
+// The queens of the lineup on their squares, the other markers parked, no
+// pending position.
+void RestoreLineup(Game& game, const Lineup& lineup);
+
 // Moves marker iDame to its parking place and empties its slot.
 void ParkDame(Game& game, std::int16_t iDame);
 // Empties slot iDame without touching its marker.

@@ -1,7 +1,10 @@
 #include "run_steps.h"
 
 #include <algorithm>
+#include <cassert>
 #include <iterator>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -33,6 +36,33 @@ void ShowStoppedRun(Game& game)
     game.view.SetStartCaption("Weiter");
     chkColor_Click(game);
     game.view.SetStatusText("... Unterbrechung ...");
+}
+
+// The board as the run found it, in resume mode when it began so.
+void ShowRunStart(Game& game)
+{
+    SearchRecord& record = game.record;
+    const RunPart& first = record.parts.front();
+    Restore(game, first.start);
+    if (game.bStop) {
+        ShowStoppedRun(game);
+    } else {
+        RestoreLineup(game, record.firstQueens);
+        game.bSetzen = false;
+        ForgetHint(game);
+        EnableButton(game.view);
+        game.view.SetStartCaption("Lösung");
+        chkColor_Click(game);
+        game.view.SetStatusText(" Damen : " + std::to_string(game.iAnzahl));
+    }
+    if (!first.draws.empty()) {
+        record.origins[0] = QueenOrigin::Random;
+        record.origins[1] = QueenOrigin::Random;
+    }
+    record.part = 0;
+    record.steps.clear();
+    record.refused = kNone;
+    record.end = SnapshotOf(game);
 }
 
 using Part = std::vector<RunPart>::const_iterator;
@@ -75,6 +105,30 @@ std::int64_t CurrentStep(const Game& game)
     return game.record.run.backtrackingSteps;
 }
 
+bool AtRunEnd(const Game& game)
+{
+    const SearchLine line = game.record.line;
+    return (line == SearchLine::Solved || line == SearchLine::Limit) && !game.bBusy && RunIsCurrent(game);
+}
+
+const RunExtent& LearnExtent(Game& game)
+{
+    SearchRecord& record = game.record;
+    assert(!record.parts.empty());
+    if (!record.extent) {
+        const Part last = std::prev(record.parts.cend());
+        SilentView silent(last->draws);
+        Game again(silent);
+        StartPart(record, last, again);
+        RunSearch(again, 0);
+        const SearchLine end = again.record.line;
+        const std::int64_t steps = CurrentStep(again);
+        // The step at the limit ends the run: it processes no events, where a Stop could come.
+        record.extent = RunExtent{end == SearchLine::Limit ? steps - 1 : steps, end};
+    }
+    return *record.extent;
+}
+
 StepChoice GoToStep(Game& game, std::int64_t n)
 {
     if (SearchStillRunning(game)) {
@@ -87,8 +141,12 @@ StepChoice GoToStep(Game& game, std::int64_t n)
     if (!RunIsCurrent(game)) {
         return StepChoice::BoardChanged;
     }
-    if (n < 1) {
+    if (n < 0) {
         return StepChoice::NotAStep;
+    }
+    if (n == 0) {
+        ShowRunStart(game);
+        return StepChoice::Done;
     }
     const auto part = std::find_if(record.parts.rbegin(), record.parts.rend(),
                                    [n](const RunPart& candidate) { return candidate.firstStep <= n; })
@@ -104,12 +162,35 @@ StepChoice GoToStep(Game& game, std::int64_t n)
         }
     }
     std::vector<RunPart> later(part + 1, record.parts.cend());
+    std::optional<RunExtent> extent = record.extent;
     Restore(game, SnapshotOf(again));
     game.record = std::move(again.record);
     game.record.parts.insert(game.record.parts.end(), later.begin(), later.end());
+    game.record.extent = extent;
     ShowStoppedRun(game);
     game.record.end = SnapshotOf(game);
     return StepChoice::Done;
+}
+
+StepChoice GoToRunEnd(Game& game)
+{
+    if (SearchStillRunning(game)) {
+        return StepChoice::SearchRunning;
+    }
+    if (game.record.parts.empty()) {
+        return StepChoice::NoRun;
+    }
+    if (!RunIsCurrent(game)) {
+        return StepChoice::BoardChanged;
+    }
+    if (AtRunEnd(game)) {
+        return StepChoice::Done;
+    }
+    const StepChoice choice = GoToStep(game, LearnExtent(game).lastStep);
+    if (choice == StepChoice::Done) {
+        cmdStart_Click(game);
+    }
+    return choice;
 }
 
 }  // namespace velmar

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "search_record.h"
+
 namespace velmar {
 
 struct Game;
@@ -18,12 +20,26 @@ enum class StepChoice {
 // The run's backtracking steps so far: the step the game stands at.
 std::int64_t CurrentStep(const Game& game);
 
+// The game stands as the run ended, with eight queens or at the search's limit.
+bool AtRunEnd(const Game& game);
+
+// Works out, unseen, how far the run goes from where it stands, once: the
+// record keeps it while the run's course stays as it is.
+const RunExtent& LearnExtent(Game& game);
+
 // "Schritt zurück" and the step field: the game exactly as the run stopped at
 // its step n leaves it, queens, markers, buttons and "Weiter" alike; "Weiter"
 // then goes on as the run would have. The run is run again from the start of
 // its part that holds step n, with nothing shown. Going back before queens
 // placed by hand into the stopped search takes them back, as Zurück does;
 // going forward past that step again puts them back.
+// Step 0 is the board as the run found it, before its first test: the
+// queens it began with, a random start's two as if placed by hand, so that
+// "Lösung" runs the same course again.
 StepChoice GoToStep(Game& game, std::int64_t n);
+
+// The game as the run ends: its last step, and on from there, which takes no
+// event processing.
+StepChoice GoToRunEnd(Game& game);
 
 }  // namespace velmar

@@ -28,31 +28,19 @@ struct SearchPosition {
     std::int16_t passRow = 0;
 };
 
-void RestoreLineup(Game& game, const Lineup& lineup)
-{
-    for (std::int16_t i = 0; i < kQueens; ++i) {
-        if (i < lineup.count) {
-            game.DameZeile[i] = lineup.squares[i].zeile;
-            game.DameSpalte[i] = lineup.squares[i].spalte;
-            SetDame(game.view, i, game.DameZeile[i], game.DameSpalte[i]);
-        } else {
-            ParkDame(game, i);
-        }
-    }
-    game.iAnzahl = lineup.count;
-    game.iLastZeile = kNone;
-    game.iLastSpalte = kNone;
-}
-
 // "Weiter" from the board a run left goes on with that run; anything else
 // begins a run. Returns whether it did.
 bool RecordTheStart(Game& game)
 {
     SearchRecord& record = game.record;
     if (game.bStop && RunIsCurrent(game)) {
-        record.parts.resize(record.part + 1);  // the search makes its own course from here
+        if (record.parts.size() > record.part + 1) {
+            record.parts.resize(record.part + 1);  // the search makes its own course from here
+            record.extent.reset();
+        }
         return false;
     }
+    record.extent.reset();
     record.earlierRuns += record.run;
     record.run = {};
     record.steps.clear();

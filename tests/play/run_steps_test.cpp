@@ -235,7 +235,7 @@ TEST_F(GoToStepTest, IsRefusedWithoutARunWhileASearchRunsOnAChangedBoardAndOutsi
     cmdStart_Click(game);
     EXPECT_EQ(meanwhile, StepChoice::SearchRunning);
 
-    EXPECT_EQ(GoToStep(game, 0), StepChoice::NotAStep);
+    EXPECT_EQ(GoToStep(game, -1), StepChoice::NotAStep);
     EXPECT_EQ(GoToStep(game, 2), StepChoice::NotAStep) << "the run has one step";
     EXPECT_EQ(GoToStep(game, 1), StepChoice::Done);
 
