@@ -121,10 +121,7 @@ const RunExtent& LearnExtent(Game& game)
         Game again(silent);
         StartPart(record, last, again);
         RunSearch(again, 0);
-        const SearchLine end = again.record.line;
-        const std::int64_t steps = CurrentStep(again);
-        // The step at the limit ends the run: it processes no events, where a Stop could come.
-        record.extent = RunExtent{end == SearchLine::Limit ? steps - 1 : steps, end};
+        record.extent = again.record.extent;  // which the run's end gives
     }
     return *record.extent;
 }

@@ -250,7 +250,6 @@ std::int16_t GetLast(Game& game, std::int16_t iAktDame, bool stopHere)
             game.DameSpalte[previous] = 0;
             ++game.DameZeile[previous];
         }
-        game.record.origins[previous] = QueenOrigin::Search;
         step.Moved(twoLevels, FeldOf(game.iLastZeile, game.iLastSpalte));
         game.record.line = twoLevels ? SearchLine::TwoLevels : SearchLine::OneLevel;
         game.record.run.twoLevelSteps += twoLevels ? 1 : 0;
@@ -318,6 +317,10 @@ void RecordTheEnd(Game& game, SearchEnd end)
         record.line = SearchLine::Limit;
     }
     record.end = SnapshotOf(game);
+    if (end == SearchEnd::Solved || end == SearchEnd::Limit) {
+        const std::int64_t steps = record.run.backtrackingSteps;
+        record.extent = RunExtent{end == SearchEnd::Limit ? steps - 1 : steps, record.line};
+    }
 }
 
 // The count the search kept to itself, or the queens the run began with

@@ -152,8 +152,8 @@ HistoryWindow::HistoryWindow(QWidget* owner, std::function<void(ui::Input)> deli
     }
     stack_->setAccessibleName(QStringLiteral("Damen der Suche"));
     code_->setAccessibleName(QStringLiteral("Die Suche in Pseudocode"));
-    for (const std::string_view line : ui::kPseudocode) {
-        code_->addItem(FromUtf8(line));
+    for (const ui::PseudocodeLine& line : ui::kPseudocode) {
+        code_->addItem(FromUtf8(line.text));
     }
     QFont monospace(QStringLiteral("monospace"));
     monospace.setStyleHint(QFont::Monospace);

@@ -1,9 +1,11 @@
 #include "search_history.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "rules.h"
 #include "spoken_names.h"
+#include "sub_steps.h"
 
 namespace velmar::ui {
 namespace {
@@ -89,24 +91,33 @@ std::string StateOf(const Game& game, std::int64_t step)
         return "Angehalten nach Schritt " + Number(step) + ".";
     }
     if (record.line == SearchLine::Limit) {
-        return "An der Grenze der Suche nach Schritt " + Number(step) + ": keine Lösung.";
+        return "Ende des Laufs an der Grenze der Suche, im Rückschritt " + Number(step) + ": keine Lösung.";
     }
-    return "Gelöst nach " + Number(step) + (step == 1 ? " Rückschritt." : " Rückschritten.");
+    if (record.line == SearchLine::Solved) {
+        return "Ende des Laufs: gelöst nach " + Number(step) + (step == 1 ? " Rückschritt." : " Rückschritten.");
+    }
+    return step == 0 ? "Vor dem ersten Schritt: \"Lösung\" beginnt den Lauf."
+                     : "Angehalten nach Schritt " + Number(step) + ".";
 }
 
-std::array<CounterRow, 7> Counters(const SearchRecord& record)
+std::array<CounterRow, 7> Counters(const SearchRecord& record, const SearchCounts& run)
 {
-    const SearchCounts& run = record.run;
-    const SearchCounts all = record.sinceNeu();
+    const SearchCounts all = record.earlierRuns + run;
     return {{
-        {"Felder probiert", run.squaresTried, all.squaresTried},
-        {"Angriffstests (Feld gegen eine Dame)", run.attackTests, all.attackTests},
+        {"Angriffstests (Felder geprüft)", run.squaresTried, all.squaresTried},
+        {"Vergleiche mit einer Dame", run.attackTests, all.attackTests},
         {"Damen gesetzt", run.queensPlaced, all.queensPlaced},
         {"Rückschritte", run.backtrackingSteps, all.backtrackingSteps},
-        {"davon zweistufig", run.twoLevelSteps, all.twoLevelSteps},
+        {"davon über zwei Ebenen", run.twoLevelSteps, all.twoLevelSteps},
         {"Ereignisverarbeitungen", run.eventProcessings, all.eventProcessings},
         {"Lösungen gefunden", run.solutions, all.solutions},
     }};
+}
+
+// The stopped queen, the same words wherever it is named.
+std::string PendingWords(std::int16_t iDame, std::int16_t at, std::int16_t next)
+{
+    return DameWords(iDame) + " wartet auf " + SquareWords(at) + ", weiter ab " + SquareWords(next);
 }
 
 std::string_view OriginWords(QueenOrigin origin)
@@ -122,55 +133,104 @@ std::string_view OriginWords(QueenOrigin origin)
     return "";
 }
 
-// Columns 1 to n of the queen's row, the ones before its own.
-std::string TriedBefore(std::int16_t iField)
+// What a queen of the search has tried since it began at row 1, column 1:
+// every square before `until` in the rows the queens before it leave free.
+std::string TriedSince(const Lineup& queens, std::int16_t i, std::int16_t until)
 {
-    const std::int16_t spalte = SpalteOf(iField);
-    if (spalte == 0) {
-        return "";
+    std::uint8_t heldRows = 0;
+    for (std::int16_t j = 0; j < i; ++j) {
+        heldRows = static_cast<std::uint8_t>(heldRows | (1U << queens.squares[static_cast<std::size_t>(j)].zeile));
     }
-    return spalte == 1 ? ", davor probiert: Spalte 1" : ", davor probiert: Spalte 1 bis " + Number(spalte);
+    std::int64_t tried = 0;
+    for (std::int16_t square = 0; square < until && square < kSquares; ++square) {
+        tried += ((heldRows >> ZeileOf(square)) & 1U) == 0 ? 1 : 0;
+    }
+    return ", " + Number(tried) + (tried == 1 ? " Feld" : " Felder") + " probiert seit Zeile 1, Spalte 1";
+}
+
+// Before a run, or once the board has changed since, the player put every queen there.
+QueenOrigin OriginOf(const Game& game, std::int16_t i)
+{
+    const SearchRecord& record = game.record;
+    const bool recorded = !record.parts.empty() && (game.bBusy || RunIsCurrent(game));
+    return recorded ? record.origins[static_cast<std::size_t>(i)] : QueenOrigin::Hand;
+}
+
+// One line of the stack: the queen, where it stands, and what it has done.
+std::string StackLine(const Game& game, const Lineup& queens, std::int16_t i, std::int16_t pending, std::int16_t next)
+{
+    const Square& square = queens.squares[static_cast<std::size_t>(i)];
+    const std::int16_t iField = FeldOf(square.zeile, square.spalte);
+    std::string line = i == pending ? PendingWords(i, iField, next) : DameWords(i) + ": " + SquareWords(iField);
+    if (i == 0) {
+        line += ", Anker: die Suche rückt sie nie";
+    }
+    const QueenOrigin origin = OriginOf(game, i);
+    if (origin != QueenOrigin::Search) {
+        return line + ", " + std::string(OriginWords(origin));
+    }
+    return line + TriedSince(queens, i, i == pending ? next : static_cast<std::int16_t>(iField + 1));
 }
 
 std::vector<std::string> Stack(const Game& game, const Standing& standing)
 {
     std::vector<std::string> lines;
     for (std::int16_t i = 0; i < standing.queens.count; ++i) {
-        const Square& square = standing.queens.squares[static_cast<std::size_t>(i)];
-        const std::int16_t iField = FeldOf(square.zeile, square.spalte);
-        const QueenOrigin origin = game.record.origins[static_cast<std::size_t>(i)];
-        std::string line = DameWords(i) + (i == standing.pending ? ": wartet auf " : ": ") + SquareWords(iField);
-        if (i == 0) {
-            line += ", Anker: die Suche rückt sie nie";
-        }
-        if (origin != QueenOrigin::Search) {
-            line += ", " + std::string(OriginWords(origin));
-        } else {
-            line += TriedBefore(iField);
-        }
-        if (i == standing.pending) {
-            line += "; weiter ab " + SquareWords(standing.next);
-        }
-        lines.push_back(line);
+        lines.push_back(StackLine(game, standing.queens, i, standing.pending, standing.next));
     }
     return lines;
 }
 
-std::size_t CodeLine(const SearchRecord& record)
+std::size_t Index(CodeLine line)
+{
+    return static_cast<std::size_t>(line);
+}
+
+// At a step the search stands in its event processing.
+CodeLine LineAtStep(const SearchRecord& record)
 {
     switch (record.line) {
     case SearchLine::Start:
         break;
     case SearchLine::OneLevel:
-        return 8;
     case SearchLine::TwoLevels:
-        return 9;
+        return CodeLine::Events;
     case SearchLine::Limit:
-        return 10;
+        return CodeLine::Limit;
     case SearchLine::Solved:
-        return 12;
+        return CodeLine::Solved;
     }
-    return 0;
+    return CodeLine::Start;
+}
+
+CodeLine LineOf(SubStepKind kind)
+{
+    switch (kind) {
+    case SubStepKind::Pass:
+        return CodeLine::Pass;
+    case SubStepKind::RowTaken:
+        return CodeLine::RowTaken;
+    case SubStepKind::Test:
+        return CodeLine::Test;
+    case SubStepKind::Compare:
+        return CodeLine::Compare;
+    case SubStepKind::Place:
+        return CodeLine::Place;
+    case SubStepKind::NextRow:
+        return CodeLine::NextRow;
+    case SubStepKind::Fail:
+    case SubStepKind::Advance:
+        return CodeLine::Backtrack;
+    case SubStepKind::LastSquare:
+        return CodeLine::LastSquare;
+    case SubStepKind::Limit:
+        return CodeLine::Limit;
+    case SubStepKind::Events:
+        return CodeLine::Events;
+    case SubStepKind::Solved:
+        break;
+    }
+    return CodeLine::Solved;
 }
 
 std::string RowsWithoutASquare(const StepEntry& step)
@@ -199,13 +259,11 @@ std::string StepWhy(const StepEntry& step)
     if (step.twoLevels()) {
         why.append(" ")
             .append(DameWords(static_cast<std::int16_t>(step.failedDame() - 1)))
-            .append(" stand auf Zeile 8, Spalte 8 und geht mit vom Brett.");
+            .append(" stand auf Zeile 8, Spalte 8 und geht mit neben das Brett.");
     }
     return why.append(" ")
-        .append(DameWords(step.movedDame()))
-        .append(" rückt von ")
-        .append(SquareWords(step.leftField()))
-        .append(" ein Feld weiter.");
+        .append(PendingWords(step.movedDame(), step.leftField(), static_cast<std::int16_t>(step.leftField() + 1)))
+        .append(".");
 }
 
 std::string RefusalWhy(const Game& game)
@@ -286,16 +344,159 @@ std::array<Cell, kSquares> SmallBoard(const Game& game, const Standing& standing
     return board;
 }
 
+constexpr std::size_t kRecentSteps = 4;
+
+std::vector<std::string> RecentSteps(const SearchRecord& record)
+{
+    std::vector<std::string> lines;
+    for (std::size_t i = record.steps.size(); i > 0 && lines.size() < kRecentSteps; --i) {
+        lines.push_back("Schritt " + Number(static_cast<std::int64_t>(i)) + ": " + StepWhy(record.steps[i - 1]));
+    }
+    return lines;
+}
+
+std::string SubStepWhy(const SubStep& at, std::int64_t step)
+{
+    const std::string dame = DameWords(at.dame);
+    switch (at.kind) {
+    case SubStepKind::Pass:
+        return dame + " sucht ein Feld, ab " + SquareWords(at.square) + ".";
+    case SubStepKind::RowTaken:
+        return DameWords(at.other) + " hält Zeile " + Number(ZeileOf(at.square) + 1) + ": " + dame +
+               " überspringt die ganze Zeile.";
+    case SubStepKind::Test:
+        return "Angriffstest: darf " + dame + " auf " + SquareWords(at.square) + "?";
+    case SubStepKind::Compare:
+        if (at.attack.dame == kNone) {
+            return "Vergleich mit " + DameWords(at.other) + ": sie greift " + SquareWords(at.square) + " nicht an.";
+        }
+        return "Vergleich mit " + DameWords(at.other) + ": sie greift " + SquareWords(at.square) + " über " +
+               std::string(LineWords(at.attack.line)) + " an. Das Feld ist besetzt.";
+    case SubStepKind::Place:
+        return "Keine frühere Dame greift " + SquareWords(at.square) + " an: " + dame + " steht dort.";
+    case SubStepKind::NextRow:
+        return "Kein Feld der Zeile " + Number(ZeileOf(at.square)) + " ist frei: " + dame + " sucht in Zeile " +
+               Number(ZeileOf(at.square) + 1) + " weiter.";
+    case SubStepKind::Fail:
+        return dame + " findet bis Zeile 8 kein Feld: Rückschritt " + Number(step + 1) + ", " + dame +
+               " geht neben das Brett.";
+    case SubStepKind::LastSquare:
+        return dame + " stand auf Zeile 8, Spalte 8, dem letzten Feld: auch sie geht neben das Brett.";
+    case SubStepKind::Advance:
+        return PendingWords(at.dame, at.square, static_cast<std::int16_t>(at.square + 1)) + ".";
+    case SubStepKind::Limit:
+        return "Nur Dame 1 könnte noch rücken, und die Suche rückt sie nie: die Grenze der Suche.";
+    case SubStepKind::Events:
+        return "Die innere Ebene des Rückschritts verarbeitet Ereignisse.";
+    case SubStepKind::Solved:
+        break;
+    }
+    return "Acht Damen stehen, keine greift eine andere an: eine Lösung.";
+}
+
+// The queens as the markers stand, the one the search works on last.
+Lineup MarkedQueens(const SubStep& at)
+{
+    Lineup queens;
+    for (std::int16_t i = 0; i < kQueens && at.markers[static_cast<std::size_t>(i)] >= 0; ++i) {
+        const std::int16_t square = at.markers[static_cast<std::size_t>(i)];
+        queens.squares[static_cast<std::size_t>(i)] = {ZeileOf(square), SpalteOf(square)};
+        queens.count = static_cast<std::int16_t>(i + 1);
+    }
+    return queens;
+}
+
+std::vector<std::string> SubStepStack(const Game& game, const SubStep& at, const Lineup& queens)
+{
+    std::vector<std::string> lines;
+    for (std::int16_t i = 0; i < queens.count; ++i) {
+        lines.push_back(StackLine(game, queens, i, kNone, kNone));
+    }
+    const bool searching = at.dame != kNone && at.dame >= queens.count && at.square != kNone;
+    if (searching && at.kind != SubStepKind::Advance) {
+        lines.push_back(DameWords(at.dame) + ": sucht ein Feld" +
+                        TriedSince(queens, at.dame, static_cast<std::int16_t>(at.square + 1)));
+    }
+    return lines;
+}
+
+std::array<Cell, kSquares> SubStepBoard(const SubStep& at, const Lineup& queens)
+{
+    std::array<Cell, kSquares> board{};
+    for (std::int16_t i = 0; i < kQueens; ++i) {
+        const std::int8_t square = at.markers[static_cast<std::size_t>(i)];
+        if (square >= 0) {
+            board[static_cast<std::size_t>(square)].dame = i;
+        }
+    }
+    switch (at.kind) {
+    case SubStepKind::Test:
+        board[static_cast<std::size_t>(at.square)].mark = CellMark::Tried;
+        break;
+    case SubStepKind::Compare:
+        MarkAttack(board, at.square, at.attack);
+        break;
+    case SubStepKind::RowTaken: {
+        const Square& holder = queens.squares[static_cast<std::size_t>(at.other)];
+        board[static_cast<std::size_t>(FeldOf(holder.zeile, holder.spalte))].mark = CellMark::Attacker;
+        break;
+    }
+    case SubStepKind::Advance:
+        board[static_cast<std::size_t>(at.square + 1)].mark = CellMark::Next;
+        break;
+    default:
+        break;
+    }
+    return board;
+}
+
+void DescribeSubStep(const Game& game, const std::vector<SubStep>& subSteps, HistoryPage& page)
+{
+    const SubStep& at = subSteps[page.subStep - 1];
+    const bool afterLastSquare = page.subStep >= 2 && subSteps[page.subStep - 2].kind == SubStepKind::LastSquare;
+    const Lineup queens = MarkedQueens(at);
+    page.counters = Counters(game.record, at.counts);
+    page.stack = SubStepStack(game, at, queens);
+    page.codeLine = Index(at.kind == SubStepKind::Advance && afterLastSquare ? CodeLine::LastSquare : LineOf(at.kind));
+    page.why = SubStepWhy(at, page.step);
+    page.board = SubStepBoard(at, queens);
+    page.position = "Schritt " + Number(page.step) + ", Teilschritt " +
+                    Number(static_cast<std::int64_t>(page.subStep)) + " von " +
+                    Number(static_cast<std::int64_t>(page.subSteps - 1));
+}
+
 }  // namespace
 
-HistoryPage DescribeHistory(const Game& game, std::string_view notice)
+HistoryPage DescribeHistory(const Game& game, std::string_view notice, std::size_t subStep)
 {
     const SearchRecord& record = game.record;
-    const Standing standing = StandingQueens(game);
     const std::int64_t step = record.run.backtrackingSteps;
-    return {StateOf(game, step),   std::string(notice),        Counters(record),
-            Stack(game, standing), CodeLine(record),           Why(game),
-            TriedWhy(record),      SmallBoard(game, standing), step};
+    HistoryPage page;
+    page.state = StateOf(game, step);
+    page.notice = notice;
+    page.step = step;
+    page.atEnd = AtRunEnd(game);
+    if (record.extent && !game.bBusy) {
+        page.lastStep = record.extent->lastStep;
+    }
+    page.recent = RecentSteps(record);
+    const bool walkable = !game.bBusy && !record.parts.empty() && RunIsCurrent(game) && !page.atEnd;
+    const std::vector<SubStep> subSteps = walkable ? SubStepsFrom(game) : std::vector<SubStep>{};
+    page.subSteps = std::max<std::size_t>(subSteps.size(), 1);
+    page.subStep = std::min(subStep, page.subSteps - 1);
+    if (page.subStep > 0) {
+        DescribeSubStep(game, subSteps, page);
+        return page;
+    }
+    const Standing standing = StandingQueens(game);
+    page.counters = Counters(record, record.run);
+    page.stack = Stack(game, standing);
+    page.codeLine = Index(LineAtStep(record));
+    page.why = Why(game);
+    page.tried = TriedWhy(record);
+    page.board = SmallBoard(game, standing);
+    page.position = page.atEnd ? "Ende des Laufs" : "Schritt " + Number(step);
+    return page;
 }
 
 std::string SmallBoardWords(const std::array<Cell, kSquares>& board)

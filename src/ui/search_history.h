@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,22 +17,59 @@ namespace velmar::ui {
 
 inline constexpr std::string_view kHistoryTitle = "Suchverlauf";
 
-// The search in German pseudocode, one line each, as the game runs it.
-inline constexpr std::array<std::string_view, 13> kPseudocode = {
-    "Lösung: die Damen vom Brett, oder Zufallsstart für Dame 1 und Dame 2",
-    "q := die nächste Dame, ab ihrem Feld",
-    "solange noch keine acht Damen stehen:",
-    "  hält eine frühere Dame die Zeile, die ganze Zeile überspringen",
-    "  sonst für jedes Feld der Zeile ab der Spalte:",
-    "    Angriffstest: greift eine frühere Dame das Feld über Spalte oder Diagonale an?",
-    "    frei: Dame q dorthin, q := q + 1, ab Zeile 1, Spalte 1",
-    "  kein Feld frei: die nächste Zeile ab Spalte 1",
-    "  nach Zeile 8 Rückschritt: Dame q vom Brett, Dame q - 1 ein Feld weiter",
-    "    stand Dame q - 1 auf Zeile 8, Spalte 8: auch sie vom Brett, Dame q - 2 ein Feld weiter",
-    "    müsste Dame 1 weichen: Grenze der Suche, Ende ohne Lösung",
-    "  nach jedem Rückschritt Ereignisse verarbeiten; nach \"Stop\" die Suche verlassen",
-    "acht Damen stehen: Lösung",
+// The lines of the search's pseudocode, by what they do.
+enum class CodeLine : std::uint8_t {
+    Start,
+    Pass,
+    RowTaken,
+    Test,
+    Compare,
+    Place,
+    NextRow,
+    Backtrack,
+    LastSquare,
+    Limit,
+    Events,
+    Solved,
 };
+
+struct PseudocodeLine {
+    CodeLine line;
+    std::string_view text;
+};
+
+// The search in German pseudocode, one line each, as the game runs it; every
+// line is what some Teilschritt does.
+inline constexpr std::array kPseudocode = {
+    PseudocodeLine{CodeLine::Start,
+                   "Lösung: ab den Damen auf dem Brett; auf leerem Brett Zufallsstart für Dame 1 und 2"},
+    PseudocodeLine{CodeLine::Pass, "solange keine acht Damen stehen: Dame q sucht ein Feld, ab ihrem Feld"},
+    PseudocodeLine{CodeLine::RowTaken, "  hält eine frühere Dame die Zeile: die ganze Zeile überspringen"},
+    PseudocodeLine{CodeLine::Test, "  sonst für jedes Feld der Zeile, ab der Spalte: Angriffstest"},
+    PseudocodeLine{CodeLine::Compare,
+                   "    Vergleich mit jeder früheren Dame, bis eine das Feld über Spalte oder Diagonale angreift"},
+    PseudocodeLine{CodeLine::Place, "    greift keine an: Dame q dorthin, q := q + 1, ab Zeile 1, Spalte 1"},
+    PseudocodeLine{CodeLine::NextRow, "  kein Feld der Zeile frei: die nächste Zeile, ab Spalte 1"},
+    PseudocodeLine{CodeLine::Backtrack,
+                   "  nach Zeile 8 Rückschritt: Dame q neben das Brett, Dame q - 1 rückt ein Feld weiter"},
+    PseudocodeLine{CodeLine::LastSquare,
+                   "    steht Dame q - 1 auf Zeile 8, Spalte 8: auch sie neben das Brett, Dame q - 2 rückt"},
+    PseudocodeLine{CodeLine::Limit, "    müsste Dame 1 rücken: Grenze der Suche, Ende ohne Lösung"},
+    PseudocodeLine{CodeLine::Events,
+                   "  nach jeder Ebene des Rückschritts Ereignisse verarbeiten; nach \"Stop\" aufhören"},
+    PseudocodeLine{CodeLine::Solved, "acht Damen stehen: Lösung"},
+};
+
+constexpr bool LinesInOrder()
+{
+    for (std::size_t i = 0; i < kPseudocode.size(); ++i) {
+        if (static_cast<std::size_t>(kPseudocode[i].line) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(LinesInOrder(), "a line's place in the list is its name");
 
 // The Suchverlauf's parts and controls, as every front end names them.
 struct HistoryWords {
@@ -84,9 +122,17 @@ struct HistoryPage {
     std::string tried;               // the square last tested, and who attacks it
     std::array<Cell, kSquares> board;
     std::int64_t step = 0;
+    // Where in the run the Suchverlauf stands: "Schritt 284", "Schritt 284, Teilschritt 3 von 40", "Ende des Laufs".
+    std::string position;
+    std::size_t subStep = 0;               // 0: the step itself
+    std::size_t subSteps = 0;              // of the step, the step itself counted: 1 when there is nothing to walk
+    std::optional<std::int64_t> lastStep;  // while known, for a slider over the run
+    bool atEnd = false;
+    std::vector<std::string> recent;  // the last few backtracking steps, with their reasons, the newest first
 };
 
-HistoryPage DescribeHistory(const Game& game, std::string_view notice = {});
+// The Suchverlauf at the game's step, `subStep` Teilschritte into it.
+HistoryPage DescribeHistory(const Game& game, std::string_view notice = {}, std::size_t subStep = 0);
 
 // The small board for the ear: "Dame 1 auf Zeile 6, Spalte 3; Dame 2 auf ...", or "keine Dame".
 std::string SmallBoardWords(const std::array<Cell, kSquares>& board);

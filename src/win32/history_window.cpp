@@ -225,8 +225,8 @@ void HistoryWindow::BuildControls()
     }
     SendMessageW(Item(kHistoryStepArrowsId), UDM_SETRANGE32, 1, kLastStep);
     ShowWindow(Item(kHistoryNoticeId), SW_HIDE);
-    for (const std::string_view line : ui::kPseudocode) {
-        SendMessageW(Item(kHistoryCodeId), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(line).c_str()));
+    for (const ui::PseudocodeLine& line : ui::kPseudocode) {
+        SendMessageW(Item(kHistoryCodeId), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(line.text).c_str()));
     }
     HWND counters = Item(kHistoryCountersId);
     SendMessageW(counters, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -77,10 +78,10 @@ TEST_P(EveryStepTest, TheCountersAreTheCoresAndTheStackFollowsTheTable)
                 << page.stack[i];
             EXPECT_EQ(page.board[FeldOf(game.DameZeile[i], game.DameSpalte[i])].dame, i);
         }
-        EXPECT_TRUE(page.stack[p].starts_with("Dame " + std::to_string(p + 1) + ": wartet auf " +
-                                              Words({game.iLastZeile, game.iLastSpalte})))
+        EXPECT_TRUE(page.stack[p].starts_with("Dame " + std::to_string(p + 1) + " wartet auf " +
+                                              Words({game.iLastZeile, game.iLastSpalte}) + ", weiter ab " +
+                                              Words(testing::SlotOf(game, p))))
             << page.stack[p];
-        EXPECT_TRUE(page.stack[p].ends_with("weiter ab " + Words(testing::SlotOf(game, p)))) << page.stack[p];
         EXPECT_NE(page.stack[0].find("Anker"), std::string::npos);
         ++checked;
     };
@@ -116,9 +117,10 @@ TEST_F(SearchHistoryTest, AStepSaysWhichRowsHadNoSquareWhoMovedOnAndWhoAttackedT
 
     EXPECT_EQ(atStep.state, "Die Suche läuft: Schritt 1.");
     EXPECT_EQ(atStep.why,
-              "Zeile 8 hat kein freies Feld für Dame 8. Dame 7 rückt von Zeile 7, Spalte 4 ein Feld weiter.");
+              "Zeile 8 hat kein freies Feld für Dame 8. Dame 7 wartet auf Zeile 7, Spalte 4, weiter ab Zeile 7, "
+              "Spalte 5.");
     EXPECT_EQ(atStep.tried, "Zuletzt geprüft: Zeile 8, Spalte 8: Dame 6 greift es über die Spalte an.");
-    EXPECT_TRUE(kPseudocode[atStep.codeLine].starts_with("  nach Zeile 8 Rückschritt")) << atStep.codeLine;
+    EXPECT_EQ(kPseudocode[atStep.codeLine].line, CodeLine::Events) << "the step's event processing";
     EXPECT_EQ(atStep.board[63].mark, CellMark::Tried);
     EXPECT_EQ(atStep.board[FeldOf(4, 7)].mark, CellMark::Attacker);
     EXPECT_EQ(atStep.board[FeldOf(5, 7)].mark, CellMark::Line);
@@ -126,13 +128,16 @@ TEST_F(SearchHistoryTest, AStepSaysWhichRowsHadNoSquareWhoMovedOnAndWhoAttackedT
     EXPECT_EQ(atStep.board[FeldOf(6, 3)].dame, 6) << "the marker of the queen moved on";
     EXPECT_EQ(atStep.board[FeldOf(6, 4)].mark, CellMark::Next);
     EXPECT_EQ(atStep.stack[0], "Dame 1: Zeile 1, Spalte 3, Anker: die Suche rückt sie nie, Zufallsstart");
-    EXPECT_EQ(atStep.stack[2], "Dame 3: Zeile 2, Spalte 6, davor probiert: Spalte 1 bis 5");
-    EXPECT_EQ(atStep.stack[6], "Dame 7: wartet auf Zeile 7, Spalte 4, davor probiert: Spalte 1 bis 3; weiter ab "
-                               "Zeile 7, Spalte 5");
+    EXPECT_EQ(atStep.stack[2], "Dame 3: Zeile 2, Spalte 6, 6 Felder probiert seit Zeile 1, Spalte 1")
+        << "row 1 is queen 1's";
+    EXPECT_EQ(atStep.stack[6], "Dame 7 wartet auf Zeile 7, Spalte 4, weiter ab Zeile 7, Spalte 5, 4 Felder probiert "
+                               "seit Zeile 1, Spalte 1")
+        << "rows 1 to 6 are the earlier queens'";
 
     const HistoryPage solved = Page();
-    EXPECT_EQ(solved.state, "Gelöst nach 1 Rückschritt.");
-    EXPECT_EQ(kPseudocode[solved.codeLine], "acht Damen stehen: Lösung");
+    EXPECT_EQ(solved.state, "Ende des Laufs: gelöst nach 1 Rückschritt.");
+    EXPECT_EQ(solved.position, "Ende des Laufs");
+    EXPECT_EQ(kPseudocode[solved.codeLine].line, CodeLine::Solved);
     EXPECT_EQ(solved.stack.size(), 8u);
 }
 
@@ -140,13 +145,14 @@ TEST_F(SearchHistoryTest, ATwoLevelStepAndTheLimitSayWhatHappened)
 {
     PlaceByHand({{5, 2}, {1, 3}});
     RunSearch(game, 284);
-    EXPECT_TRUE(kPseudocode[Page().codeLine].starts_with("    stand Dame q - 1 auf Zeile 8")) << Page().codeLine;
-    EXPECT_NE(Page().why.find("stand auf Zeile 8, Spalte 8 und geht mit vom Brett"), std::string::npos) << Page().why;
+    EXPECT_NE(Page().why.find("stand auf Zeile 8, Spalte 8 und geht mit neben das Brett"), std::string::npos)
+        << Page().why;
 
     cmdClear_Click(game);
     view.DrawSquares({56, 55});
     cmdStart_Click(game);
-    EXPECT_EQ(Page().state, "An der Grenze der Suche nach Schritt 9616: keine Lösung.") << "after 9615 processings";
+    EXPECT_EQ(Page().state, "Ende des Laufs an der Grenze der Suche, im Rückschritt 9616: keine Lösung.")
+        << "after 9615 processings";
     EXPECT_NE(Page().why.find("die Grenze der Suche"), std::string::npos) << Page().why;
 }
 
@@ -211,6 +217,97 @@ TEST_F(SearchHistoryTest, TheSmallBoardForTheEarNamesEachQueenAndItsSquareInTheO
     Feld_Click(game, testing::FeldAt({5, 2}));
     Feld_Click(game, testing::FeldAt({1, 3}));
     EXPECT_EQ(SmallBoardWords(Page().board), "Dame 2 auf Zeile 2, Spalte 4; Dame 1 auf Zeile 6, Spalte 3");
+}
+
+// A run walked Teilschritt by Teilschritt, from a step up to its end or for a few steps.
+struct Walk {
+    const char* name;
+    std::vector<std::int16_t> draws;
+    std::vector<RowColumn> byHand;
+    std::int64_t from;  // -1: the last step
+    std::int64_t steps;
+};
+
+TEST_F(SearchHistoryTest, EveryLineOfThePseudocodeIsLitBySomeTeilschrittOfSomeRun)
+{
+    const std::vector<Walk> walks = {
+        {"(0,0) and (1,4) by hand, the whole run", {}, {{0, 0}, {1, 4}}, 0, 2000},
+        {"(5,2) and (1,3) by hand, the two-level step 284", {}, {{5, 2}, {1, 3}}, 283, 2},
+        {"the random start (56,55), at the limit", {56, 55}, {}, -1, 1},
+    };
+    std::set<CodeLine> lit;
+    for (const Walk& walk : walks) {
+        cmdClear_Click(game);
+        for (const std::int16_t square : walk.draws) {
+            view.randomNumbers.push_back(testing::NumberDrawing(square));
+        }
+        if (!walk.byHand.empty()) {
+            PlaceByHand({walk.byHand[0], walk.byHand[1]});
+        }
+        cmdStart_Click(game);
+        ASSERT_EQ(GoToStep(game, walk.from < 0 ? LearnExtent(game).lastStep : walk.from), StepChoice::Done);
+        for (std::int64_t n = 0; n < walk.steps && !AtRunEnd(game); ++n) {
+            const HistoryPage atStep = DescribeHistory(game);
+            lit.insert(kPseudocode[atStep.codeLine].line);
+            for (std::size_t k = 1; k < atStep.subSteps; ++k) {
+                const HistoryPage page = DescribeHistory(game, "", k);
+                ASSERT_EQ(page.subStep, k);
+                lit.insert(kPseudocode[page.codeLine].line);
+            }
+            SingleStep(game);
+        }
+        lit.insert(kPseudocode[DescribeHistory(game).codeLine].line);
+    }
+    for (const PseudocodeLine& line : kPseudocode) {
+        EXPECT_TRUE(lit.contains(line.line)) << line.text;
+    }
+}
+
+TEST_F(SearchHistoryTest, TheTeilschritteOfTheFirstStepCountAttackTestsAndComparisonsApart)
+{
+    PlaceByHand({{0, 0}, {1, 4}});
+    cmdStart_Click(game);
+    ASSERT_EQ(GoToStep(game, 0), StepChoice::Done);
+    const HistoryPage start = DescribeHistory(game);
+    EXPECT_EQ(start.position, "Schritt 0");
+    EXPECT_EQ(kPseudocode[start.codeLine].line, CodeLine::Start);
+    EXPECT_EQ(start.stack[1], "Dame 2: Zeile 2, Spalte 5, von Hand gesetzt");
+
+    struct Moment {
+        std::size_t subStep;
+        CodeLine line;
+        std::int64_t attackTests;  // the Angriffstest line's count
+        std::int64_t comparisons;
+        std::string why;
+    };
+    const std::vector<Moment> moments = {
+        {1, CodeLine::Pass, 0, 0, "Dame 3 sucht ein Feld, ab Zeile 1, Spalte 1."},
+        {2, CodeLine::RowTaken, 0, 0, "Dame 1 hält Zeile 1: Dame 3 überspringt die ganze Zeile."},
+        {4, CodeLine::Test, 1, 0, "Angriffstest: darf Dame 3 auf Zeile 3, Spalte 1?"},
+        {5, CodeLine::Compare, 1, 1,
+         "Vergleich mit Dame 1: sie greift Zeile 3, Spalte 1 über die Spalte an. Das Feld ist besetzt."},
+        {9, CodeLine::Place, 2, 3, "Keine frühere Dame greift Zeile 3, Spalte 2 an: Dame 3 steht dort."},
+    };
+    for (const Moment& moment : moments) {
+        const HistoryPage page = DescribeHistory(game, "", moment.subStep);
+        EXPECT_EQ(kPseudocode[page.codeLine].line, moment.line) << moment.why;
+        EXPECT_EQ(page.counters[0].run, moment.attackTests) << moment.why;
+        EXPECT_EQ(page.counters[1].run, moment.comparisons) << moment.why;
+        EXPECT_EQ(page.why, moment.why);
+        EXPECT_TRUE(page.position.starts_with("Schritt 0, Teilschritt " + std::to_string(moment.subStep) + " von "))
+            << page.position;
+    }
+    EXPECT_EQ(DescribeHistory(game, "", 5).board[FeldOf(1, 0)].mark, CellMark::Line);
+}
+
+TEST_F(SearchHistoryTest, AQueenPlacedByHandIsMarkedSoBeforeTheRunAtItsStepsAndAtItsEnd)
+{
+    PlaceByHand({{0, 0}, {1, 4}});
+    EXPECT_EQ(Page().stack[1], "Dame 2: Zeile 2, Spalte 5, von Hand gesetzt");
+    SingleStep(game);
+    EXPECT_EQ(Page().stack[1], "Dame 2: Zeile 2, Spalte 5, von Hand gesetzt");
+    cmdStart_Click(game);
+    EXPECT_EQ(Page().stack[1], "Dame 2: Zeile 2, Spalte 5, von Hand gesetzt");
 }
 
 TEST(HistoryPacing, AnOpenSuchverlaufFollowsEveryTempoButSofortAndSpeaksOnlyAtLangsamOrBetweenSearches)

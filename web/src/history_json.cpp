@@ -45,7 +45,8 @@ std::string HistoryDescription()
            Field("goToStep", Quoted(words.goToStep)) + Field("copyLog", Quoted(words.copyLog)) +
            Field("saveLog", Quoted(words.saveLog)) + Field("savePicture", Quoted(words.savePicture)) +
            Field("logFile", Quoted(words.logFile)) + Field("pictureFile", Quoted(words.pictureFile)) +
-           Field("pseudocode", List(ui::kPseudocode, [](std::string_view line) { return Quoted(line); })) +
+           Field("pseudocode",
+                 List(ui::kPseudocode, [](const ui::PseudocodeLine& line) { return Quoted(line.text); })) +
            Field("lightSquare", Quoted(CssColour(layout::CheckerboardColour(0)))) +
            Field("darkSquare", Quoted(CssColour(layout::CheckerboardColour(1)))) +
            Field("stepBackCommand", std::to_string(stepBack)) +
