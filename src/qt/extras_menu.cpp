@@ -28,6 +28,10 @@ Qt::Key QtKey(ui::Key key)
         return Qt::Key_Plus;
     case ui::Key::Minus:
         return Qt::Key_Minus;
+    case ui::Key::Period:
+        return Qt::Key_Period;
+    case ui::Key::Comma:
+        return Qt::Key_Comma;
     case ui::Key::PageDown:
         return Qt::Key_PageDown;
     case ui::Key::PageUp:

@@ -27,6 +27,10 @@ std::string_view KeyName(Key key)
         return "+";
     case Key::Minus:
         return "-";
+    case Key::Period:
+        return "Punkt";
+    case Key::Comma:
+        return "Komma";
     case Key::PageDown:
         return "Bild ab";
     case Key::PageUp:
@@ -72,6 +76,12 @@ void RunCommand(const Command& command, Game& game, CommandHost& host)
         break;
     case CommandId::StepBack:
         host.StepBack();
+        break;
+    case CommandId::SubStepForward:
+        host.StepSub(1);
+        break;
+    case CommandId::SubStepBack:
+        host.StepSub(-1);
         break;
     case CommandId::TakeBack:
         TakeBack(game);

@@ -19,7 +19,7 @@ namespace velmar::ui {
 
 // Keys by what they are, not by any toolkit's codes. Plus and Minus count on
 // the keypad too.
-enum class Key { E, N, Q, T, V, Z, Plus, Minus, PageDown, PageUp, Escape, F1 };
+enum class Key { E, N, Q, T, V, Z, Plus, Minus, Period, Comma, PageDown, PageUp, Escape, F1 };
 
 struct Shortcut {
     Key key;
@@ -40,6 +40,8 @@ enum class CommandId {
     Slower,
     SingleStep,
     StepBack,
+    SubStepForward,
+    SubStepBack,
     TakeBack,
     Hint,
     NextSolution,
@@ -94,6 +96,10 @@ inline constexpr std::array kCommands = {
             "ein Einzelschritt der Suche"},
     Command{CommandId::StepBack, "Schritt zurück", Shortcut{Key::E, false, true}, Control::cmdStart, Section::Search,
             "ein Schritt der Suche zurück, nach einem Stop und am Ende eines Laufs"},
+    Command{CommandId::SubStepForward, "Teilschritt vor", Shortcut{Key::Period}, Control::cmdStart, Section::Search,
+            "im Suchverlauf ein Teilschritt vor: eine Zeile, ein Angriffstest, ein Vergleich, eine Dame"},
+    Command{CommandId::SubStepBack, "Teilschritt zurück", Shortcut{Key::Comma}, Control::cmdStart, Section::Search,
+            "im Suchverlauf ein Teilschritt zurück"},
     Command{CommandId::TakeBack, "Zurück", Shortcut{Key::Z, true}, Control::cmdClear, Section::Board,
             "die letzte Dame zurücknehmen"},
     Command{CommandId::Hint, "Tipp", Shortcut{Key::T}, Control::cmdSetzen, Section::Board,
@@ -162,6 +168,8 @@ public:
     virtual void ToggleHistory() = 0;
     // One backtracking step of the run back, as the Suchverlauf says.
     virtual void StepBack() = 0;
+    // One Teilschritt forward (+1) or back (-1) in the Suchverlauf.
+    virtual void StepSub(int direction) = 0;
 };
 
 bool IsEnabled(const Command& command, const CommandHost& host);

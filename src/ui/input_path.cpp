@@ -54,6 +54,15 @@ const Command& CommandAt(int index)
     return kCommands.at(static_cast<std::size_t>(index));
 }
 
+bool WalksTeilschritte(const Input& input)
+{
+    if (input.kind != InputKind::Command) {
+        return false;
+    }
+    const CommandId id = CommandAt(input.value).id;
+    return id == CommandId::SubStepForward || id == CommandId::SubStepBack;
+}
+
 }  // namespace
 
 bool InputPath::Admits(const Input& input) const
@@ -76,6 +85,7 @@ bool InputPath::Admits(const Input& input) const
     case InputKind::CursorKey:
     case InputKind::CursorClick:
     case InputKind::GoToStep:
+    case InputKind::GoToRunEnd:
         break;
     }
     return true;
@@ -88,6 +98,9 @@ bool InputPath::Deliver(const Input& input)
     }
     if (input.kind != InputKind::FeldMove && input.kind != InputKind::CursorKey) {
         view_.SetHistoryNotice("");
+        if (!WalksTeilschritte(input)) {
+            view_.SetHistorySubStep(0);  // whatever else happens leaves the Teilschritte
+        }
     }
     Game& game = view_.game();
     const auto iField = static_cast<std::int16_t>(input.value);
@@ -119,6 +132,9 @@ bool InputPath::Deliver(const Input& input)
     case InputKind::GoToStep:
         GoToStep(input.value);
         break;
+    case InputKind::GoToRunEnd:
+        ShowChoice(GoToRunEnd(view_.game()));
+        break;
     }
     if (!view_.ShowScheduledBoard()) {  // which shows the Suchverlauf too
         view_.RefreshHistory();
@@ -133,7 +149,46 @@ void InputPath::StepBack()
 
 void InputPath::GoToStep(std::int64_t n)
 {
-    view_.SetHistoryNotice(StepChoiceText(velmar::GoToStep(view_.game(), n)));
+    ShowChoice(velmar::GoToStep(view_.game(), n));
+}
+
+void InputPath::ShowChoice(StepChoice choice)
+{
+    view_.SetHistoryNotice(StepChoiceText(choice));
+}
+
+// Within a step only the Suchverlauf moves; past its last Teilschritt the
+// game goes to the next step, or to the run's end, and back likewise.
+void InputPath::StepSub(int direction)
+{
+    Game& game = view_.game();
+    const HistoryPage page = DescribeHistory(game, "", view_.historySubStep());
+    if (page.subSteps <= 1 && !page.atEnd) {
+        ShowChoice(game.bBusy ? StepChoice::SearchRunning : game.record.parts.empty() ? StepChoice::NoRun
+                                                                                        : StepChoice::BoardChanged);
+        return;
+    }
+    if (direction > 0) {
+        if (page.atEnd) {
+            ShowChoice(StepChoice::NotAStep);
+        } else if (page.subStep + 1 < page.subSteps) {
+            view_.SetHistorySubStep(page.subStep + 1);
+        } else {
+            const std::int64_t next = CurrentStep(game) + 1;
+            ShowChoice(next <= LearnExtent(game).lastStep ? velmar::GoToStep(game, next) : GoToRunEnd(game));
+        }
+        return;
+    }
+    if (page.subStep > 0) {
+        view_.SetHistorySubStep(page.subStep - 1);
+        return;
+    }
+    const std::int64_t previous = page.atEnd ? LearnExtent(game).lastStep : CurrentStep(game) - 1;
+    const StepChoice choice = velmar::GoToStep(game, previous);
+    ShowChoice(choice);
+    if (choice == StepChoice::Done) {
+        view_.SetHistorySubStep(DescribeHistory(game).subSteps - 1);
+    }
 }
 
 void InputPath::Start(const Settings& settings)

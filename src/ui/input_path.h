@@ -22,6 +22,7 @@ enum class InputKind {
     InfoOk,           // the info dialog's "OK"
     InfoDoubleClick,  // a double click on the info dialog's text
     GoToStep,         // the Suchverlauf's step field; value: the step
+    GoToRunEnd,       // the Suchverlauf's step field or slider at the run's end
 };
 
 struct Input {
@@ -70,7 +71,9 @@ private:
     void ShowHelp() override { frontEnd_.ShowHelp(); }
     void ToggleHistory() override;
     void StepBack() override;
+    void StepSub(int direction) override;
     void GoToStep(std::int64_t n);
+    void ShowChoice(StepChoice choice);
     void MoveCursor(CursorKey key);
     Settings Current() const { return {tempo(), view_.IsHistoryOpen()}; }
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "run_steps.h"
+
 namespace velmar::ui {
 
 ScreenBoardView::ScreenBoardView(PaceClock& clock, BoardPainter& painter)
@@ -50,7 +52,10 @@ void ScreenBoardView::RefreshHistory()
     if (!historyOpen_) {
         return;
     }
-    HistoryPage page = DescribeHistory(game_, historyNotice_);
+    if (!game_.bBusy && !game_.record.parts.empty() && RunIsCurrent(game_)) {
+        LearnExtent(game_);  // for the slider over the whole run
+    }
+    HistoryPage page = DescribeHistory(game_, historyNotice_, historySubStep_);
     const std::string heard = page.why + page.notice;
     const bool announce = AnnouncesTheReason(pacer_.tempo(), game_.bBusy) && heard != reasonHeard_;
     if (announce) {

@@ -46,6 +46,9 @@ public:
     void SetHistoryOpen(bool open);
     // Why the last step asked for could not be gone to; empty when it could.
     void SetHistoryNotice(std::string notice) { historyNotice_ = std::move(notice); }
+    // How many Teilschritte into the game's step the Suchverlauf stands.
+    std::size_t historySubStep() const { return historySubStep_; }
+    void SetHistorySubStep(std::size_t subStep) { historySubStep_ = subStep; }
     // An open Suchverlauf shows the game as it stands.
     void RefreshHistory();
 
@@ -90,6 +93,7 @@ private:
     bool infoOpen_ = false;
     bool historyOpen_ = false;
     std::string historyNotice_;
+    std::size_t historySubStep_ = 0;
     std::string reasonHeard_;  // the last reason a screen reader was given
     PaceClock::TimePoint historyShownAt_{};
     ClockSeededRandom random_;

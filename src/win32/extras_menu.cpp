@@ -35,6 +35,10 @@ WORD VirtualKey(ui::Key key)
         return VK_OEM_PLUS;
     case ui::Key::Minus:
         return VK_OEM_MINUS;
+    case ui::Key::Period:
+        return VK_OEM_PERIOD;
+    case ui::Key::Comma:
+        return VK_OEM_COMMA;
     case ui::Key::PageDown:
         return VK_NEXT;
     case ui::Key::PageUp:

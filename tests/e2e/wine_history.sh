@@ -34,9 +34,9 @@ for step in 1 2 3; do
 done
 [ "$(steps_run)" = 3 ] || fail "Rückschritte in the run after three single steps: $(probe history-counters)"
 expect_probe "the highlighted pseudocode" \
-  "  nach Zeile 8 Rückschritt: Dame q vom Brett, Dame q - 1 ein Feld weiter" history-code
+  "  nach jeder Ebene des Rückschritts Ereignisse verarbeiten; nach \"Stop\" aufhören" history-code
 why=$(history why)
-[[ "$why" == *" rückt von Zeile "*" ein Feld weiter." ]] || fail "the reason of a step: '$why'"
+[[ "$why" == *" wartet auf Zeile "*", weiter ab Zeile "* ]] || fail "the reason of a step: '$why'"
 [ "$(probe history-stack | sed -n 1p)" = "Dame 1: Zeile 6, Spalte 3, Anker: die Suche rückt sie nie, von Hand gesetzt" ] ||
   fail "the stack's first line: $(probe history-stack)"
 at_three=$(markers)

@@ -38,10 +38,12 @@ public:
     void ShowHelp() override { ++helpShown; }
     void ToggleHistory() override { ++historyToggled; }
     void StepBack() override { ++stepsBack; }
+    void StepSub(int direction) override { subSteps += direction; }
 
     int helpShown = 0;
     int historyToggled = 0;
     int stepsBack = 0;
+    int subSteps = 0;
 
 private:
     const testing::RecordingView& view_;
@@ -92,6 +94,10 @@ TEST_F(CommandTableTest, EachCommandRunsItsHandler)
 
     RunCommand(CommandOf(CommandId::StepBack), game, host);
     EXPECT_EQ(host.stepsBack, 1);
+    RunCommand(CommandOf(CommandId::SubStepForward), game, host);
+    RunCommand(CommandOf(CommandId::SubStepForward), game, host);
+    RunCommand(CommandOf(CommandId::SubStepBack), game, host);
+    EXPECT_EQ(host.subSteps, 1);
     RunCommand(CommandOf(CommandId::History), game, host);
     EXPECT_EQ(host.historyToggled, 1);
     RunCommand(CommandOf(CommandId::Help), game, host);

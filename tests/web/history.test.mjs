@@ -126,7 +126,7 @@ describe('following the search', () => {
     await click(page, 'Lösung');
     await waitForState(/^Die Suche läuft: Schritt [2-9]\.$/);
     const heardWhileRunning = await text('.history-heard');
-    assert.match(heardWhileRunning, /Dame \d rückt von Zeile/, 'at Langsam a screen reader hears the reason');
+    assert.match(heardWhileRunning, /Dame \d wartet auf Zeile/, 'at Langsam a screen reader hears the reason');
     await click(page, 'Stop');
     await waitForStatus(page, '... Unterbrechung ...');
     const step = Number((await waitForState(/^Angehalten nach Schritt (\d+)\.$/))[1]);
@@ -135,12 +135,12 @@ describe('following the search', () => {
     assert.equal((await counters())['Ereignisverarbeitungen'][0], step);
     assert.equal(await page.$eval('.history-step', (e) => e.value), String(step));
     const why = await text('.history-why');
-    assert.deepEqual(await codeLine(), [why.includes('geht mit vom Brett') ? 9 : 8], why);
+    assert.deepEqual(await codeLine(), [10], 'a stopped step stands in its event processing');
     assert.match(why, /^(Zeile \d hat|Die Zeilen [\d, und]+ haben) kein freies Feld für Dame \d\./);
     assert.equal(await text('.history-heard'), why);
 
     // The small board: each queen of the stack in its marker's colour on its square.
-    const queens = await page.$$eval('.history-stack li', (lines) => lines.map((line) => line.textContent.match(/^Dame (\d): (?:wartet auf )?Zeile (\d), Spalte (\d)/).slice(1).map(Number)));
+    const queens = await page.$$eval('.history-stack li', (lines) => lines.map((line) => line.textContent.match(/^Dame (\d)(?::| wartet auf) Zeile (\d), Spalte (\d)/).slice(1).map(Number)));
     assert.ok(queens.length >= 3);
     const drawn = await page.evaluate((cells) => {
       const canvas = document.querySelector('.history-board');
@@ -206,7 +206,7 @@ describe('following the search', () => {
         await waitForState(/^Gelöst/);
         assert.deepEqual(await page.evaluate(() => [...window.statesSeen]), ['Gelöst nach n Rückschritten.']);
         assert.equal(await state(), 'Gelöst nach 67356 Rückschritten.');
-        assert.deepEqual(await codeLine(), [12]);
+        assert.deepEqual(await codeLine(), [11]);
       }
     });
   }

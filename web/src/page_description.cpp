@@ -140,6 +140,10 @@ std::string_view DomKey(ui::Key key)
         return "+";
     case ui::Key::Minus:
         return "-";
+    case ui::Key::Period:
+        return ".";
+    case ui::Key::Comma:
+        return ",";
     case ui::Key::PageDown:
         return "PageDown";
     case ui::Key::PageUp:
