@@ -1007,7 +1007,7 @@
     }, { get: (target, name) => target[name] ?? (() => {}) });
     const copy = await instantiate(program, unseen);
     const copyGame = copy.ccall('velmar_create', 'number', [], []);
-    copy.ccall('velmar_load', null, ['number', 'string', 'number', 'number'], [copyGame, 'sofort', 0, 0]);
+    copy.ccall('velmar_load', null, ['number', 'string', 'number', 'number', 'string'], [copyGame, 'sofort', 0, 0, '']);
     await copy.ccall('velmar_handle_input', null, ['number'], [copyGame], { async: true });
     document.body.dataset.rehearsed = 'true';
   }
@@ -1031,8 +1031,10 @@
     core = await instantiate(program, page);
     game = core.ccall('velmar_create', 'number', [], []);
     const address = new URLSearchParams(location.search);
-    core.ccall('velmar_load', null, ['number', 'string', 'number', 'number'],
-      [game, (address.get('tempo') ?? '').toLowerCase(), address.has('verlauf') ? 1 : 0, address.has('keine-einstellungen') ? 0 : 1]);
+    // random-seed: a test's seed for every random start, which the clock's would leave to chance.
+    core.ccall('velmar_load', null, ['number', 'string', 'number', 'number', 'string'],
+      [game, (address.get('tempo') ?? '').toLowerCase(), address.has('verlauf') ? 1 : 0, address.has('keine-einstellungen') ? 0 : 1,
+        address.get('random-seed') ?? '']);
     document.body.dataset.ready = 'true';
     if (queue.length > 0 && !inCore) {
       handleInput();  // what the player did meanwhile, in the order it came

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "clock_random.h"
 #include "layout.h"
 #include "screen_fit.h"
 #include "spoken_names.h"
@@ -55,6 +56,7 @@ FrmVelmar::FrmVelmar(const ui::Settings& start, std::function<void(const ui::Set
     view_.emplace(
         *this, controls_, [this](ui::Input input) { input_->Deliver(input); }, pictures_,
         clock != nullptr ? *clock : eventLoopClock_);
+    view_->FixRandomSeed(ui::SeedFromEnvironment());
     input_.emplace(*view_, static_cast<ui::FrontEnd&>(*this));
     ConnectHandlers();
     extras_.emplace(*this, controls_, *input_);

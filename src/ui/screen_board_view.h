@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,7 +21,8 @@ namespace velmar::ui {
 // shown in it: the markers' moves wait until the board is shown, a square,
 // the status text or a button reaches the toolkit only when it changes, the
 // search is paced to its tempo, and the random numbers are seeded from the
-// clock. A front end adds its painting and its way of scheduling.
+// clock, or from a test's seed. A front end adds its painting and its way of
+// scheduling.
 class ScreenBoardView : public BoardView, private PacedWindow {
 public:
     ScreenBoardView(PaceClock& clock, BoardPainter& painter);
@@ -51,6 +53,8 @@ public:
     void SetHistorySubStep(std::size_t subStep) { historySubStep_ = subStep; }
     // An open Suchverlauf shows the game as it stands.
     void RefreshHistory();
+    // A test's seed for every random start, instead of the clock.
+    void FixRandomSeed(std::optional<std::uint64_t> seed) { random_.FixSeed(seed); }
 
     void SetSquareColour(std::int16_t iField, Colour colour) final;
     void MoveMarker(std::int16_t iDame, std::int16_t top, std::int16_t left) final;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "clock_random.h"
 #include "layout.h"
 #include "screen_fit.h"
 #include "status_line.h"
@@ -68,6 +69,7 @@ FrmVelmar::FrmVelmar(HINSTANCE instance, const ui::Settings& start, std::functio
         instance_, controls_.window, gdi_, scale_, palette_, [this](ui::Input input) { Deliver(input); },
         [this] { return ui::StepLog(view_->game()); });
     view_.emplace(controls_, *brett_, *info_, *history_, routing_, clock_);
+    view_->FixRandomSeed(ui::SeedFromEnvironment());
     input_.emplace(*view_, static_cast<ui::FrontEnd&>(*this));
     extras_.emplace(instance_, controls_, *input_, gdi_, scale_);
     input_->Start(start);

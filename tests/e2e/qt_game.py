@@ -82,6 +82,8 @@ class QtGame:
         # Each start from no kept settings, as the scenario's start describes it.
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", XDG_RUNTIME_DIR=self.runtime,
                    XDG_CONFIG_HOME=tempfile.mkdtemp(dir=self.runtime))
+        if "seed" in options:
+            env["VELMAR_RANDOM_SEED"] = str(options["seed"])
         self.output = tempfile.TemporaryFile()
         self.process = subprocess.Popen(arguments, env=env, stdout=self.output, stderr=subprocess.STDOUT)
         self.menus = []

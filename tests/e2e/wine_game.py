@@ -52,8 +52,12 @@ class WineGame:
     # The program -------------------------------------------------------------
 
     def start(self, options):
+        # The game the probe starts inherits its environment, and with it the scenario's seed.
+        env = dict(os.environ)
+        if "seed" in options:
+            env["VELMAR_RANDOM_SEED"] = str(options["seed"])
         self.probe = subprocess.Popen([WINE, self.probe_exe, "serve"], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                      text=True, encoding="utf-8")
+                                      text=True, encoding="utf-8", env=env)
         # Kept settings would carry one scenario's tempo or Suchverlauf into the next.
         self.ask("start", self.game_exe, "--keine-einstellungen",
                  *(["--tempo", options["tempo"]] if "tempo" in options else []))

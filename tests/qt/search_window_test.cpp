@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
@@ -12,6 +15,21 @@
 
 namespace velmar::qt {
 namespace {
+
+// The squares of the markers on the board, in the markers' order.
+std::vector<testing::RowColumn> SquaresOnScreen(const FrmVelmar& window)
+{
+    QCoreApplication::processEvents();  // marker moves reach the widgets with the next event processing
+    std::vector<testing::RowColumn> squares;
+    for (const DameShape* dame : window.controls().damen) {
+        for (int i = 0; i < 64; ++i) {
+            if (window.controls().felder.at(i)->geometry().contains(dame->geometry())) {
+                squares.emplace_back(i / 8, i % 8);
+            }
+        }
+    }
+    return squares;
+}
 
 class SearchWindowTest : public ::testing::Test {
 protected:
@@ -37,35 +55,44 @@ protected:
     }
 
     // The window shows a solution: eight markers on eight squares that share no line.
-    void ExpectASolutionOnScreen()
-    {
-        QCoreApplication::processEvents();  // marker moves reach the widgets with the next event processing
-        std::vector<testing::RowColumn> squares;
-        for (const DameShape* dame : window.controls().damen) {
-            for (int i = 0; i < 64; ++i) {
-                if (window.controls().felder.at(i)->geometry().contains(dame->geometry())) {
-                    squares.emplace_back(i / 8, i % 8);
-                }
-            }
-        }
-        EXPECT_TRUE(testing::IsSolution(squares));
-    }
+    void ExpectASolutionOnScreen() { EXPECT_TRUE(testing::IsSolution(SquaresOnScreen(window))); }
 
     FrmVelmar window{ui::Tempo::Sofort};  // the searches as fast as the machine allows
 };
 
-TEST_F(SearchWindowTest, LoesungOnAnEmptyBoardEndsWithASolutionOrSaysThereIsNone)
+struct RandomStartCase {
+    const char* seed;
+    std::vector<testing::RowColumn> markers;  // where the run ends: the random start's two queens first
+    const char* status;
+};
+
+class RandomStartWindowTest : public ::testing::TestWithParam<RandomStartCase> {};
+
+// The start comes from the test's seed in VELMAR_RANDOM_SEED, as the program takes it, not from the clock.
+TEST_P(RandomStartWindowTest, LoesungOnAnEmptyBoardEndsWithASolutionOrSaysThereIsNone)
 {
-    Click(Button(Control::cmdStart));
-    const QString status = window.controls().lblStatus->text();
-    ASSERT_TRUE(status == QStringLiteral("... Velmar !! ...") || status == QStringLiteral("... keine Lösung ..."))
-        << status.toStdString();
-    if (window.game().iAnzahl == 8) {
-        ExpectASolutionOnScreen();
-    }
-    EXPECT_EQ(Button(Control::cmdStart)->text(), QStringLiteral("Lösung"));
-    EXPECT_FALSE(Button(Control::cmdStop)->isEnabled());
+    const RandomStartCase& c = GetParam();
+    qputenv("VELMAR_RANDOM_SEED", c.seed);
+    FrmVelmar window(ui::Tempo::Sofort);
+    qunsetenv("VELMAR_RANDOM_SEED");
+    window.show();
+    ASSERT_TRUE(WaitUntilExposed(&window));
+
+    QTest::mouseClick(window.controls().button(Control::cmdStart), Qt::LeftButton);
+
+    EXPECT_EQ(window.controls().lblStatus->text(), QString::fromUtf8(c.status));
+    EXPECT_EQ(SquaresOnScreen(window), c.markers);
+    EXPECT_EQ(window.controls().button(Control::cmdStart)->text(), QStringLiteral("Lösung"));
+    EXPECT_FALSE(window.controls().button(Control::cmdStop)->isEnabled());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Seeds, RandomStartWindowTest,
+    ::testing::Values(
+        RandomStartCase{"3", {{4, 3}, {1, 4}, {0, 2}, {2, 6}, {3, 0}, {5, 1}, {6, 7}, {7, 5}}, "... Velmar !! ..."},
+        // (0,0) and (7,6): the limit puts the two queens back
+        RandomStartCase{"1125", {{0, 0}, {7, 6}}, "... keine Lösung ..."}),
+    [](const ::testing::TestParamInfo<RandomStartCase>& row) { return std::string("seed") + row.param.seed; });
 
 TEST_F(SearchWindowTest, StopInterruptsAndWeiterFinishesTheSearch)
 {

@@ -4,7 +4,7 @@ import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { click, clickSquare, kWaitMs, rectOf, useBrowser, waitForStatus } from './lib.mjs';
+import { click, clickSquare, kSolvedRandomStart, kWaitMs, rectOf, useBrowser, waitForStatus } from './lib.mjs';
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 const session = useBrowser();
@@ -49,12 +49,12 @@ const states = [
   },
   { name: 'the menu opened by keyboard', query: '', reach: pressShiftF10 },
   { name: 'a stopped search', query: '?tempo=langsam', reach: stopALongSearch },
-  { name: 'a solved board', query: '?tempo=sofort', reach: async () => { await click(page, 'Lösung'); await waitForStatus(page, '... Velmar !! ...'); } },
+  { name: 'a solved board', query: `?tempo=sofort&${kSolvedRandomStart}`, reach: async () => { await click(page, 'Lösung'); await waitForStatus(page, '... Velmar !! ...'); } },
   { name: 'taken squares shown', query: '', reach: async () => { await click(page, 'Setzen'); await clickSquare(page, 2, 2); await page.click('label.check input'); } },
   { name: 'after "Ende"', query: '', reach: async () => { await click(page, 'Ende'); await page.waitForSelector('#ended:not([hidden])'); } },
   { name: 'the Suchverlauf open after a stopped search', query: '?tempo=langsam&verlauf', reach: stopALongSearch },
   {
-    name: 'the Suchverlauf and the help open beside a solved board', query: '?tempo=sofort&verlauf', reach: async () => {
+    name: 'the Suchverlauf and the help open beside a solved board', query: `?tempo=sofort&verlauf&${kSolvedRandomStart}`, reach: async () => {
       await click(page, 'Lösung');
       await waitForStatus(page, '... Velmar !! ...');
       await page.keyboard.press('F1');

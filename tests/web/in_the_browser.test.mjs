@@ -5,8 +5,8 @@ import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import {
-  button, centre, click, hitAt as layerAt, kWaitMs, markerSquares, overlap, rectOf as boxOf, status, useBrowser, waitForStatus,
-  windowTargets,
+  button, centre, click, hitAt as layerAt, kSolvedRandomStart, kWaitMs, markerSquares, overlap, rectOf as boxOf, status, useBrowser,
+  waitForStatus, windowTargets,
 } from './lib.mjs';
 
 const session = useBrowser();
@@ -128,7 +128,7 @@ describe('the menu', () => {
     }
   }
   test('the tempo submenu opens beside its item, on the other side if it must, and never over its menu', async () => {
-    page = await session.open();
+    page = await session.open(`?${kSolvedRandomStart}`);  // its Einzelschritt on an empty board starts a search
     for (const { width, height, edge } of cases) {
       const where = `${width}x${height}, at the ${edge} edge`;
       await page.setViewport({ width, height });

@@ -119,6 +119,11 @@ export async function openGame(browser, url, query = '', { storage, viewport } =
   return page;
 }
 
+// A test's seed for every random start, for the page's address: (4,3) and
+// (1,4), which the search completes. Drawn from the clock, 11 of the 2,492
+// random starts end at the search's limit instead.
+export const kSolvedRandomStart = 'random-seed=3';
+
 export const button = (page, caption) => page.$(`xpath/.//main//button[normalize-space(.)="${caption}"]`);
 
 export async function click(page, caption) {

@@ -237,7 +237,9 @@ for (const table of tables) {
   describe(table, () => {
     for (const scenario of scenarios.filter((s) => (s.platforms ?? ['web']).includes('web'))) {
       test(scenario.name, async (context) => {
-        const page = await session.open(scenario.start?.tempo ? `?tempo=${scenario.start.tempo}` : '');
+        const { tempo, seed } = scenario.start ?? {};
+        const address = new URLSearchParams({ ...(tempo && { tempo }), ...(seed !== undefined && { 'random-seed': seed }) }).toString();
+        const page = await session.open(address ? `?${address}` : '');
         try {
           await new Player(page).run(scenario.steps);
         } catch (error) {

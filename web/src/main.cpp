@@ -12,9 +12,10 @@ EMSCRIPTEN_KEEPALIVE velmar::web::Page* velmar_create()
 }
 
 // Once the page has taken over its document, with what its address asks for.
-EMSCRIPTEN_KEEPALIVE void velmar_load(velmar::web::Page* page, const char* tempo, int history, int settings)
+EMSCRIPTEN_KEEPALIVE void velmar_load(velmar::web::Page* page, const char* tempo, int history, int settings,
+                                      const char* randomSeed)
 {
-    page->Load({tempo, history != 0, settings != 0});
+    page->Load({tempo, history != 0, settings != 0, randomSeed});
 }
 
 EMSCRIPTEN_KEEPALIVE void velmar_handle_input(velmar::web::Page* page)

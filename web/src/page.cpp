@@ -1,5 +1,6 @@
 #include "page.h"
 
+#include "clock_random.h"
 #include "command_line.h"
 #include "search_history.h"
 
@@ -22,6 +23,7 @@ void Page::Load(const AddressOptions& address)
     options.settings = address.settings;
     keepSettings_ = address.settings;
     const ui::Settings stored = keepSettings_ ? ui::ReadSettings(dom::ReadSetting) : ui::Settings{};
+    view_.FixRandomSeed(ui::ReadSeed(address.randomSeed));
     Form_Load(view_.game());
     view_.ShowBoard();
     input_.Start(ui::StartSettings(options, stored));

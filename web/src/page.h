@@ -11,11 +11,13 @@
 
 namespace velmar::web {
 
-// What the page's address asks for: ?tempo=, ?verlauf, ?keine-einstellungen.
+// What the page's address asks for: ?tempo=, ?verlauf, ?keine-einstellungen,
+// and a test's ?random-seed=.
 struct AddressOptions {
     std::string tempo;  // empty, or a word that may name a tempo
     bool history = false;
-    bool settings = true;  // read and keep the settings
+    bool settings = true;    // read and keep the settings
+    std::string randomSeed;  // empty, or the seed of every random start
 };
 
 // The game on the page: it owns the game's view and the input path, and hands
