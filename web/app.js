@@ -11,8 +11,9 @@
   const kCaptionBar = 22;
   const kSmallestFontPx = 7;
   const kGap = 8;
-  const kPanelWidth = { least: 240, most: 420 };
+  const kPanelWidth = { least: 240, comfortable: 300, most: 420 };
   const kPanelLeastHeight = 160;
+  const kPanelComfortableHeight = 200;  // below the window, less than it is no better than a narrow column beside it
   const kSmallCell = 20;  // pixels of a square of the Suchverlauf's small board
   const kSmallestUsableScale = 0.5;  // below it the window's buttons are too small to hit
 
@@ -282,9 +283,10 @@
 
   // The window keeps its layout and is scaled as a whole to fit a small screen.
   // The panels, the help and the Suchverlauf, while either is open, lie in one
-  // column beside the window, or below it on a narrow screen, so that the window
-  // stays usable; both open share the column, each scrolling. Where either place
-  // would leave the window too small, the column is a modal dialog over it.
+  // column beside the window, or below it where the column beside would be too
+  // narrow for their words, so that the window stays usable; both open share
+  // the column, each scrolling. Where either place would leave the window too
+  // small, the column is a modal dialog over it.
   function fit() {
     const [, , width, height] = description.size;
     const outerWidth = width + 2;
@@ -293,8 +295,11 @@
     const beside = Math.min(1, (room[0] - kPanelWidth.least - 3 * kGap) / outerWidth, (room[1] - 2 * kGap) / outerHeight);
     const below = Math.min(1, (room[0] - 2 * kGap) / outerWidth, (room[1] - kPanelLeastHeight - 3 * kGap) / outerHeight);
     side.hidden = help.hidden && history.hidden;
-    const arrangement = side.hidden ? 'alone' : beside >= kSmallestUsableScale ? 'beside'
-      : below >= kSmallestUsableScale ? 'below' : 'over';
+    const narrowBeside = room[0] - outerWidth * beside - 3 * kGap < kPanelWidth.comfortable;
+    const roomyBelow = below >= kSmallestUsableScale && room[1] - outerHeight * below - 3 * kGap >= kPanelComfortableHeight;
+    const arrangement = side.hidden ? 'alone'
+      : beside >= kSmallestUsableScale && !(narrowBeside && roomyBelow) ? 'beside'
+        : below >= kSmallestUsableScale ? 'below' : 'over';
     scale = { beside, below }[arrangement] ?? Math.min(1, room[0] / outerWidth, room[1] / outerHeight);
     const [windowWidth, windowHeight] = [outerWidth * scale, outerHeight * scale];
     let left = Math.max(0, (room[0] - windowWidth) / 2);
@@ -320,6 +325,9 @@
     info.style.transform = `scale(${scale})`;
     info.style.left = Math.max(0, (room[0] - (infoWidth + 2) * scale) / 2) + 'px';
     info.style.top = Math.max(0, (room[1] - (infoHeight + kCaptionBar + 2) * scale) / 2) + 'px';
+    if (!history.hidden) {
+      showCurrentLine();
+    }
   }
 
   function placeSide(left, top, width, height) {
@@ -430,6 +438,25 @@
 
   let shownCells = '';
 
+  // The pseudocode scrolls within itself to the line the search is on, by no
+  // more than it takes; nothing else moves.
+  function showCurrentLine() {
+    const list = historyParts.code;
+    const line = list.querySelector('[aria-current]');
+    if (!line) {
+      return;
+    }
+    const view = list.getBoundingClientRect();
+    const box = line.getBoundingClientRect();
+    const top = view.top + list.clientTop;
+    const bottom = top + list.clientHeight;
+    if (box.top < top) {
+      list.scrollTop -= top - box.top;
+    } else if (box.bottom > bottom) {
+      list.scrollTop += Math.min(box.bottom - bottom, box.top - top);
+    }
+  }
+
   function showHistoryPage(shown, announce) {
     const parts = historyParts;
     setText(parts.state, shown.state);
@@ -462,6 +489,7 @@
       }
     });
     setText(parts.why, shown.why);
+    showCurrentLine();
     setText(parts.tried, shown.tried);
     const cells = JSON.stringify(shown.board);
     if (cells !== shownCells) {
@@ -873,6 +901,12 @@
 
   // Keys ---------------------------------------------------------------------
 
+  const kEditingKeys = new Set(['enter', 'tab', 'backspace', 'delete', 'arrowleft', 'arrowright', 'arrowup', 'arrowdown', 'home', 'end']);
+
+  // What typing a step's number needs: digits, moving and deleting, and the
+  // field's own Strg keys (undo, cut, paste).
+  const isStepFieldKey = (event, key) => /^[0-9]$/.test(key) || kEditingKeys.has(key) || event.ctrlKey || event.metaKey;
+
   function onKey(event) {
     const key = event.key.toLowerCase();
     if (key === 'f1') {
@@ -896,17 +930,19 @@
       menuKey(event);
       return;
     }
-    // The table's keys belong to the main window; in a panel, Escape closes it.
-    if (side.contains(event.target) || !helpBackdrop.hidden) {
+    // In the help the table's keys stay out and Escape closes it. In the
+    // Suchverlauf they work as on the window, so that a learner steps the
+    // search from where the steps are explained; Escape is Stop there too.
+    const panel = side.contains(event.target) || !helpBackdrop.hidden
+      ? [help, history].find((p) => p.contains(event.target)) ?? (help.hidden ? history : help) : null;
+    if (panel === help) {
       if (key === 'escape') {
         event.preventDefault();
-        const panel = [help, history].find((p) => p.contains(event.target)) ?? (help.hidden ? history : help);
-        if (panel === help) {
-          closeHelp();
-        } else {
-          post(Input.command, description.history.toggleCommand);
-        }
+        closeHelp();
       }
+      return;
+    }
+    if (event.target === historyParts.step && isStepFieldKey(event, key)) {
       return;
     }
     if (event.target === board && !event.ctrlKey && !event.altKey) {

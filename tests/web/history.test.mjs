@@ -19,7 +19,8 @@ const text = (selector) => page.$eval(selector, (e) => e.textContent);
 const state = () => text('.history-state');
 const focusedName = () => page.evaluate(() => {
   const e = document.activeElement;
-  return e.getAttribute('aria-label') ?? e.labels?.[0]?.textContent.trim() ?? e.textContent;
+  const labelledBy = e.getAttribute('aria-labelledby')?.split(' ').map((id) => document.getElementById(id).textContent).join(' ');
+  return e.getAttribute('aria-label') ?? labelledBy ?? e.labels?.[0]?.textContent.trim() ?? e.textContent;
 });
 
 async function waitForState(pattern) {
@@ -51,7 +52,7 @@ async function placeByHand(...squares) {
 }
 
 describe('opening and closing', () => {
-  test('V and the menu open it beside the window and leave the focus there; Tab reaches its controls, Escape closes it and gives the focus back', async () => {
+  test('V and the menu open it beside the window and leave the focus there; Tab visits each of its controls once; typing a step keeps its keys, Escape closes nothing, V closes it and gives the focus back', async () => {
     page = await session.open('', { viewport: { width: 1024, height: 681 } });
     await page.keyboard.press('v');
     await page.waitForSelector('#history:not([hidden])', { timeout: kWaitMs });
@@ -60,25 +61,28 @@ describe('opening and closing', () => {
 
     await page.focus('.board');
     const order = [];
-    for (let i = 0; i < 7; ++i) {
+    do {
       await page.keyboard.press('Tab');
       order.push(await focusedName());
-    }
-    assert.deepEqual(order, ['Suchverlauf schließen', 'Schritt zurück', 'Schritt', 'Gehe zu', 'Protokoll kopieren',
-      'Protokoll speichern', 'Bild des Spiels speichern']);
+    } while (await page.evaluate(() => document.getElementById('history').contains(document.activeElement)) && order.length < 20);
+    assert.deepEqual(order.slice(0, -1), ['Suchverlauf schließen', 'Schritt zurück', 'Schritt', 'Gehe zu',
+      'Zähler Damen der Suche', 'Die Suche in Pseudocode', 'Protokoll kopieren', 'Protokoll speichern', 'Bild des Spiels speichern']);
 
-    // The game's keys stay out of it while it has the focus.
-    await page.focus('.history-step');
-    for (const key of ['PageDown', 'n', 'v', 't', 'F1']) {
+    // Digits and editing keys belong to the step field; Escape is Stop, with no search to stop.
+    const field = await page.$('.history-step');
+    await field.click({ clickCount: 3 });
+    for (const key of ['1', '2', '3', 'Backspace', 'ArrowLeft', 'Delete', 'Home', '7', 'Escape']) {
       await page.keyboard.press(key);
     }
     await sleep(100);
+    assert.equal(await field.evaluate((e) => e.value), '71');
     assert.equal(await status(page), '');
     assert.deepEqual(await markerSquares(page), Array(8).fill('-'));
-    assert.equal(await isOpen(), true);
-    assert.equal(await page.$eval('#help', (e) => e.hidden), true);
+    assert.equal(await isOpen(), true, 'Escape does not close it');
 
-    await page.keyboard.press('Escape');
+    await page.focus('.board');
+    await page.focus('.history-step');
+    await page.keyboard.press('v');
     await page.waitForSelector('#history[hidden]', { timeout: kWaitMs });
     assert.equal(await focusedName(), 'Brett', 'the focus is back where it was in the window');
 
@@ -116,6 +120,219 @@ describe('opening and closing', () => {
         }
       }
     }
+  });
+});
+
+// Whether the element lies whole on the screen and inside every box that scrolls around it: seen without scrolling.
+const inView = (selector) => page.$eval(selector, (element) => {
+  const r = element.getBoundingClientRect();
+  const within = (box) => r.top >= box.top - 0.5 && r.bottom <= box.bottom + 0.5 && r.left >= box.left - 0.5 && r.right <= box.right + 0.5;
+  if (r.height === 0 || !within({ top: 0, left: 0, bottom: innerHeight, right: innerWidth })) {
+    return false;
+  }
+  for (let around = element.parentElement; around; around = around.parentElement) {
+    const style = getComputedStyle(around);
+    if (style.overflowX !== 'visible' || style.overflowY !== 'visible') {
+      const b = around.getBoundingClientRect();
+      const top = b.top + around.clientTop;
+      const left = b.left + around.clientLeft;
+      if (!within({ top, left, bottom: top + around.clientHeight, right: left + around.clientWidth })) {
+        return false;
+      }
+    }
+  }
+  return true;
+});
+
+async function pressKey(key) {
+  const [modifier, name] = key.includes('+') && key.length > 1 ? key.split('+') : [null, key];
+  if (modifier) {
+    await page.keyboard.down(modifier);
+  }
+  await page.keyboard.press(name);
+  if (modifier) {
+    await page.keyboard.up(modifier);
+  }
+}
+
+const stepShown = async () => Number((await waitForState(/^Angehalten nach Schritt (\d+)\.$/))[1]);
+
+async function waitForStep(step) {
+  await waitForState(new RegExp(`^Angehalten nach Schritt ${step}\\.$`));
+}
+
+async function goToStepByField(step) {
+  const field = await page.$('.history-step');
+  await field.click({ clickCount: 3 });
+  await field.type(String(step));
+  await page.keyboard.press('Enter');
+  await waitForStep(step);
+}
+
+const tempoShown = async () => (await page.$eval('main button[title]', (b) => b.title)).match(/Tempo der Suche: (\w+)/)[1];
+
+describe('the window\'s keys in the panel', () => {
+  test('from any of its controls Escape stops a running search and leaves the panel open, with the focus where it was', async () => {
+    page = await session.open('?tempo=langsam&verlauf', { viewport: { width: 1366, height: 768 } });
+    await placeByHand([0, 0]);
+    const targets = ['#history-close', '.history-stepBack', '.history-step', '.history-overview', '.history-code', '.history-picture', '#history'];
+    for (const [i, target] of targets.entries()) {
+      await click(page, i === 0 ? 'Lösung' : 'Weiter');
+      await waitForState(/^Die Suche läuft/);
+      await page.focus(target);
+      await page.keyboard.press('Escape');
+      await waitForStatus(page, '... Unterbrechung ...');
+      await waitForState(/^Angehalten nach Schritt \d+\.$/);
+      assert.equal(await isOpen(), true, target);
+      assert.equal(await page.evaluate((s) => document.activeElement === document.querySelector(s), target), true, `${target} keeps the focus`);
+    }
+  });
+
+  test('E and Umschalt+E step, +, -, T, Bild ab, Bild auf, Strg+Z, N, F1, V and Q work as on the window; in the step field too, beside its digits', async () => {
+    page = await session.open('?tempo=langsam&verlauf', { viewport: { width: 1366, height: 768 } });
+    await placeByHand([0, 0]);
+    await page.focus('.history-go');
+    await page.keyboard.press('t');
+    await waitForStatus(page, '... lösbar ...');
+    await page.keyboard.press('e');
+    await waitForStep(1);
+    assert.equal(await status(page), '... Unterbrechung ...', 'a single step of a search that then stops');
+    await page.keyboard.press('e');
+    await waitForStep(2);
+    await pressKey('Shift+E');
+    await waitForStep(1);
+
+    // In the step field E steps and types nothing; the digits and Enter go to the step typed.
+    const field = await page.$('.history-step');
+    await field.click({ clickCount: 3 });
+    await page.keyboard.type('3');
+    await page.keyboard.press('e');
+    await waitForStep(2);
+    assert.equal(await field.evaluate((e) => e.value), '3');
+    await page.keyboard.press('Enter');
+    await waitForStep(3);
+
+    await page.keyboard.press('+');
+    await page.waitForFunction(() => document.querySelector('main button[title]').title.includes('Mittel'), { timeout: kWaitMs });
+    await page.keyboard.press('-');
+    await page.waitForFunction(() => document.querySelector('main button[title]').title.includes('Langsam'), { timeout: kWaitMs });
+    assert.equal(await tempoShown(), 'Langsam');
+
+    await page.focus('.history-code');
+    await page.keyboard.press('n');
+    await waitForStatus(page, '');
+    assert.deepEqual(await markerSquares(page), Array(8).fill('-'));
+    await page.keyboard.press('PageDown');
+    await waitForStatus(page, 'Lösung 1 von 92');
+    await page.keyboard.press('PageDown');
+    await waitForStatus(page, 'Lösung 2 von 92');
+    await page.keyboard.press('PageUp');
+    await waitForStatus(page, 'Lösung 1 von 92');
+    const placed = (await markerSquares(page)).filter((place) => place !== '-').length;
+    await pressKey('Control+z');
+    await page.waitForFunction((before) => [...document.querySelectorAll('.dame')].length > 0 && document.querySelector('[role=status]').textContent === ` Damen : ${before - 1}`,
+      { timeout: kWaitMs }, placed);
+
+    await page.focus('.history-overview');
+    await page.keyboard.press('F1');
+    await page.waitForSelector('#help:not([hidden])', { timeout: kWaitMs });
+    await page.focus('.history-overview');
+    await page.keyboard.press('v');
+    await page.waitForSelector('#history[hidden]', { timeout: kWaitMs });
+    assert.equal(await page.evaluate(() => document.getElementById('desktop').contains(document.activeElement)), true);
+    await page.keyboard.press('v');
+    await page.waitForSelector('#history:not([hidden])', { timeout: kWaitMs });
+    await page.focus('#history-close');
+    await page.keyboard.press('q');
+    await page.waitForSelector('#ended:not([hidden])', { timeout: kWaitMs });
+  });
+});
+
+describe('in view while stepping', () => {
+  const sizes = [[1366, 768], [1920, 1080], [600, 800]];
+  for (const [width, height] of sizes) {
+    test(`at ${width}x${height}, after every step by E, Umschalt+E and the step field the line the search is on and the reason lie in view; the window and the page stay put`, async () => {
+      page = await session.open('?tempo=langsam&verlauf', { viewport: { width, height } });
+      await placeByHand([0, 0]);
+      const window = await rectOf(page, '#desktop');
+      const steps = [['e', 1], ['e', 2], ['e', 3], ['Shift+E', 2], [40, 40], ['e', 41], [1, 1], [12, 12]];
+      for (const [i, [how, step]] of steps.entries()) {
+        // Where the player left the pseudocode scrolled, at one end of it or the other.
+        await page.$eval('.history-code', (list, top) => { list.scrollTop = top ? 0 : list.scrollHeight; }, i % 2 === 0);
+        if (typeof how === 'number') {
+          await goToStepByField(how);
+        } else {
+          await page.focus('.history-stepBack');
+          await pressKey(how);
+          await waitForStep(step);
+        }
+        const where = `${width}x${height}, step ${step} by ${how}`;
+        assert.equal(await stepShown(), step);
+        assert.ok(await inView('.history-code [aria-current]'), `${where}: the line`);
+        for (const part of ['#history-why-title', '.history-why', '.history-step', '.history-stepBack', '.history-go']) {
+          assert.ok(await inView(part), `${where}: ${part}`);
+        }
+        assert.deepEqual(await rectOf(page, '#desktop'), window, `${where}: the window`);
+        assert.deepEqual(await page.evaluate(() => [scrollX, scrollY, document.scrollingElement.scrollTop]), [0, 0, 0], `${where}: the page`);
+      }
+    });
+  }
+
+  test('a notice of the step field comes and goes and moves nothing else', async () => {
+    page = await session.open('?tempo=langsam&verlauf', { viewport: { width: 1366, height: 768 } });
+    await placeByHand([0, 0]);
+    await page.focus('.history-stepBack');
+    await page.keyboard.press('e');
+    await waitForStep(1);
+    const boxes = () => page.$$eval('#history button, #history input, .history-overview, .history-code, .history-why', (all) => all.map((e) => {
+      const r = e.getBoundingClientRect();
+      return [r.left, r.top, r.width, r.height].map(Math.round).join(',');
+    }));
+    const before = await boxes();
+    const field = await page.$('.history-step');
+    await field.click({ clickCount: 3 });
+    await field.type('999999');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('.history-notice:not([hidden])', { timeout: kWaitMs });
+    assert.deepEqual(await boxes(), before);
+    await goToStepByField(1);
+    assert.equal(await page.$eval('.history-notice', (e) => e.hidden), true);
+    assert.deepEqual(await boxes(), before);
+  });
+
+  test('at 600 pixels wide it lies below the window, which keeps its full size, and breaks no word', async () => {
+    page = await session.open('?tempo=langsam&verlauf', { viewport: { width: 600, height: 800 } });
+    await placeByHand([0, 0]);
+    await page.focus('.history-stepBack');
+    await page.keyboard.press('e');
+    await waitForStep(1);
+    const window = await rectOf(page, '#desktop');
+    const panel = await rectOf(page, '#history');
+    assert.ok(panel.top >= window.bottom, JSON.stringify({ window, panel }));
+    assert.ok(panel.left >= 0 && panel.right <= 600 && panel.bottom <= 800, JSON.stringify(panel));
+    const [windowWidth] = await page.evaluate(() => JSON.parse(document.getElementById('velmar-description').textContent).size.slice(2));
+    assert.equal(Math.round(window.right - window.left), windowWidth + 2, 'not scaled down');
+
+    // A word broken over two lines, by hyphenation or anywhere, has boxes on two lines.
+    const broken = await page.evaluate(() => {
+      const found = [];
+      const walker = document.createTreeWalker(document.getElementById('history'), NodeFilter.SHOW_TEXT);
+      for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+        for (const word of node.textContent.matchAll(/\S+/g)) {
+          const range = document.createRange();
+          range.setStart(node, word.index);
+          range.setEnd(node, word.index + word[0].length);
+          const lines = new Set([...range.getClientRects()].filter((r) => r.width > 0).map((r) => Math.round(r.bottom)));
+          if (lines.size > 1) {
+            found.push(word[0]);
+          }
+        }
+      }
+      return found;
+    });
+    assert.deepEqual(broken, []);
+    const overflowing = await page.$$eval('#history, #history :not(.visually-hidden)', (all) => all.filter((e) => e.scrollWidth > e.clientWidth + 1 && getComputedStyle(e).overflowX !== 'visible').map((e) => e.className || e.id));
+    assert.deepEqual(overflowing, [], 'nothing is wider than the panel');
   });
 });
 

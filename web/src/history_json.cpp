@@ -1,5 +1,6 @@
 #include "history_json.h"
 
+#include <array>
 #include <cstddef>
 
 #include "command_table.h"
@@ -7,6 +8,7 @@
 #include "dom.h"
 #include "json.h"
 #include "layout.h"
+#include "run_steps.h"
 
 namespace velmar::web {
 namespace {
@@ -32,6 +34,14 @@ std::string_view MarkName(ui::CellMark mark)
     return "";
 }
 
+// Every notice the step field may bring, so that the page keeps room for the longest.
+std::string StepNotices()
+{
+    constexpr std::array kRefusals = {StepChoice::SearchRunning, StepChoice::NoRun, StepChoice::BoardChanged,
+                                      StepChoice::NotAStep};
+    return List(kRefusals, [](StepChoice choice) { return Quoted(ui::StepChoiceText(choice)); });
+}
+
 }  // namespace
 
 std::string HistoryDescription()
@@ -51,6 +61,7 @@ std::string HistoryDescription()
            Field("darkSquare", Quoted(CssColour(layout::CheckerboardColour(1)))) +
            Field("stepBackCommand", std::to_string(stepBack)) +
            Field("stepBackText", Quoted(ui::kCommands.at(static_cast<std::size_t>(stepBack)).text)) +
+           Field("notices", StepNotices()) +
            Field("toggleCommand", std::to_string(ui::CommandIndex(ui::CommandId::History))) +
            Field("largestStep", std::to_string(dom::kLargestInputValue), true) + "}";
 }

@@ -93,24 +93,32 @@ export function menus(description) {
 }
 
 // The Suchverlauf's parts that stay; what changes comes with each of its pages.
+// The step row, the line the search is on and the reason stay in view: the
+// counters and the stack above them, and the pseudocode, scroll where the
+// panel is short. The notice has the room of the longest one kept, so that
+// it moves no control when it comes or goes.
 export function historyBody(description) {
   const words = description.history;
   const button = (className, text) => tag('button', { type: 'button', class: `command ${className}` }, escape(text));
   const heading = (id, text) => tag('h3', { id }, escape(text));
-  return tag('p', { class: 'history-state' }) + tag('p', { class: 'history-notice', hidden: true })
+  const noticeRoom = tag('div', { class: 'history-notice-room' }, tag('p', { class: 'history-notice', hidden: true })
+    + words.notices.map((notice) => tag('span', { 'aria-hidden': 'true' }, escape(notice))).join(''));
+  const overview = tag('div', { class: 'history-overview', role: 'region', tabindex: 0, 'aria-labelledby': 'history-counters-title history-stack-title' },
+    tag('div', { class: 'history-middle' },
+      tag('table', { class: 'history-counters' }, tag('caption', { id: 'history-counters-title' }, escape(words.counters))
+        + tag('thead', {}, tag('tr', {}, tag('td') + tag('th', { scope: 'col' }, escape(words.runColumn)) + tag('th', { scope: 'col' }, escape(words.sinceNeuColumn))))
+        + tag('tbody'))
+      + tag('canvas', { class: 'history-board', role: 'img', 'aria-label': words.smallBoard, width: 161, height: 161 }))
+    + heading('history-stack-title', words.stack) + tag('ol', { class: 'history-stack', 'aria-labelledby': 'history-stack-title' }));
+  return tag('p', { class: 'history-state' })
     + tag('div', { class: 'history-row' }, button('history-stepBack', words.stepBackText)
       + tag('label', {}, tag('span', {}, escape(words.stepField) + ' ')
         + tag('input', { class: 'history-step', type: 'number', min: 1, max: words.largestStep, step: 1, value: 1, inputmode: 'numeric' }))
       + button('history-go', words.goToStep))
-    + tag('div', { class: 'history-middle' },
-      tag('table', { class: 'history-counters' }, tag('caption', {}, escape(words.counters))
-        + tag('thead', {}, tag('tr', {}, tag('td') + tag('th', { scope: 'col' }, escape(words.runColumn)) + tag('th', { scope: 'col' }, escape(words.sinceNeuColumn))))
-        + tag('tbody'))
-      + tag('canvas', { class: 'history-board', role: 'img', 'aria-label': words.smallBoard, width: 161, height: 161 }))
-    + heading('history-stack-title', words.stack) + tag('ol', { class: 'history-stack', 'aria-labelledby': 'history-stack-title' })
+    + noticeRoom + overview
     + heading('history-code-title', words.code)
-    + tag('ol', { class: 'history-code', 'aria-labelledby': 'history-code-title' }, words.pseudocode.map((line) => tag('li', {}, escape(line))).join(''))
-    + heading('history-why-title', words.why) + tag('p', { class: 'history-why' }) + tag('p', { class: 'history-tried' })
+    + tag('ol', { class: 'history-code', tabindex: 0, 'aria-labelledby': 'history-code-title' }, words.pseudocode.map((line) => tag('li', {}, escape(line))).join(''))
+    + tag('div', { class: 'history-reason' }, heading('history-why-title', words.why) + tag('p', { class: 'history-why' }) + tag('p', { class: 'history-tried' }))
     + tag('div', { class: 'history-row' }, button('history-copy', words.copyLog) + button('history-save', words.saveLog)
       + button('history-picture', words.savePicture))
     + tag('div', { class: 'history-heard visually-hidden', 'aria-live': 'polite' });
