@@ -15,6 +15,7 @@ enum class StepChoice {
     NoRun,          // no run since the window was loaded or "Neu"
     BoardChanged,   // the board no longer stands as the run left it
     NotAStep,       // before the run's first step, or past its end
+    PastTheEnd,     // the game stands at the run's end: there is nothing after it
 };
 
 // The run's backtracking steps so far: the step the game stands at.

@@ -86,6 +86,7 @@ bool InputPath::Admits(const Input& input) const
     case InputKind::CursorClick:
     case InputKind::GoToStep:
     case InputKind::GoToRunEnd:
+    case InputKind::StepForward:
         break;
     }
     return true;
@@ -135,6 +136,9 @@ bool InputPath::Deliver(const Input& input)
     case InputKind::GoToRunEnd:
         ShowChoice(GoToRunEnd(view_.game()));
         break;
+    case InputKind::StepForward:
+        StepForward();
+        break;
     }
     if (!view_.ShowScheduledBoard()) {  // which shows the Suchverlauf too
         view_.RefreshHistory();
@@ -149,7 +153,20 @@ void InputPath::StepBack()
 
 void InputPath::GoToStep(std::int64_t n)
 {
-    ShowChoice(velmar::GoToStep(view_.game(), n));
+    ShowChoice(n > kHighestStep ? StepChoice::NotAStep : velmar::GoToStep(view_.game(), n));
+}
+
+void InputPath::StepForward()
+{
+    Game& game = view_.game();
+    if (AtRunEnd(game)) {
+        ShowChoice(StepChoice::PastTheEnd);
+    } else if (game.bBusy || game.record.parts.empty() || !RunIsCurrent(game)) {
+        ShowChoice(velmar::GoToStep(game, 0));  // which says why not
+    } else {
+        const std::int64_t next = CurrentStep(game) + 1;
+        ShowChoice(next <= LearnExtent(game).lastStep ? velmar::GoToStep(game, next) : GoToRunEnd(game));
+    }
 }
 
 void InputPath::ShowChoice(StepChoice choice)
@@ -164,18 +181,19 @@ void InputPath::StepSub(int direction)
     Game& game = view_.game();
     const HistoryPage page = DescribeHistory(game, "", view_.historySubStep());
     if (page.subSteps <= 1 && !page.atEnd) {
-        ShowChoice(game.bBusy ? StepChoice::SearchRunning : game.record.parts.empty() ? StepChoice::NoRun
-                                                                                        : StepChoice::BoardChanged);
+        ShowChoice(game.bBusy                  ? StepChoice::SearchRunning
+                   : game.record.parts.empty() ? StepChoice::NoRun
+                                               : StepChoice::BoardChanged);
         return;
     }
     if (direction > 0) {
         if (page.atEnd) {
-            ShowChoice(StepChoice::NotAStep);
+            ShowChoice(StepChoice::PastTheEnd);
         } else if (page.subStep + 1 < page.subSteps) {
             view_.SetHistorySubStep(page.subStep + 1);
         } else {
-            const std::int64_t next = CurrentStep(game) + 1;
-            ShowChoice(next <= LearnExtent(game).lastStep ? velmar::GoToStep(game, next) : GoToRunEnd(game));
+            view_.SetHistorySubStep(0);
+            StepForward();
         }
         return;
     }

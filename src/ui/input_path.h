@@ -23,6 +23,7 @@ enum class InputKind {
     InfoDoubleClick,  // a double click on the info dialog's text
     GoToStep,         // the Suchverlauf's step field; value: the step
     GoToRunEnd,       // the Suchverlauf's step field or slider at the run's end
+    StepForward,      // the Suchverlauf's "Schritt vor": the next step, or the run's end
 };
 
 struct Input {
@@ -72,6 +73,7 @@ private:
     void ToggleHistory() override;
     void StepBack() override;
     void StepSub(int direction) override;
+    void StepForward();
     void GoToStep(std::int64_t n);
     void ShowChoice(StepChoice choice);
     void MoveCursor(CursorKey key);

@@ -555,6 +555,16 @@ std::string StepLog(const Game& game)
     return log;
 }
 
+std::vector<std::string> EveryStepNotice()
+{
+    std::vector<std::string> notices;
+    for (const StepChoice choice : {StepChoice::SearchRunning, StepChoice::NoRun, StepChoice::BoardChanged,
+                                    StepChoice::NotAStep, StepChoice::PastTheEnd}) {
+        notices.push_back(StepChoiceText(choice));
+    }
+    return notices;
+}
+
 std::string StepChoiceText(StepChoice choice)
 {
     switch (choice) {
@@ -566,8 +576,10 @@ std::string StepChoiceText(StepChoice choice)
         return "Es gibt noch keinen Lauf, in dem es Schritte gäbe.";
     case StepChoice::BoardChanged:
         return "Das Brett hat sich seit dem Lauf geändert: seine Schritte gibt es nicht mehr.";
+    case StepChoice::PastTheEnd:
+        return "Der Lauf ist hier zu Ende: nach seinem Ende kommt nichts mehr.";
     case StepChoice::NotAStep:
-        return "Diesen Schritt hat der Lauf nicht: er beginnt mit Schritt 1 und endet vorher.";
+        return "Diesen Schritt hat der Lauf nicht: er beginnt mit Schritt 0 und endet vorher.";
     }
     return "";
 }

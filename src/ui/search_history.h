@@ -87,8 +87,21 @@ struct HistoryWords {
     std::string_view savePicture = "Bild des Spiels speichern";
     std::string_view logFile = "suchverlauf.txt";
     std::string_view pictureFile = "velmar.png";
+    // The step controls; "&" marks the letter that Alt takes there.
+    std::string_view stepForward = "Schritt &vor";
+    std::string_view stepBack = "Schritt &zurück";
+    std::string_view subStepForward = "&Teilschritt vor";
+    std::string_view subStepBack = "Te&ilschritt zurück";
+    std::string_view runEnd = "&Ende des Laufs";
+    std::string_view endValue = "Ende";  // the step field at the run's end
+    std::string_view slider = "Der Lauf, von Schritt 0 bis zum Ende";
+    std::string_view position = "Stand";
+    std::string_view recent = "Die letzten Schritte";
 };
 inline constexpr HistoryWords kHistoryWords{};
+
+// No run goes further: the step field takes nothing higher.
+inline constexpr std::int64_t kHighestStep = 999'999;
 
 struct CounterRow {
     std::string_view name;
@@ -139,6 +152,8 @@ std::string SmallBoardWords(const std::array<Cell, kSquares>& board);
 
 // Why the game could not go to a step, in words; empty for Done.
 std::string StepChoiceText(StepChoice choice);
+// Each of those words, for a window that keeps room for the longest.
+std::vector<std::string> EveryStepNotice();
 
 // The run's log, for a lesson: a line for each start, queen placed by hand,
 // backtracking step and the end, with step, action, queen, square and reason,

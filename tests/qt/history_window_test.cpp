@@ -50,7 +50,8 @@ TEST_F(HistoryWindowTest, TheKeyVOpensItBesideTheGameAndItFollowsTheSearchStepBy
     EXPECT_EQ(Counter(history, 3), QString::number(step));
     EXPECT_EQ(history.step()->value(), step);
     EXPECT_EQ(history.stack()->count(), window->game().iAnzahl + 1);
-    EXPECT_EQ(history.code()->currentRow(), 8) << "a one-level step";
+    EXPECT_EQ(history.code()->currentRow(), static_cast<int>(ui::CodeLine::Events))
+        << "stopped in its event processing";
     EXPECT_FALSE(history.why()->text().isEmpty());
 
     Click(history.stepBack());

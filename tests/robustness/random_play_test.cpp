@@ -251,8 +251,13 @@ private:
             return;
         }
         EXPECT_FALSE(game_.bBusy);
-        EXPECT_TRUE(game_.bStop) << "a run stopped at step " << n;
         EXPECT_EQ(CurrentStep(game_), n);
+        if (n == 0 && !game_.bStop) {
+            EXPECT_EQ(view_.status, " Damen : " + std::to_string(game_.iAnzahl)) << "the board the run found";
+            EXPECT_EQ(view_.startCaption, "Lösung");
+            return;
+        }
+        EXPECT_TRUE(game_.bStop) << "a run stopped at step " << n;
         EXPECT_EQ(view_.status, "... Unterbrechung ...");
         const RowColumn resume = Slot(game_.iAnzahl);
         EXPECT_TRUE(resume == SquareAfter(Pending()) || resume == Pending())

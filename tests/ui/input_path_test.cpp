@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "layout.h"
+#include "run_steps.h"
 
 namespace velmar::ui {
 namespace {
@@ -166,6 +167,53 @@ TEST_F(InputPathTest, TheSuchverlaufOpensAndClosesByItsCommandAndSaysWhyAStepCan
     const std::size_t shown = window.pages.size();
     Click(Control::cmdClear);
     EXPECT_EQ(window.pages.size(), shown) << "a closed Suchverlauf is not drawn";
+}
+
+TEST_F(InputPathTest, TeilschritteWalkThroughAStepIntoTheNextAndBackAndEndAtTheRunsEnd)
+{
+    Command("Suchverlauf");
+    Click(Control::cmdSetzen);
+    input.Deliver({InputKind::FeldClick, FeldOf(0, 0)});
+    input.Deliver({InputKind::FeldClick, FeldOf(1, 4)});
+    Command("Einzelschritt");
+    ASSERT_EQ(window.pages.back().position, "Schritt 1");
+    const std::size_t subSteps = window.pages.back().subSteps;
+    ASSERT_GT(subSteps, 2u);
+
+    EXPECT_TRUE(Command("Teilschritt vor"));
+    EXPECT_EQ(window.pages.back().position, "Schritt 1, Teilschritt 1 von " + std::to_string(subSteps - 1));
+    EXPECT_EQ(CurrentStep(window.game()), 1) << "the main window stays at its step";
+    for (std::size_t k = 1; k < subSteps; ++k) {
+        Command("Teilschritt vor");
+    }
+    EXPECT_EQ(window.pages.back().position, "Schritt 2") << "past the last Teilschritt: the next step";
+    EXPECT_EQ(CurrentStep(window.game()), 2);
+    Command("Teilschritt zurück");
+    EXPECT_EQ(window.pages.back().position,
+              "Schritt 1, Teilschritt " + std::to_string(subSteps - 1) + " von " + std::to_string(subSteps - 1));
+    EXPECT_EQ(CurrentStep(window.game()), 1);
+
+    Command("Teilschritt vor");
+    Click(Control::chkColor);
+    EXPECT_EQ(window.pages.back().position, "Schritt 2") << "anything else leaves the Teilschritte";
+
+    input.Deliver({InputKind::GoToRunEnd});
+    EXPECT_EQ(window.pages.back().position, "Ende des Laufs");
+    EXPECT_EQ(window.status, "... Velmar !! ...");
+    ASSERT_EQ(window.pages.back().lastStep, 1342);
+    input.Deliver({InputKind::StepForward});
+    EXPECT_EQ(window.pages.back().notice, StepChoiceText(StepChoice::PastTheEnd));
+    Command("Teilschritt zurück");
+    EXPECT_TRUE(window.pages.back().position.starts_with("Schritt 1342, Teilschritt ")) << window.pages.back().position;
+    Command("Teilschritt vor");
+    EXPECT_EQ(window.pages.back().position, "Ende des Laufs");
+
+    input.Deliver({InputKind::GoToStep, 0});
+    EXPECT_EQ(window.pages.back().position, "Schritt 0");
+    input.Deliver({InputKind::StepForward});
+    EXPECT_EQ(window.pages.back().position, "Schritt 1");
+    input.Deliver({InputKind::GoToStep, static_cast<int>(kHighestStep + 1)});
+    EXPECT_EQ(window.pages.back().notice, StepChoiceText(StepChoice::NotAStep));
 }
 
 TEST_F(InputPathTest, TheKeyboardsFrameMovesByTheCursorRulesAndCountsAsTheMouse)

@@ -1,6 +1,5 @@
 #include "history_json.h"
 
-#include <array>
 #include <cstddef>
 
 #include "command_table.h"
@@ -8,7 +7,6 @@
 #include "dom.h"
 #include "json.h"
 #include "layout.h"
-#include "run_steps.h"
 
 namespace velmar::web {
 namespace {
@@ -37,9 +35,7 @@ std::string_view MarkName(ui::CellMark mark)
 // Every notice the step field may bring, so that the page keeps room for the longest.
 std::string StepNotices()
 {
-    constexpr std::array kRefusals = {StepChoice::SearchRunning, StepChoice::NoRun, StepChoice::BoardChanged,
-                                      StepChoice::NotAStep};
-    return List(kRefusals, [](StepChoice choice) { return Quoted(ui::StepChoiceText(choice)); });
+    return List(ui::EveryStepNotice(), [](const std::string& notice) { return Quoted(notice); });
 }
 
 }  // namespace
