@@ -964,6 +964,16 @@ const std::vector<Subcommand> kSubcommands = {
      }},
     {L"history-key", L"KEY...: keys one after another, with the Suchverlauf in front", 1,
      [](HWND main, const Arguments& a) { PressKeysInHistory(main, a); }},
+    {L"history-places", L": each of the Suchverlauf's controls as NAME LEFT TOP RIGHT BOTTOM in its client area", 0,
+     [](HWND main, const Arguments&) {
+         HWND history = HistoryWindow(main);
+         for (const NamedHistoryControl& named : kHistoryControls) {
+             RECT place = ScreenPlace(Control(history, named.id));
+             MapWindowPoints(HWND_DESKTOP, history, reinterpret_cast<POINT*>(&place), 2);
+             Print(std::wstring(named.name) + L" " + std::to_wstring(place.left) + L" " + std::to_wstring(place.top) +
+                   L" " + std::to_wstring(place.right) + L" " + std::to_wstring(place.bottom));
+         }
+     }},
     {L"history-room", L": the lines of the Suchverlauf's lists against their room, see HistoryRoom", 0,
      [](HWND main, const Arguments&) { Print(HistoryRoom(main)); }},
     {L"history-focus", L": the name of the Suchverlauf's control that has the keyboard, or 'outside'", 0,
