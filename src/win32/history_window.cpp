@@ -93,14 +93,26 @@ const Part kParts[] = {
     {kHistorySavePictureId, L"BUTTON", kWords.savePicture, L'B', kButton},
 };
 
+// The letter where a word starts with it, else its first place.
+std::size_t MnemonicPlace(std::wstring_view caption, wchar_t letter)
+{
+    for (std::size_t place = caption.find(letter); place != std::wstring_view::npos;
+         place = caption.find(letter, place + 1)) {
+        if (place == 0 || caption[place - 1] == L' ') {
+            return place;
+        }
+    }
+    const std::size_t first = caption.find(letter);
+    assert(first != std::wstring_view::npos);
+    return first;
+}
+
 // Labels end with a colon; the texts of a page come later.
 std::wstring CaptionOf(const Part& part)
 {
     std::wstring caption = Widen(part.caption) + (part.style == kLabel ? L":" : L"");
     if (part.mnemonic != 0) {
-        const std::size_t letter = caption.find(part.mnemonic);
-        assert(letter != std::wstring::npos);
-        caption.insert(letter, 1, L'&');
+        caption.insert(MnemonicPlace(caption, part.mnemonic), 1, L'&');
     }
     return caption;
 }
@@ -319,6 +331,7 @@ void HistoryWindow::LayOut()
     const int board = px(kCell) * kBoardSize + 1;
     const int exportsWidth =
         buttonWidth(kHistoryCopyId) + buttonWidth(kHistorySaveLogId) + buttonWidth(kHistorySavePictureId) + 2 * gap;
+    // At the least, room for the counters' names beside the small board.
     const int width = std::max({px(584), codeWidth + edges + px(8), exportsWidth});
 
     int top = margin;

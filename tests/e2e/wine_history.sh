@@ -129,6 +129,11 @@ probe key V
 eventually history_is open || fail "V did not open the Suchverlauf again"
 state=$(history state)
 [[ "$state" == "Angehalten nach Schritt "*"." ]] || fail "state after reopening: '$state'"
+# Its context menu is the main window's, whose "Suchverlauf" closes it.
+probe history-menu Suchverlauf
+eventually history_is closed || fail "the context menu's Suchverlauf did not close the Suchverlauf"
+probe key V
+eventually history_is open || fail "V did not open the Suchverlauf once more"
 probe history-close-box
 eventually history_is closed || fail "the close box did not close the Suchverlauf"
 end_game

@@ -521,11 +521,11 @@ HWND ShownMenu()
 // mouse then leaves for the screen's far corner: a move over the menu, even
 // one the system makes up as the menu shows under the mouse, takes the
 // selection from the item the keys have chosen.
-void OpenMenu(HWND main)
+// With the right mouse button at `spot` in `window`'s client area, the main window's by default.
+void OpenMenu(HWND main, HWND window = nullptr, POINT spot = {20, 290})
 {
     TakeKeyboard(main);
-    POINT spot{20, 290};
-    ClientToScreen(main, &spot);
+    ClientToScreen(window != nullptr ? window : main, &spot);
     ClickAt({spot.x, spot.y, spot.x, spot.y}, 1, true);
     const auto tracking = [main] {
         GUITHREADINFO info{};
@@ -582,9 +582,9 @@ std::vector<std::wstring> MenuKeys(const std::wstring& path)
     return keys;
 }
 
-void ChooseFromMenu(HWND main, const std::wstring& path)
+void ChooseFromMenu(HWND main, const std::wstring& path, HWND window = nullptr)
 {
-    OpenMenu(main);
+    OpenMenu(main, window);
     for (const std::wstring& key : MenuKeys(path)) {
         PressKey(key);
         if (key == L"Right" && !WaitFor(20, [] { return ShownMenus() > 1; })) {
@@ -701,8 +701,7 @@ std::wstring HistoryRoom(HWND main)
     return room + L"columns " + std::to_wstring(width) + L" " + std::to_wstring(client.right);
 }
 
-// Keys as a player types them with the Suchverlauf in front.
-void PressKeysInHistory(HWND main, const Arguments& names)
+HWND HistoryInFront(HWND main)
 {
     HWND history = HistoryWindow(main);
     if (GetForegroundWindow() != history) {
@@ -711,6 +710,13 @@ void PressKeysInHistory(HWND main, const Arguments& names)
             throw Failure(L"the Suchverlauf does not come to the foreground");
         }
     }
+    return history;
+}
+
+// Keys as a player types them with the Suchverlauf in front.
+void PressKeysInHistory(HWND main, const Arguments& names)
+{
+    HistoryInFront(main);
     for (const std::wstring& name : names) {
         PressKey(name);
     }
@@ -974,6 +980,8 @@ const std::vector<Subcommand> kSubcommands = {
                    L" " + std::to_wstring(place.right) + L" " + std::to_wstring(place.bottom));
          }
      }},
+    {L"history-menu", L"TEXT: as menu, with the right mouse button in the Suchverlauf", 1,
+     [](HWND main, const Arguments& a) { ChooseFromMenu(main, a[0], HistoryInFront(main)); }},
     {L"history-room", L": the lines of the Suchverlauf's lists against their room, see HistoryRoom", 0,
      [](HWND main, const Arguments&) { Print(HistoryRoom(main)); }},
     {L"history-focus", L": the name of the Suchverlauf's control that has the keyboard, or 'outside'", 0,
