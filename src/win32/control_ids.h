@@ -32,6 +32,12 @@ enum HistoryId : int {
     kHistoryCopyId,
     kHistorySaveLogId,
     kHistorySavePictureId,
+    kHistoryStepLabelId,
+    kHistoryCountersLabelId,
+    kHistoryBoardLabelId,
+    kHistoryStackLabelId,
+    kHistoryCodeLabelId,
+    kHistoryWhyLabelId,
 };
 // Menu items and keys carry the command's index in the command table after this.
 inline constexpr int kFirstCommandId = 2000;

@@ -66,7 +66,7 @@ FrmVelmar::FrmVelmar(HINSTANCE instance, const ui::Settings& start, std::functio
                                      [this] { Deliver({ui::InputKind::InfoDoubleClick}); }},
                   gdi_, scale_);
     history_.emplace(
-        instance_, controls_.window, gdi_, scale_, palette_, [this](ui::Input input) { Deliver(input); },
+        instance_, controls_.window, routing_, gdi_, scale_, palette_, [this](ui::Input input) { Deliver(input); },
         [this] { return ui::StepLog(view_->game()); });
     view_.emplace(controls_, *brett_, *info_, *history_, routing_, clock_);
     view_->FixRandomSeed(ui::SeedFromEnvironment());

@@ -58,6 +58,18 @@ HFONT CheckBoxFont(const std::vector<HFONT>& sizes, const Scale& scale)
     return fitting != sizes.end() ? *fitting : sizes.back();
 }
 
+// "Courier New" is on every Windows; where it is not, the system takes its nearest fixed-width font.
+HFONT CodeFont(HFONT messageFont)
+{
+    LOGFONTW font{};
+    GetObjectW(messageFont, sizeof font, &font);
+    font.lfWeight = FW_NORMAL;
+    font.lfItalic = FALSE;
+    font.lfPitchAndFamily = FIXED_PITCH | FF_MODERN;
+    std::wcscpy(font.lfFaceName, L"Courier New");
+    return CreateFontIndirectW(&font);
+}
+
 HFONT InfoFont(const Scale& scale)
 {
     LOGFONTW font{};
@@ -81,6 +93,7 @@ GdiObjects::GdiObjects(HINSTANCE instance, const Scale& scale, const Palette& pa
       fittingSizes(FittingSizes(messageFont, scale)),
       checkBoxFont(CheckBoxFont(fittingSizes, scale)),
       infoFont(InfoFont(scale)),
+      codeFont(CodeFont(messageFont)),
       infoPicture(
           static_cast<HBITMAP>(LoadImageW(instance, MAKEINTRESOURCEW(IDB_INFO), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR))),
       icon(Icon(instance, SM_CXICON, SM_CYICON)),
@@ -95,6 +108,7 @@ GdiObjects::~GdiObjects()
         DeleteObject(font);
     }
     DeleteObject(infoFont);
+    DeleteObject(codeFont);
     DeleteObject(infoPicture);
     DestroyIcon(icon);
     DestroyIcon(smallIcon);

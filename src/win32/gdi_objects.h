@@ -22,6 +22,7 @@ public:
     std::vector<HFONT> fittingSizes;
     HFONT checkBoxFont = nullptr;  // of those, the one for the check box's caption
     HFONT infoFont = nullptr;      // "MS Sans Serif" 12 pt
+    HFONT codeFont = nullptr;      // fixed-width, as large as the message font: the pseudocode's indents
     HBITMAP infoPicture = nullptr;
     HICON icon = nullptr;
     HICON smallIcon = nullptr;

@@ -9,6 +9,7 @@
 #include <gdiplus.h>
 
 #include <algorithm>
+#include <cassert>
 #include <cstdlib>
 #include <string_view>
 #include <utility>
@@ -25,32 +26,37 @@ namespace {
 
 constexpr wchar_t kSmallBoardClass[] = L"VelmarKleinesBrett";
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
-constexpr int kClientWidth = 600;  // pixels at 96 dpi, as every place below
-constexpr int kClientHeight = 708;
-constexpr int kCell = 20;  // a square of the small board
+constexpr int kCell = 20;  // a square of the small board, in pixels at 96 dpi
 constexpr int kLastStep = 1'000'000;
 constexpr UINT_PTR kShowPageTimer = 1;
 constexpr DWORD kText = WS_CHILD | WS_VISIBLE | ES_READONLY | ES_MULTILINE;
-constexpr DWORD kLabel = WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX;
+constexpr DWORD kLabel = WS_CHILD | WS_VISIBLE | SS_LEFT;
 constexpr DWORD kButton = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
-constexpr DWORD kList = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | LBS_NOINTEGRALHEIGHT;
+// Tall enough for every line, so no scroll bar hides one.
+constexpr DWORD kList = WS_CHILD | WS_VISIBLE | WS_TABSTOP | LBS_NOINTEGRALHEIGHT;
 const CLSID kPngEncoder = {0x557cf406, 0x1a04, 0x11d3, {0x9a, 0x73, 0x00, 0x00, 0xf8, 0x1e, 0xf3, 0x2e}};
 
+// Room the texts of a page may need: a reason runs to three lines.
+constexpr int kStackLines = kBoardSize;
+constexpr int kWhyLines = 3;
+constexpr int kTriedLines = 2;
+constexpr int kCounterRows = static_cast<int>(std::tuple_size_v<decltype(ui::HistoryPage::counters)>);
+// The widest count a column makes room for.
+constexpr wchar_t kWidestCount[] = L"0000000000";
+
 // A control of the window, in the order of the keyboard's Tab; a label comes
-// right before the control it names, where a screen reader looks for it.
+// right before the control it names, where a screen reader looks for it and
+// where its letter takes the keyboard.
 struct Part {
-    int id;  // 0 for a label
+    int id;
     const wchar_t* windowClass;
     std::string_view caption;
+    // The caption's letter that Alt, or the letter alone outside a text box,
+    // goes to; none of the command table's keys.
+    wchar_t mnemonic;
     DWORD style;
-    DWORD exStyle;
-    RECT place;  // left, top, right, bottom
+    DWORD exStyle = 0;
 };
-
-constexpr RECT At(int left, int top, int width, int height)
-{
-    return {left, top, left + width, top + height};
-}
 
 std::string_view StepBackText()
 {
@@ -60,39 +66,84 @@ std::string_view StepBackText()
 const ui::HistoryWords& kWords = ui::kHistoryWords;
 
 const Part kParts[] = {
-    {kHistoryStateId, L"EDIT", "", kText | WS_TABSTOP, 0, At(8, 8, 584, 16)},
-    {kHistoryNoticeId, L"EDIT", "", kText | WS_TABSTOP, 0, At(8, 26, 584, 16)},
-    {kHistoryStepBackId, L"BUTTON", StepBackText(), kButton, 0, At(8, 46, 110, 24)},
-    {0, L"STATIC", kWords.stepField, kLabel, 0, At(126, 50, 46, 16)},
-    {kHistoryStepId, L"EDIT", "1", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_NUMBER | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE,
-     At(174, 47, 90, 22)},
-    {kHistoryStepArrowsId, UPDOWN_CLASSW, "",
-     WS_CHILD | WS_VISIBLE | UDS_AUTOBUDDY | UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_NOTHOUSANDS, 0,
-     At(0, 0, 0, 0)},
-    {kHistoryGoToId, L"BUTTON", kWords.goToStep, kButton, 0, At(272, 46, 90, 24)},
-    {0, L"STATIC", kWords.counters, kLabel, 0, At(8, 78, 404, 16)},
-    {kHistoryCountersId, WC_LISTVIEWW, "",
+    {kHistoryStateId, L"EDIT", "", 0, kText | WS_TABSTOP},
+    {kHistoryNoticeId, L"EDIT", "", 0, kText | WS_TABSTOP},
+    {kHistoryStepBackId, L"BUTTON", StepBackText(), L'z', kButton},
+    {kHistoryStepLabelId, L"STATIC", kWords.stepField, L'S', kLabel},
+    {kHistoryStepId, L"EDIT", "1", 0, WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_NUMBER | ES_AUTOHSCROLL,
+     WS_EX_CLIENTEDGE},
+    {kHistoryStepArrowsId, UPDOWN_CLASSW, "", 0,
+     WS_CHILD | WS_VISIBLE | UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_NOTHOUSANDS},
+    {kHistoryGoToId, L"BUTTON", kWords.goToStep, L'G', kButton},
+    {kHistoryCountersLabelId, L"STATIC", kWords.counters, L'h', kLabel},
+    {kHistoryCountersId, WC_LISTVIEWW, "", 0,
      WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_NOSORTHEADER | LVS_SHOWSELALWAYS,
-     WS_EX_CLIENTEDGE, At(8, 96, 404, 148)},
-    {0, L"STATIC", kWords.smallBoard, kLabel, 0, At(424, 78, 168, 16)},
-    {kHistoryBoardId, kSmallBoardClass, "", WS_CHILD | WS_VISIBLE, 0,
-     At(424, 96, kCell* kBoardSize + 1, kCell* kBoardSize + 1)},
-    {0, L"STATIC", kWords.stack, kLabel, 0, At(8, 262, 584, 16)},
-    {kHistoryStackId, L"LISTBOX", "", kList, WS_EX_CLIENTEDGE, At(8, 280, 584, 96)},
-    {0, L"STATIC", kWords.code, kLabel, 0, At(8, 382, 584, 16)},
-    {kHistoryCodeId, L"LISTBOX", "", kList, WS_EX_CLIENTEDGE, At(8, 400, 584, 176)},
-    {0, L"STATIC", kWords.why, kLabel, 0, At(8, 582, 584, 16)},
-    {kHistoryWhyId, L"EDIT", "", kText | WS_TABSTOP, 0, At(8, 600, 584, 40)},
-    {kHistoryTriedId, L"EDIT", "", kText | WS_TABSTOP, 0, At(8, 642, 584, 28)},
-    {kHistoryCopyId, L"BUTTON", kWords.copyLog, kButton, 0, At(8, 676, 140, 24)},
-    {kHistorySaveLogId, L"BUTTON", kWords.saveLog, kButton, 0, At(156, 676, 160, 24)},
-    {kHistorySavePictureId, L"BUTTON", kWords.savePicture, kButton, 0, At(324, 676, 210, 24)},
+     WS_EX_CLIENTEDGE},
+    {kHistoryBoardLabelId, L"STATIC", kWords.smallBoard, 0, kLabel},
+    {kHistoryBoardId, kSmallBoardClass, "", 0, WS_CHILD | WS_VISIBLE},
+    {kHistoryStackLabelId, L"STATIC", kWords.stack, L'D', kLabel},
+    {kHistoryStackId, L"LISTBOX", "", 0, kList | WS_HSCROLL, WS_EX_CLIENTEDGE},
+    {kHistoryCodeLabelId, L"STATIC", kWords.code, L'c', kLabel},
+    {kHistoryCodeId, L"LISTBOX", "", 0, kList, WS_EX_CLIENTEDGE},
+    {kHistoryWhyLabelId, L"STATIC", kWords.why, L'W', kLabel},
+    {kHistoryWhyId, L"EDIT", "", 0, kText | WS_TABSTOP},
+    {kHistoryTriedId, L"EDIT", "", 0, kText | WS_TABSTOP},
+    {kHistoryCopyId, L"BUTTON", kWords.copyLog, L'k', kButton},
+    {kHistorySaveLogId, L"BUTTON", kWords.saveLog, L'p', kButton},
+    {kHistorySavePictureId, L"BUTTON", kWords.savePicture, L'B', kButton},
 };
+
+// The letter where a word starts with it, else its first place.
+std::size_t MnemonicPlace(std::wstring_view caption, wchar_t letter)
+{
+    for (std::size_t place = caption.find(letter); place != std::wstring_view::npos;
+         place = caption.find(letter, place + 1)) {
+        if (place == 0 || caption[place - 1] == L' ') {
+            return place;
+        }
+    }
+    const std::size_t first = caption.find(letter);
+    assert(first != std::wstring_view::npos);
+    return first;
+}
 
 // Labels end with a colon; the texts of a page come later.
 std::wstring CaptionOf(const Part& part)
 {
-    return Widen(part.caption) + (part.id == 0 ? L":" : L"");
+    std::wstring caption = Widen(part.caption) + (part.style == kLabel ? L":" : L"");
+    if (part.mnemonic != 0) {
+        caption.insert(MnemonicPlace(caption, part.mnemonic), 1, L'&');
+    }
+    return caption;
+}
+
+// How wide `text` is in the control's font.
+int TextWidth(HWND control, std::wstring_view text)
+{
+    HDC dc = GetDC(control);
+    HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &size);
+    SelectObject(dc, previous);
+    ReleaseDC(control, dc);
+    return size.cx;
+}
+
+// A line of text in the control's font.
+int LineHeight(HWND control)
+{
+    HDC dc = GetDC(control);
+    HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, previous);
+    ReleaseDC(control, dc);
+    return metrics.tmHeight;
+}
+
+void Put(HWND control, int left, int top, int width, int height)
+{
+    MoveWindow(control, left, top, width, height, FALSE);
 }
 
 void SetTextOf(HWND control, const std::string& text)
@@ -163,11 +214,12 @@ layout::Rect WorkAreaOf(HWND window)
 
 }  // namespace
 
-HistoryWindow::HistoryWindow(HINSTANCE instance, HWND pictured, const GdiObjects& gdi, const Scale& scale,
-                             const Palette& palette, std::function<void(ui::Input)> deliver,
+HistoryWindow::HistoryWindow(HINSTANCE instance, HWND pictured, InputRouting& routing, const GdiObjects& gdi,
+                             const Scale& scale, const Palette& palette, std::function<void(ui::Input)> deliver,
                              std::function<std::string()> log)
     : instance_(instance),
       pictured_(pictured),
+      routing_(routing),
       gdi_(gdi),
       scale_(scale),
       palette_(palette),
@@ -210,18 +262,18 @@ void HistoryWindow::Create()
     RegisterWindowClass(instance_, kSmallBoardClass, SmallBoardProc);
     window_ = CreateWindowExW(0, kHistoryClass, Widen(ui::kHistoryTitle).c_str(), kWindowStyle, CW_USEDEFAULT,
                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, pictured_, nullptr, instance_, this);
+    routing_.historyWindow = window_;
     BuildControls();
 }
 
 void HistoryWindow::BuildControls()
 {
-    const auto px = [this](LONG pixels) { return MulDiv(pixels, scale_.dpi, USER_DEFAULT_SCREEN_DPI); };
     for (const Part& part : kParts) {
-        HWND control = CreateWindowExW(part.exStyle, part.windowClass, CaptionOf(part).c_str(), part.style,
-                                       px(part.place.left), px(part.place.top), px(part.place.right - part.place.left),
-                                       px(part.place.bottom - part.place.top), window_,
-                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(part.id)), instance_, nullptr);
-        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(gdi_.messageFont), FALSE);
+        HWND control =
+            CreateWindowExW(part.exStyle, part.windowClass, CaptionOf(part).c_str(), part.style, 0, 0, 0, 0, window_,
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(part.id)), instance_, nullptr);
+        const HFONT font = part.id == kHistoryCodeId ? gdi_.codeFont : gdi_.messageFont;
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     }
     SendMessageW(Item(kHistoryStepArrowsId), UDM_SETRANGE32, 1, kLastStep);
     ShowWindow(Item(kHistoryNoticeId), SW_HIDE);
@@ -231,30 +283,138 @@ void HistoryWindow::BuildControls()
     HWND counters = Item(kHistoryCountersId);
     SendMessageW(counters, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
     const std::string_view headers[] = {kWords.counters, kWords.runColumn, kWords.sinceNeuColumn};
-    const int widths[] = {244, 76, 76};
     for (int column = 0; column < 3; ++column) {
         std::wstring header = Widen(headers[column]);
         LVCOLUMNW entry{};
-        entry.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT;
+        entry.mask = LVCF_TEXT | LVCF_FMT;
         entry.fmt = column == 0 ? LVCFMT_LEFT : LVCFMT_RIGHT;
-        entry.cx = px(widths[column]);
         entry.pszText = header.data();
         SendMessageW(counters, LVM_INSERTCOLUMNW, column, reinterpret_cast<LPARAM>(&entry));
     }
-    for (int row = 0; row < static_cast<int>(std::tuple_size_v<decltype(ui::HistoryPage::counters)>); ++row) {
+    for (int row = 0; row < kCounterRows; ++row) {
         LVITEMW item{};
         item.mask = LVIF_TEXT;
         item.iItem = row;
         item.pszText = const_cast<wchar_t*>(L"");
         SendMessageW(counters, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
     }
+    LayOut();
+}
+
+// Every part as large as its texts in its font at this dpi, top to bottom;
+// the window as wide as the longest line of pseudocode. A notice has its
+// room whether it shows or not, so that nothing moves when it comes.
+void HistoryWindow::LayOut()
+{
+    const auto px = [this](int pixels) { return MulDiv(pixels, scale_.dpi, USER_DEFAULT_SCREEN_DPI); };
+    const int margin = px(8);
+    const int gap = px(6);
+    const int labelGap = px(2);
+    const int edges = 2 * GetSystemMetrics(SM_CXEDGE);
+    const int line = LineHeight(Item(kHistoryStateId));
+    const int button = line + px(10);
+    const int field = line + edges + px(4);
+    const auto buttonWidth = [&](int id) {
+        const Part& part = *std::ranges::find(kParts, id, &Part::id);
+        return std::max(px(75), TextWidth(Item(id), Widen(part.caption)) + px(20));
+    };
+    const auto labelWidth = [&](int id) {
+        const Part& part = *std::ranges::find(kParts, id, &Part::id);
+        return TextWidth(Item(id), CaptionOf(part)) + px(2);
+    };
+
+    HWND code = Item(kHistoryCodeId);
+    int codeWidth = 0;
+    for (const std::string_view text : ui::kPseudocode) {
+        codeWidth = std::max(codeWidth, TextWidth(code, Widen(text)));
+    }
+    const int board = px(kCell) * kBoardSize + 1;
+    const int exportsWidth =
+        buttonWidth(kHistoryCopyId) + buttonWidth(kHistorySaveLogId) + buttonWidth(kHistorySavePictureId) + 2 * gap;
+    // At the least, room for the counters' names beside the small board.
+    const int width = std::max({px(584), codeWidth + edges + px(8), exportsWidth});
+
+    int top = margin;
+    Put(Item(kHistoryStateId), margin, top, width, line);
+    top += line;
+    Put(Item(kHistoryNoticeId), margin, top, width, line);
+    top += line + gap;
+
+    int left = margin;
+    Put(Item(kHistoryStepBackId), left, top, buttonWidth(kHistoryStepBackId), button);
+    left += buttonWidth(kHistoryStepBackId) + 2 * gap;
+    Put(Item(kHistoryStepLabelId), left, top + (button - line) / 2, labelWidth(kHistoryStepLabelId), line);
+    left += labelWidth(kHistoryStepLabelId) + labelGap;
+    Put(Item(kHistoryStepId), left, top + (button - field) / 2, px(90), field);
+    // The arrows sit inside the field's right end again.
+    SendMessageW(Item(kHistoryStepArrowsId), UDM_SETBUDDY, reinterpret_cast<WPARAM>(Item(kHistoryStepId)), 0);
+    left += px(90) + gap;
+    Put(Item(kHistoryGoToId), left, top, buttonWidth(kHistoryGoToId), button);
+    top += button + gap;
+
+    const int tableWidth = width - board - gap;
+    Put(Item(kHistoryCountersLabelId), margin, top, tableWidth, line);
+    Put(Item(kHistoryBoardLabelId), margin + tableWidth + gap, top, board, line);
+    top += line + labelGap;
+    const int tableHeight = LayOutCounters(tableWidth);
+    Put(Item(kHistoryCountersId), margin, top, tableWidth, tableHeight);
+    Put(Item(kHistoryBoardId), margin + tableWidth + gap, top, board, board);
+    top += std::max(tableHeight, board) + gap;
+
+    const auto list = [&](int labelId, int id, int lines, int below) {
+        Put(Item(labelId), margin, top, width, line);
+        top += line + labelGap;
+        const int height = lines * static_cast<int>(SendMessageW(Item(id), LB_GETITEMHEIGHT, 0, 0)) + edges + below;
+        Put(Item(id), margin, top, width, height);
+        top += height + gap;
+    };
+    // A line wider than the window scrolls sideways, under the eighth queen.
+    list(kHistoryStackLabelId, kHistoryStackId, kStackLines, GetSystemMetrics(SM_CYHSCROLL));
+    list(kHistoryCodeLabelId, kHistoryCodeId, static_cast<int>(ui::kPseudocode.size()), 0);
+
+    Put(Item(kHistoryWhyLabelId), margin, top, width, line);
+    top += line + labelGap;
+    Put(Item(kHistoryWhyId), margin, top, width, kWhyLines * line);
+    top += kWhyLines * line + labelGap;
+    Put(Item(kHistoryTriedId), margin, top, width, kTriedLines * line);
+    top += kTriedLines * line + gap;
+
+    left = margin;
+    for (const int id : {kHistoryCopyId, kHistorySaveLogId, kHistorySavePictureId}) {
+        Put(Item(id), left, top, buttonWidth(id), button);
+        left += buttonWidth(id) + gap;
+    }
+    client_ = {width + 2 * margin, top + button + margin};
+}
+
+// Headings and every row, with no scroll bar: the counts' columns as wide as
+// the largest count, the names' column takes the rest. Gives the height.
+int HistoryWindow::LayOutCounters(int width)
+{
+    HWND counters = Item(kHistoryCountersId);
+    const int edges = 2 * GetSystemMetrics(SM_CXEDGE);
+    const int padding = MulDiv(12, scale_.dpi, USER_DEFAULT_SCREEN_DPI);
+    int countWidth = TextWidth(counters, kWidestCount);
+    for (const std::string_view header : {kWords.runColumn, kWords.sinceNeuColumn}) {
+        countWidth = std::max(countWidth, TextWidth(counters, Widen(header)));
+    }
+    countWidth += padding;
+    SendMessageW(counters, LVM_SETCOLUMNWIDTH, 0, width - edges - 2 * countWidth);
+    SendMessageW(counters, LVM_SETCOLUMNWIDTH, 1, countWidth);
+    SendMessageW(counters, LVM_SETCOLUMNWIDTH, 2, countWidth);
+    // The rows' places show once the table has a size: row 0 starts below the headings.
+    Put(counters, 0, 0, width, MulDiv(400, scale_.dpi, USER_DEFAULT_SCREEN_DPI));
+    RECT first{LVIR_BOUNDS, 0, 0, 0};
+    RECT second{LVIR_BOUNDS, 0, 0, 0};
+    SendMessageW(counters, LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&first));
+    SendMessageW(counters, LVM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&second));
+    return first.top + kCounterRows * (second.top - first.top) + edges + 1;
 }
 
 // Beside the main window, never over it, as far as the screen allows.
 void HistoryWindow::Place()
 {
-    RECT frame{0, 0, MulDiv(kClientWidth, scale_.dpi, USER_DEFAULT_SCREEN_DPI),
-               MulDiv(kClientHeight, scale_.dpi, USER_DEFAULT_SCREEN_DPI)};
+    RECT frame{0, 0, client_.cx, client_.cy};
     AdjustWindowRectEx(&frame, kWindowStyle, FALSE, 0);
     RECT main;
     GetWindowRect(pictured_, &main);
@@ -372,6 +532,11 @@ void HistoryWindow::ShowStack(const ui::HistoryPage& page)
         }
         SendMessageW(stack, LB_INSERTSTRING, row, reinterpret_cast<LPARAM>(Widen(page.stack[row]).c_str()));
     }
+    int widest = 0;
+    for (const std::string& line : page.stack) {
+        widest = std::max(widest, TextWidth(stack, Widen(line)));
+    }
+    SendMessageW(stack, LB_SETHORIZONTALEXTENT, widest + MulDiv(4, scale_.dpi, USER_DEFAULT_SCREEN_DPI), 0);
 }
 
 LRESULT CALLBACK HistoryWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -405,6 +570,16 @@ LRESULT HistoryWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CLOSE:
         Toggle();
         return 0;
+    case WM_NEXTDLGCTL:
+        // A text box passes Tab on, and a label's letter its control, as in a dialog.
+        if (HWND next = lParam != 0 ? reinterpret_cast<HWND>(wParam)
+                                    : GetNextDlgTabItem(window_, GetFocus(), wParam != 0 ? TRUE : FALSE)) {
+            SetFocus(next);
+        }
+        return 0;
+    case WM_CONTEXTMENU:
+        // The main window's menu, as its keys work here too.
+        return SendMessageW(pictured_, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(pictured_), lParam);
     case WM_TIMER:
         if (wParam == kShowPageTimer) {
             ShowWaiting();
@@ -424,13 +599,11 @@ void HistoryWindow::RememberFocus()
     }
 }
 
-// IDOK and IDCANCEL are Enter and Escape, as the dialog keys give them.
+// IDOK is Enter, as the dialog keys give it. Escape never comes as IDCANCEL:
+// it is the command table's Stop, here as in the main window.
 void HistoryWindow::OnCommand(int id)
 {
     switch (id) {
-    case IDCANCEL:
-        Toggle();
-        break;
     case IDOK:
         if (GetFocus() == Item(kHistoryStepId)) {
             GoToStep();
@@ -456,7 +629,7 @@ void HistoryWindow::OnCommand(int id)
     }
 }
 
-// Its close box and Escape close it as its key does, so that it is kept closed.
+// Its close box closes it as its key does, so that it is kept closed.
 void HistoryWindow::Toggle()
 {
     deliver_({ui::InputKind::Command, ui::CommandIndex(ui::CommandId::History)});
@@ -491,12 +664,12 @@ void HistoryWindow::CopyLog() const
     CloseClipboard();
 }
 
-// The log as every front end gives it: UTF-8, a line a step.
+// The log as every front end gives it, a line a step, in a Windows text file.
 void HistoryWindow::SaveLog() const
 {
     if (const std::optional<std::wstring> path =
             AskForPath(kWords.saveLog, kWords.logFile, L"Text (*.txt)\0*.txt\0", L"txt")) {
-        if (!WriteFileBytes(*path, log_())) {
+        if (!WriteFileBytes(*path, WindowsTextFile(log_()))) {
             CannotWrite(window_, *path);
         }
     }

@@ -8,6 +8,7 @@
 
 #include "gdi_objects.h"
 #include "input_path.h"
+#include "message_loop.h"
 #include "search_history.h"
 #include "units.h"
 #include "win32.h"
@@ -20,9 +21,10 @@ namespace velmar::win32 {
 // the system destroys it with its owner, the main window.
 class HistoryWindow {
 public:
-    // `log` gives the run's log; `pictured` is the window whose picture it saves.
-    HistoryWindow(HINSTANCE instance, HWND pictured, const GdiObjects& gdi, const Scale& scale, const Palette& palette,
-                  std::function<void(ui::Input)> deliver, std::function<std::string()> log);
+    // `log` gives the run's log; `pictured` is the window whose picture it
+    // saves; `routing` learns the window, whose keys are the main window's.
+    HistoryWindow(HINSTANCE instance, HWND pictured, InputRouting& routing, const GdiObjects& gdi, const Scale& scale,
+                  const Palette& palette, std::function<void(ui::Input)> deliver, std::function<std::string()> log);
     HistoryWindow(const HistoryWindow&) = delete;
     HistoryWindow& operator=(const HistoryWindow&) = delete;
 
@@ -40,6 +42,8 @@ private:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void Create();
     void BuildControls();
+    void LayOut();
+    int LayOutCounters(int width);
     void Place();
     HWND Item(int id) const { return GetDlgItem(window_, id); }
     void OnCommand(int id);
@@ -61,12 +65,14 @@ private:
 
     HINSTANCE instance_;
     HWND pictured_;
+    InputRouting& routing_;
     const GdiObjects& gdi_;
     const Scale& scale_;
     const Palette& palette_;
     std::function<void(ui::Input)> deliver_;
     std::function<std::string()> log_;
     HWND window_ = nullptr;
+    SIZE client_{};         // as LayOut found it
     HWND focus_ = nullptr;  // the control that had the keyboard when the window was last active
     bool open_ = false;
     std::optional<ui::HistoryPage> shown_;

@@ -6,10 +6,11 @@ namespace velmar::win32 {
 
 void RouteMessage(MSG& message, const InputRouting& routing)
 {
-    // The top-level window the message is for: the command table's keys work in the main window only.
+    // The top-level window the message is for: the command table's keys run
+    // in the main window, even when pressed in the Suchverlauf.
     HWND window = message.hwnd != nullptr ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
-    if (window == routing.mainWindow && routing.keys != nullptr &&
-        TranslateAcceleratorW(routing.mainWindow, routing.keys, &message) != 0) {
+    const bool gameKeys = window != nullptr && (window == routing.mainWindow || window == routing.historyWindow);
+    if (gameKeys && routing.keys != nullptr && TranslateAcceleratorW(routing.mainWindow, routing.keys, &message) != 0) {
         return;
     }
     HWND dialog = routing.modalDialog != nullptr ? routing.modalDialog : window;

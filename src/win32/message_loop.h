@@ -6,12 +6,15 @@
 namespace velmar::win32 {
 
 // What every message loop of the program needs to hand a message on: in the
-// main window the command table's keys first, then the dialog keys (Tab,
-// Enter, Escape) of the open modal dialog or of the window the message is for.
+// main window and in the Suchverlauf the command table's keys first, then the
+// dialog keys (Tab, Enter, Escape, Alt with a letter) of the open modal dialog
+// or of the window the message is for.
 struct InputRouting {
     HWND mainWindow = nullptr;
     HACCEL keys = nullptr;
     HWND modalDialog = nullptr;
+    // Where the learner watches the search: its keys are the main window's.
+    HWND historyWindow = nullptr;
 };
 
 void RouteMessage(MSG& message, const InputRouting& routing);

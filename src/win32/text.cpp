@@ -35,4 +35,9 @@ std::wstring WithWindowsLineEnds(std::wstring_view text)
     return result;
 }
 
+std::string WindowsTextFile(std::string_view utf8)
+{
+    return "\xEF\xBB\xBF" + Narrow(WithWindowsLineEnds(Widen(utf8)));
+}
+
 }  // namespace velmar::win32

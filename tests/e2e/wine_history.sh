@@ -2,8 +2,10 @@
 # The Suchverlauf of velmar.exe: V opens it beside the game without taking the
 # keys from it; single steps of a search show in its counters, its pseudocode
 # and its reason; "Schritt zurück" and "Gehe zu" move the run; the log goes to
-# the clipboard and into a file, the game's picture into a PNG; Escape and the
-# close box close it. Wants a screen wide enough for both windows (VELMAR_SCREEN).
+# the clipboard and into a Windows text file, the game's picture into a PNG.
+# With the keyboard in it, the main window's keys work (Escape is Stop), Tab
+# and the underlined letters reach its controls; V and the close box close it.
+# Wants a screen wide enough for both windows (VELMAR_SCREEN).
 . "$(dirname "$0")/wine_lib.sh"
 history() { probe history-text "$1"; }
 history_is() { [ "$(probe history-state)" = "$1" ]; }
@@ -60,8 +62,12 @@ log=$(probe clipboard)
 [ "$(grep -c $'^[123]\tRückschritt' <<<"$log")" = 3 ] || fail "the copied log has not the three steps: $log"
 probe history-save-log "$(windows_path "$WORK/suchverlauf.txt")"
 eventually test -s "$WORK/suchverlauf.txt" || fail "Protokoll speichern wrote no file"
-[ "$(cat "$WORK/suchverlauf.txt")" = "$log" ] || fail "the saved log differs from the copied one: $(cat "$WORK/suchverlauf.txt")"
-file "$WORK/suchverlauf.txt" | grep -q 'UTF-8' || fail "the saved log is not UTF-8: $(file "$WORK/suchverlauf.txt")"
+# A Windows text file, as a spreadsheet reads "Rückschritt": the UTF-8 byte order mark, every line ended by CR LF.
+saved=$WORK/suchverlauf.txt
+[ "$(head -c 3 "$saved" | od -An -tx1 | tr -d ' ')" = efbbbf ] || fail "the saved log begins without the byte order mark"
+[ "$(tr -cd '\n' <"$saved" | wc -c)" = "$(grep -c $'\r$' "$saved")" ] || fail "a line of the saved log ends without CR LF"
+[ "$(tail -c +4 "$saved" | tr -d '\r')" = "$log" ] || fail "the saved log differs from the copied one: $(cat "$saved")"
+file "$saved" | grep -q 'UTF-8' || fail "the saved log is not UTF-8: $(file "$saved")"
 probe history-save-picture "$(windows_path "$WORK/velmar.png")"
 eventually test -s "$WORK/velmar.png" || fail "Bild des Spiels speichern wrote no file"
 [ "$(identify -format '%m %wx%h' "$WORK/velmar.png")" = "PNG 458x314" ] ||
@@ -72,18 +78,63 @@ shot "$game_shot"
 [ "$(pixel "$WORK/velmar.png" "$(square_x 3)" "$(square_y 1)")" = "$(pixel "$game_shot" "$(square_x 3)" "$(square_y 1)")" ] ||
   fail "the saved picture is not the game's window"
 
-# The keyboard: Return in the step field goes to the step, Escape closes the window.
+# The keyboard: Return in the step field goes to the step.
 window_key() { xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^Suchverlauf$' | head -n 1)" key "$@"; }
 probe history-click step
 probe history-set-step 1
 window_key Return
 wait_history state "Angehalten nach Schritt 1."
-window_key Escape
-eventually history_is closed || fail "Escape did not close the Suchverlauf"
+# The main window's keys work here as there: E is a single step.
+probe history-key E
+wait_history state "Angehalten nach Schritt 2."
+expect_probe "the window with the activation after E in the Suchverlauf" "Suchverlauf" foreground
+# Tab goes through every control once, the notice hidden; the step field had the keyboard.
+tabs=""
+for _ in $(seq 1 12); do
+  probe history-key Tab
+  tabs+=" $(probe history-focus)"
+done
+[ "$tabs" = " goTo counters stack code why tried copy saveLog savePicture state stepBack step" ] ||
+  fail "Tab went through the Suchverlauf as$tabs"
+# A label's letter takes the keyboard to its control, a button's clicks it.
+for letter_control in S:step H:counters D:stack C:code W:why; do
+  probe history-key "Alt+${letter_control%:*}"
+  [ "$(probe history-focus)" = "${letter_control#*:}" ] ||
+    fail "Alt+${letter_control%:*} took the keyboard to $(probe history-focus), not ${letter_control#*:}"
+done
+probe history-key Alt+Z
+wait_history state "Angehalten nach Schritt 1."
+probe history-set-step 2
+probe history-key Alt+G
+wait_history state "Angehalten nach Schritt 2."
+probe history-key E
+wait_history state "Angehalten nach Schritt 3."
+probe history-key Alt+K
+[ "$(probe history-focus)" = copy ] || fail "Alt+K went to $(probe history-focus), not to Protokoll kopieren"
+[ "$(probe clipboard | head -n 1)" = "$(printf 'Schritt\tAktion\tDame\tFeld\tGrund')" ] || fail "Alt+K copied no log"
+
+# Escape is Stop here too: it stops a running search, and the Suchverlauf stays.
+press cmdStart
+wait_status "... Ich denke ..." 20
+probe history-key Escape
+wait_status "... Unterbrechung ..." 20
+stays history_is open || fail "Escape closed the Suchverlauf"
+probe history-key Escape
+stays history_is open || fail "Escape without a search closed the Suchverlauf"
+# V closes it where it has the keyboard, and gives the keyboard back to the game.
+probe history-key V
+eventually history_is closed || fail "V in the Suchverlauf did not close it"
+expect_probe "the window with the activation after V in the Suchverlauf" "Velmar - Problem" foreground
 probe key V
 eventually history_is open || fail "V did not open the Suchverlauf again"
-expect_probe "state as it was" "Angehalten nach Schritt 1." history-text state
+state=$(history state)
+[[ "$state" == "Angehalten nach Schritt "*"." ]] || fail "state after reopening: '$state'"
+# Its context menu is the main window's, whose "Suchverlauf" closes it.
+probe history-menu Suchverlauf
+eventually history_is closed || fail "the context menu's Suchverlauf did not close the Suchverlauf"
+probe key V
+eventually history_is open || fail "V did not open the Suchverlauf once more"
 probe history-close-box
 eventually history_is closed || fail "the close box did not close the Suchverlauf"
 end_game
-echo "the Suchverlauf opens beside the game, steps the run back and forth and gives its log and picture"
+echo "the Suchverlauf opens beside the game, takes the game's keys, steps the run back and forth and gives its log and picture"

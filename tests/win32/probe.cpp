@@ -521,11 +521,11 @@ HWND ShownMenu()
 // mouse then leaves for the screen's far corner: a move over the menu, even
 // one the system makes up as the menu shows under the mouse, takes the
 // selection from the item the keys have chosen.
-void OpenMenu(HWND main)
+// With the right mouse button at `spot` in `window`'s client area, the main window's by default.
+void OpenMenu(HWND main, HWND window = nullptr, POINT spot = {20, 290})
 {
     TakeKeyboard(main);
-    POINT spot{20, 290};
-    ClientToScreen(main, &spot);
+    ClientToScreen(window != nullptr ? window : main, &spot);
     ClickAt({spot.x, spot.y, spot.x, spot.y}, 1, true);
     const auto tracking = [main] {
         GUITHREADINFO info{};
@@ -582,9 +582,9 @@ std::vector<std::wstring> MenuKeys(const std::wstring& path)
     return keys;
 }
 
-void ChooseFromMenu(HWND main, const std::wstring& path)
+void ChooseFromMenu(HWND main, const std::wstring& path, HWND window = nullptr)
 {
-    OpenMenu(main);
+    OpenMenu(main, window);
     for (const std::wstring& key : MenuKeys(path)) {
         PressKey(key);
         if (key == L"Right" && !WaitFor(20, [] { return ShownMenus() > 1; })) {
@@ -611,17 +611,13 @@ struct NamedHistoryControl {
     int id;
 };
 constexpr NamedHistoryControl kHistoryControls[] = {
-    {L"state", velmar::win32::kHistoryStateId},
-    {L"notice", velmar::win32::kHistoryNoticeId},
-    {L"stepBack", velmar::win32::kHistoryStepBackId},
-    {L"step", velmar::win32::kHistoryStepId},
-    {L"goTo", velmar::win32::kHistoryGoToId},
-    {L"board", velmar::win32::kHistoryBoardId},
-    {L"why", velmar::win32::kHistoryWhyId},
-    {L"tried", velmar::win32::kHistoryTriedId},
-    {L"copy", velmar::win32::kHistoryCopyId},
-    {L"saveLog", velmar::win32::kHistorySaveLogId},
-    {L"savePicture", velmar::win32::kHistorySavePictureId},
+    {L"state", velmar::win32::kHistoryStateId},       {L"notice", velmar::win32::kHistoryNoticeId},
+    {L"stepBack", velmar::win32::kHistoryStepBackId}, {L"step", velmar::win32::kHistoryStepId},
+    {L"goTo", velmar::win32::kHistoryGoToId},         {L"counters", velmar::win32::kHistoryCountersId},
+    {L"board", velmar::win32::kHistoryBoardId},       {L"stack", velmar::win32::kHistoryStackId},
+    {L"code", velmar::win32::kHistoryCodeId},         {L"why", velmar::win32::kHistoryWhyId},
+    {L"tried", velmar::win32::kHistoryTriedId},       {L"copy", velmar::win32::kHistoryCopyId},
+    {L"saveLog", velmar::win32::kHistorySaveLogId},   {L"savePicture", velmar::win32::kHistorySavePictureId},
 };
 
 // An edit keeps its text itself, where GetWindowText from another process does not look.
@@ -650,6 +646,80 @@ HWND HistoryControl(HWND main, const std::wstring& name)
         }
     }
     throw Failure(L"no control " + name + L" in the Suchverlauf");
+}
+
+// The name of the Suchverlauf's control that has the keyboard, "outside" when none has.
+std::wstring HistoryFocus(HWND main)
+{
+    HWND focused = FocusedControl(main);
+    for (const NamedHistoryControl& named : kHistoryControls) {
+        if (focused == GetDlgItem(HistoryWindow(main), named.id)) {
+            return named.name;
+        }
+    }
+    return L"outside";
+}
+
+// For the counters, the stack and the pseudocode: NAME LINES ROOM, the lines
+// they hold and how many show without scrolling, and whether a scroll bar
+// shows; for the counters' columns: columns WIDTH ROOM.
+std::wstring HistoryRoom(HWND main)
+{
+    const auto bars = [](HWND control) {
+        std::wstring shown;
+        for (const auto& [bar, name] :
+             {std::pair{OBJID_VSCROLL, L" vertical"}, std::pair{OBJID_HSCROLL, L" horizontal"}}) {
+            SCROLLBARINFO info{};
+            info.cbSize = sizeof info;
+            if (GetScrollBarInfo(control, bar, &info) != FALSE && (info.rgstate[0] & STATE_SYSTEM_INVISIBLE) == 0) {
+                shown += name;
+            }
+        }
+        return shown;
+    };
+    HWND history = HistoryWindow(main);
+    std::wstring room;
+    for (const auto& [name, id] :
+         {std::pair{L"stack", velmar::win32::kHistoryStackId}, std::pair{L"code", velmar::win32::kHistoryCodeId}}) {
+        HWND list = Control(history, id);
+        RECT client;
+        GetClientRect(list, &client);
+        const auto lines = SendMessageW(list, LB_GETCOUNT, 0, 0);
+        const auto height = SendMessageW(list, LB_GETITEMHEIGHT, 0, 0);
+        room += std::wstring(name) + L" " + std::to_wstring(lines) + L" " + std::to_wstring(client.bottom / height) +
+                bars(list) + L"\n";
+    }
+    HWND counters = Control(history, velmar::win32::kHistoryCountersId);
+    room += L"counters " + std::to_wstring(SendMessageW(counters, LVM_GETITEMCOUNT, 0, 0)) + L" " +
+            std::to_wstring(SendMessageW(counters, LVM_GETCOUNTPERPAGE, 0, 0)) + bars(counters) + L"\n";
+    LRESULT width = 0;
+    for (int column = 0; column < 3; ++column) {
+        width += SendMessageW(counters, LVM_GETCOLUMNWIDTH, column, 0);
+    }
+    RECT client;
+    GetClientRect(counters, &client);
+    return room + L"columns " + std::to_wstring(width) + L" " + std::to_wstring(client.right);
+}
+
+HWND HistoryInFront(HWND main)
+{
+    HWND history = HistoryWindow(main);
+    if (GetForegroundWindow() != history) {
+        SetForegroundWindow(history);
+        if (!WaitFor(20, [history] { return GetForegroundWindow() == history; })) {
+            throw Failure(L"the Suchverlauf does not come to the foreground");
+        }
+    }
+    return history;
+}
+
+// Keys as a player types them with the Suchverlauf in front.
+void PressKeysInHistory(HWND main, const Arguments& names)
+{
+    HistoryInFront(main);
+    for (const std::wstring& name : names) {
+        PressKey(name);
+    }
 }
 
 std::wstring ListLine(HWND list, LRESULT index)
@@ -898,6 +968,24 @@ const std::vector<Subcommand> kSubcommands = {
              Print(ListLine(stack, i));
          }
      }},
+    {L"history-key", L"KEY...: keys one after another, with the Suchverlauf in front", 1,
+     [](HWND main, const Arguments& a) { PressKeysInHistory(main, a); }},
+    {L"history-places", L": each of the Suchverlauf's controls as NAME LEFT TOP RIGHT BOTTOM in its client area", 0,
+     [](HWND main, const Arguments&) {
+         HWND history = HistoryWindow(main);
+         for (const NamedHistoryControl& named : kHistoryControls) {
+             RECT place = ScreenPlace(Control(history, named.id));
+             MapWindowPoints(HWND_DESKTOP, history, reinterpret_cast<POINT*>(&place), 2);
+             Print(std::wstring(named.name) + L" " + std::to_wstring(place.left) + L" " + std::to_wstring(place.top) +
+                   L" " + std::to_wstring(place.right) + L" " + std::to_wstring(place.bottom));
+         }
+     }},
+    {L"history-menu", L"TEXT: as menu, with the right mouse button in the Suchverlauf", 1,
+     [](HWND main, const Arguments& a) { ChooseFromMenu(main, a[0], HistoryInFront(main)); }},
+    {L"history-room", L": the lines of the Suchverlauf's lists against their room, see HistoryRoom", 0,
+     [](HWND main, const Arguments&) { Print(HistoryRoom(main)); }},
+    {L"history-focus", L": the name of the Suchverlauf's control that has the keyboard, or 'outside'", 0,
+     [](HWND main, const Arguments&) { Print(HistoryFocus(main)); }},
     {L"history-click", L"NAME: a left click on the Suchverlauf's stepBack, goTo or copy", 1,
      [](HWND main, const Arguments& a) { ClickAt(ScreenPlace(HistoryControl(main, a[0]))); }},
     {L"history-set-step", L"N: writes N into the Suchverlauf's step field", 1,
