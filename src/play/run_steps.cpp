@@ -190,4 +190,16 @@ StepChoice GoToRunEnd(Game& game)
     return choice;
 }
 
+void StartRunUnseen(Game& game)
+{
+    assert(game.iAnzahl > 0 && !game.bBusy);
+    SilentView silent;
+    Game again(silent);
+    Restore(again, SnapshotOf(game));
+    again.record = game.record;
+    RunSearch(again, 0);
+    game.record = std::move(again.record);
+    ShowRunStart(game);
+}
+
 }  // namespace velmar

@@ -43,4 +43,10 @@ StepChoice GoToStep(Game& game, std::int64_t n);
 // event processing.
 StepChoice GoToRunEnd(Game& game);
 
+// "Lösung" from the queens on the board, run unseen to its end, while the
+// game stays as it stands, at the run's step 0: GoToStep and GoToRunEnd then
+// take it anywhere in that run. Needs a queen on the board: a random start
+// would not be that of a link.
+void StartRunUnseen(Game& game);
+
 }  // namespace velmar

@@ -6,6 +6,9 @@
 #include <utility>
 
 #include "board_state.h"
+#include "run_steps.h"
+#include "silent_view.h"
+#include "solver.h"
 
 namespace velmar {
 namespace {
@@ -176,6 +179,33 @@ private:
 std::vector<SubStep> SubStepsFrom(const Game& game)
 {
     return Tracer(game).Run();
+}
+
+void WalkRun(const Game& game, const std::function<void(std::int64_t step, const SubStep&)>& visit)
+{
+    const std::vector<RunPart> parts = game.record.parts;
+    const std::int64_t until = CurrentStep(game);
+    const bool toTheEnd = AtRunEnd(game);
+    SilentView silent;
+    Game again(silent);
+    Restore(again, SnapshotOf(game));
+    again.record = game.record;
+    if (GoToStep(again, 0) != StepChoice::Done) {
+        return;
+    }
+    for (std::size_t part = 0; !AtRunEnd(again) && (toTheEnd || CurrentStep(again) < until);) {
+        const std::int64_t step = CurrentStep(again);
+        // Where queens were placed by hand into the stopped run, its next part begins.
+        if (part + 1 < parts.size() && parts[part + 1].firstStep == step) {
+            ++part;
+            again.record.parts = parts;
+            GoToStep(again, step);
+        }
+        for (const SubStep& subStep : SubStepsFrom(again)) {
+            visit(step, subStep);
+        }
+        SingleStep(again);
+    }
 }
 
 }  // namespace velmar

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "board.h"
@@ -44,5 +45,10 @@ struct SubStep {
 // event processing, or to the run's end. The game is left alone: they are
 // worked out square by square, as the search tests them.
 std::vector<SubStep> SubStepsFrom(const Game& game);
+
+// Every Teilschritt of the run the game stands in, from its step 0 up to the
+// game's step, or to the run's end when the game stands there; worked out
+// unseen, the game left alone. `visit` gets the step each belongs to.
+void WalkRun(const Game& game, const std::function<void(std::int64_t step, const SubStep&)>& visit);
 
 }  // namespace velmar

@@ -6,6 +6,7 @@
 #include "rules.h"
 #include "spoken_names.h"
 #include "sub_steps.h"
+#include "velmar_identity.h"
 
 namespace velmar::ui {
 namespace {
@@ -511,31 +512,68 @@ std::string SmallBoardWords(const std::array<Cell, kSquares>& board)
     return words.empty() ? "keine Dame" : words;
 }
 
-std::string StepLog(const Game& game)
+std::string PictureFileName(const HistoryPage& page)
+{
+    if (page.atEnd) {
+        return "velmar-ende.png";
+    }
+    std::string name = "velmar-schritt-" + Number(page.step);
+    if (page.subStep > 0) {
+        name += "-teilschritt-" + Number(static_cast<std::int64_t>(page.subStep));
+    }
+    return name + ".png";
+}
+
+std::string StepLog(const Game& game, const LogOptions& options)
 {
     const SearchRecord& record = game.record;
-    std::string log = "Schritt\tAktion\tDame\tFeld\tGrund\n";
+    std::string log = std::string(identity::kProductName) + " " + identity::kVersion + ", " +
+                      std::string(kHistoryTitle) + "\nTempo: " + std::string(LevelOf(options.tempo).name) + "\n";
     const auto line = [&log](std::int64_t step, std::string_view action, const std::string& dame,
                              const std::string& square, const std::string& why) {
         log += Number(step) + '\t' + std::string(action) + '\t' + dame + '\t' + square + '\t' + why + '\n';
     };
     if (record.parts.empty()) {
-        return log;
+        return log + "Noch kein Lauf.\n";
     }
+    std::vector<std::string> start;
+    for (std::int16_t i = 0; i < record.firstQueens.count; ++i) {
+        const Square& square = record.firstQueens.squares[static_cast<std::size_t>(i)];
+        start.push_back(DameWords(i) + " auf " + SquareWords(FeldOf(square.zeile, square.spalte)));
+    }
+    const QueenOrigin origin = record.origins[0] == QueenOrigin::Random ? QueenOrigin::Random : QueenOrigin::Hand;
+    log += "Start: " + Enumeration(start) + " (" + std::string(OriginWords(origin)) + ")\n\n";
+    log += "Schritt\tAktion\tDame\tFeld\tGrund\n";
     for (std::int16_t i = 0; i < record.firstQueens.count; ++i) {
         const Square& square = record.firstQueens.squares[static_cast<std::size_t>(i)];
         line(0, "Start", DameWords(i), SquareWords(FeldOf(square.zeile, square.spalte)),
-             std::string(
-                 OriginWords(record.origins[0] == QueenOrigin::Random ? QueenOrigin::Random : QueenOrigin::Hand)));
+             std::string(OriginWords(origin)));
     }
+    // What the search did between two steps: its placements, or every Teilschritt.
+    std::vector<std::string> between(record.steps.size() + 1);
+    WalkRun(game, [&](std::int64_t step, const SubStep& subStep) {
+        std::string& lines = between[static_cast<std::size_t>(step)];
+        if (options.subSteps) {
+            lines += Number(step) + "\tTeilschritt\t" + (subStep.dame == kNone ? "" : DameWords(subStep.dame)) + '\t' +
+                     (subStep.square == kNone ? "" : SquareWords(subStep.square)) + '\t' + SubStepWhy(subStep, step) +
+                     '\n';
+        } else if (subStep.kind == SubStepKind::Place) {
+            lines += Number(step) + "\tgesetzt\t" + DameWords(subStep.dame) + '\t' + SquareWords(subStep.square) +
+                     "\tkeine frühere Dame greift das Feld an\n";
+        }
+    });
     std::size_t part = 1;
+    const auto handQueensUpTo = [&](std::int64_t step) {
+        for (; part < record.parts.size() && record.parts[part].firstStep <= step; ++part) {
+            const GameSnapshot& partStart = record.parts[part].start;
+            line(record.parts[part].firstStep, "von Hand", DameWords(partStart.iAnzahl),
+                 SquareWords(FeldOf(partStart.iLastZeile, partStart.iLastSpalte)), "in die angehaltene Suche");
+        }
+    };
     for (std::size_t i = 0; i < record.steps.size(); ++i) {
         const auto step = static_cast<std::int64_t>(i + 1);
-        for (; part < record.parts.size() && record.parts[part].firstStep < step; ++part) {
-            const GameSnapshot& start = record.parts[part].start;
-            line(record.parts[part].firstStep, "von Hand", DameWords(start.iAnzahl),
-                 SquareWords(FeldOf(start.iLastZeile, start.iLastSpalte)), "in die angehaltene Suche");
-        }
+        handQueensUpTo(step - 1);
+        log += between[i];
         const StepEntry& entry = record.steps[i];
         if (entry.atLimit()) {
             line(step, "Grenze", DameWords(entry.failedDame()), "", StepWhy(entry));
@@ -545,12 +583,19 @@ std::string StepLog(const Game& game)
         line(step, entry.twoLevels() ? "Rückschritt über zwei Ebenen" : "Rückschritt", DameWords(entry.movedDame()),
              SquareWords(left) + " -> " + SquareWords(static_cast<std::int16_t>(left + 1)), StepWhy(entry));
     }
+    handQueensUpTo(static_cast<std::int64_t>(record.steps.size()));
+    log += between.back();
     if (record.line == SearchLine::Solved && RunIsCurrent(game)) {
         std::vector<std::string> squares;
         for (std::int16_t i = 0; i < kQueens; ++i) {
             squares.push_back(SquareWords(FeldOf(game.DameZeile[i], game.DameSpalte[i])));
         }
         line(record.run.backtrackingSteps, "Lösung", "", Enumeration(squares), "acht Damen stehen");
+    }
+    log += "\n" + std::string(kHistoryWords.counters) + '\t' + std::string(kHistoryWords.runColumn) + '\t' +
+           std::string(kHistoryWords.sinceNeuColumn) + '\n';
+    for (const CounterRow& counter : Counters(record, record.run)) {
+        log += std::string(counter.name) + '\t' + Number(counter.run) + '\t' + Number(counter.sinceNeu) + '\n';
     }
     return log;
 }

@@ -97,6 +97,11 @@ struct HistoryWords {
     std::string_view slider = "Der Lauf, von Schritt 0 bis zum Ende";
     std::string_view position = "Stand";
     std::string_view recent = "Die letzten Schritte";
+    std::string_view logWithSubSteps = "Protokoll mit &Teilschritten";  // a check box beside the log's buttons
+    std::string_view logCopied = "Das Protokoll ist in der Zwischenablage.";
+    std::string_view savePictureOfBoth = "&Bild beider Fenster speichern";
+    std::string_view copyLink = "&Link kopieren";
+    std::string_view linkCopied = "Der Link zu diesem Stand ist in der Zwischenablage.";
 };
 inline constexpr HistoryWords kHistoryWords{};
 
@@ -155,10 +160,21 @@ std::string StepChoiceText(StepChoice choice);
 // Each of those words, for a window that keeps room for the longest.
 std::vector<std::string> EveryStepNotice();
 
-// The run's log, for a lesson: a line for each start, queen placed by hand,
-// backtracking step and the end, with step, action, queen, square and reason,
-// tab-separated, UTF-8.
-std::string StepLog(const Game& game);
+struct LogOptions {
+    Tempo tempo = kStartTempo;  // for the header
+    bool subSteps = false;      // a line for every Teilschritt too
+};
+
+// The run's log, for a lesson: a header (Velmar, its version, the start
+// queens, the tempo), a line for each start, queen placed by hand or by the
+// search, backtracking step and the end, with step, action, queen, square and
+// reason, tab-separated, and the run's counters at the end. UTF-8 with LF: a
+// front end writes it as its platform expects.
+std::string StepLog(const Game& game, const LogOptions& options = {});
+
+// The picture of both windows at this moment: "velmar-schritt-284.png",
+// "velmar-schritt-284-teilschritt-3.png", "velmar-ende.png".
+std::string PictureFileName(const HistoryPage& page);
 
 // A Suchverlauf that is open follows a search at "Langsam" and "Mittel" at
 // every step and at "Schnell" once a frame, as the board does; at "Sofort"

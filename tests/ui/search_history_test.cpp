@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <sstream>
 #include <string>
@@ -188,26 +189,77 @@ TEST_F(SearchHistoryTest, ARefusedClickSaysWhichQueenAttacksTheSquareAndAlongWha
     EXPECT_EQ(Page().why, "") << "a placement ends the refusal";
 }
 
-TEST_F(SearchHistoryTest, TheLogHasALineForEachStartStepAndEndInAFewBytesAStep)
+std::vector<std::string> LinesOf(const std::string& text)
 {
-    static_assert(sizeof(StepEntry) == 3);
-    view.DrawSquares({42, 11});
-    cmdStart_Click(game);
-    const std::string log = StepLog(game);
-    std::istringstream lines(log);
+    std::istringstream lines(text);
     std::vector<std::string> all;
     for (std::string line; std::getline(lines, line);) {
         all.push_back(line);
     }
-    ASSERT_EQ(all.size(), 1u + 2 + 67356 + 1);
-    EXPECT_EQ(all[0], "Schritt\tAktion\tDame\tFeld\tGrund");
-    EXPECT_EQ(all[1], "0\tStart\tDame 1\tZeile 6, Spalte 3\tZufallsstart");
-    EXPECT_TRUE(all[3].starts_with("1\tRückschritt\tDame ")) << all[3];
-    EXPECT_EQ(all.back(),
-              "67356\tLösung\t\tZeile 6, Spalte 3, Zeile 3, Spalte 4, Zeile 1, Spalte 5, Zeile 2, Spalte 2, "
-              "Zeile 4, Spalte 6, Zeile 5, Spalte 8, Zeile 7, Spalte 1 und Zeile 8, Spalte 7\tacht Damen "
-              "stehen");
+    return all;
+}
+
+std::size_t CountStarting(const std::vector<std::string>& lines, const std::string& start)
+{
+    return static_cast<std::size_t>(
+        std::count_if(lines.begin(), lines.end(), [&](const std::string& line) { return line.starts_with(start); }));
+}
+
+std::size_t CountWith(const std::vector<std::string>& lines, const std::string& part)
+{
+    return static_cast<std::size_t>(std::count_if(
+        lines.begin(), lines.end(), [&](const std::string& line) { return line.find(part) != std::string::npos; }));
+}
+
+TEST_F(SearchHistoryTest, TheLogHasAHeaderEveryPlacementAndStepTheEndAndTheCountersInAFewBytesAStep)
+{
+    static_assert(sizeof(StepEntry) == 3);
+    view.DrawSquares({42, 11});
+    cmdStart_Click(game);
+    const std::vector<std::string> all = LinesOf(StepLog(game, {Tempo::Langsam}));
+    ASSERT_GT(all.size(), 67356u);
+    EXPECT_TRUE(all[0].starts_with("Velmar ")) << all[0];
+    EXPECT_EQ(all[1], "Tempo: Langsam");
+    EXPECT_EQ(all[2], "Start: Dame 1 auf Zeile 6, Spalte 3 und Dame 2 auf Zeile 2, Spalte 4 (Zufallsstart)");
+    EXPECT_EQ(all[4], "Schritt\tAktion\tDame\tFeld\tGrund");
+    EXPECT_EQ(all[5], "0\tStart\tDame 1\tZeile 6, Spalte 3\tZufallsstart");
+    EXPECT_EQ(all[7], "0\tgesetzt\tDame 3\tZeile 1, Spalte 1\tkeine frühere Dame greift das Feld an");
+    EXPECT_EQ(CountWith(all, "\tgesetzt\t"), static_cast<std::size_t>(game.record.run.queensPlaced));
+    EXPECT_EQ(CountWith(all, "\tRückschritt"), 67356u);
+    EXPECT_EQ(CountWith(all, "\tRückschritt über zwei Ebenen\t"), 1690u);
+    const auto solution = std::find_if(all.begin(), all.end(),
+                                       [](const std::string& line) { return line.starts_with("67356\tLösung\t"); });
+    ASSERT_NE(solution, all.end());
+    EXPECT_EQ(*solution, "67356\tLösung\t\tZeile 6, Spalte 3, Zeile 3, Spalte 4, Zeile 1, Spalte 5, Zeile 2, Spalte 2, "
+                         "Zeile 4, Spalte 6, Zeile 5, Spalte 8, Zeile 7, Spalte 1 und Zeile 8, Spalte 7\tacht Damen "
+                         "stehen");
+    EXPECT_EQ(all[all.size() - 8], "Zähler\tLauf\tseit Neu");
+    EXPECT_EQ(all[all.size() - 4], "Rückschritte\t67356\t67356");
     EXPECT_EQ(game.record.steps.capacity() * sizeof(StepEntry) < 4 * 67356 * 2, true) << "a few bytes a step";
+}
+
+TEST_F(SearchHistoryTest, TheLogGoesAsFarAsTheGameStandsAndCanNameEveryTeilschritt)
+{
+    PlaceByHand({{5, 2}, {1, 3}});
+    RunSearch(game, 284);
+    Feld_Click(game, testing::FeldAt({7, 7}));
+    cmdSetzen_Click(game);
+    Feld_Click(game, testing::FeldAt({7, 7}));
+    SingleStep(game);
+    const std::vector<std::string> log = LinesOf(StepLog(game));
+    EXPECT_EQ(CountWith(log, "\tRückschritt"), 285u);
+    EXPECT_EQ(CountStarting(log, "284\tvon Hand\tDame "), 1u);
+    EXPECT_EQ(CountWith(log, "\tgesetzt\t"), static_cast<std::size_t>(game.record.run.queensPlaced));
+
+    cmdClear_Click(game);
+    view.DrawSquares({2, 40});
+    cmdStart_Click(game);
+    const std::vector<std::string> everything = LinesOf(StepLog(game, {kStartTempo, true}));
+    const SearchCounts& run = game.record.run;
+    EXPECT_EQ(CountWith(everything, "\tAngriffstest: darf "), static_cast<std::size_t>(run.squaresTried));
+    EXPECT_EQ(CountWith(everything, "\tVergleich mit Dame "), static_cast<std::size_t>(run.attackTests));
+    EXPECT_EQ(CountWith(everything, " steht dort."), static_cast<std::size_t>(run.queensPlaced));
+    EXPECT_EQ(CountStarting(everything, "0\tTeilschritt\tDame 3\tZeile 2, Spalte 1\tAngriffstest"), 1u);
 }
 
 TEST_F(SearchHistoryTest, TheSmallBoardForTheEarNamesEachQueenAndItsSquareInTheOrderOfTheSquares)

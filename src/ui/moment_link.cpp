@@ -1,0 +1,110 @@
+#include "moment_link.h"
+
+#include <charconv>
+
+#include "placement.h"
+#include "run_steps.h"
+#include "search_history.h"
+#include "spoken_names.h"
+
+namespace velmar::ui {
+namespace {
+
+std::optional<std::int16_t> DigitFrom1To8(char c)
+{
+    if (c < '1' || c > '8') {
+        return std::nullopt;
+    }
+    return static_cast<std::int16_t>(c - '1');
+}
+
+std::string Fail(Game& game, std::string why)
+{
+    game.record = {};
+    ClearBoard(game);
+    return why;
+}
+
+std::string QueenWords(const Lineup& queens)
+{
+    std::string words;
+    for (std::int16_t i = 0; i < queens.count; ++i) {
+        const Square& square = queens.squares[static_cast<std::size_t>(i)];
+        words += (i == 0 ? "" : ",") + std::to_string(square.zeile + 1) + std::to_string(square.spalte + 1);
+    }
+    return words;
+}
+
+}  // namespace
+
+std::optional<Lineup> ReadQueens(std::string_view text, std::string& why)
+{
+    Lineup queens;
+    for (std::size_t at = 0; at <= text.size(); at += 3) {
+        const std::string_view queen = text.substr(at, 2);
+        const auto zeile = queen.size() == 2 ? DigitFrom1To8(queen[0]) : std::nullopt;
+        const auto spalte = queen.size() == 2 ? DigitFrom1To8(queen[1]) : std::nullopt;
+        const bool separated = at + 2 >= text.size() || text[at + 2] == ',';
+        if (!zeile || !spalte || !separated || queens.count == kQueens) {
+            why = "\"" + std::string(text) +
+                  "\" sind keine Damen: je Dame Zeile und Spalte von 1 bis 8, durch Kommas getrennt, "
+                  "höchstens acht, etwa 11,25.";
+            return std::nullopt;
+        }
+        queens.squares[static_cast<std::size_t>(queens.count++)] = {*zeile, *spalte};
+    }
+    return queens;
+}
+
+bool ReadStep(std::string_view text, Moment& moment, std::string& why)
+{
+    if (text == kEndWord) {
+        moment.atEnd = true;
+        moment.step.reset();
+        return true;
+    }
+    std::int64_t step = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), step);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size() || step < 0 || step > kHighestStep) {
+        why = "\"" + std::string(text) + "\" ist kein Schritt: eine Zahl von 0 bis " + std::to_string(kHighestStep) +
+              " oder \"" + std::string(kEndWord) + "\".";
+        return false;
+    }
+    moment.step = step;
+    moment.atEnd = false;
+    return true;
+}
+
+std::string OpenMoment(Game& game, const Moment& moment)
+{
+    cmdSetzen_Click(game);
+    for (std::int16_t i = 0; i < moment.queens.count; ++i) {
+        const Square& square = moment.queens.squares[static_cast<std::size_t>(i)];
+        Feld_Click(game, FeldOf(square.zeile, square.spalte));
+        if (game.iAnzahl != i + 1) {
+            return Fail(game, "Dame " + std::to_string(i + 1) + " auf " + SquareWords(FeldOf(square.zeile, square.spalte)) +
+                                  ": das Feld ist besetzt.");
+        }
+    }
+    if (!moment.step && !moment.atEnd) {
+        return "";
+    }
+    if (moment.queens.count == 0 || moment.queens.count == kQueens) {
+        return Fail(game, "Ein Schritt braucht eine bis sieben Damen, von denen der Lauf ausgeht.");
+    }
+    StartRunUnseen(game);
+    const StepChoice choice = moment.atEnd ? GoToRunEnd(game) : GoToStep(game, *moment.step);
+    return choice == StepChoice::Done ? "" : Fail(game, StepChoiceText(choice));
+}
+
+std::string MomentQuery(const Game& game)
+{
+    const SearchRecord& record = game.record;
+    if (record.parts.size() != 1 || game.bBusy || !RunIsCurrent(game) || record.firstQueens.count == 0) {
+        return "";
+    }
+    const std::string step = AtRunEnd(game) ? std::string(kEndWord) : std::to_string(CurrentStep(game));
+    return "damen=" + QueenWords(record.firstQueens) + "&schritt=" + step;
+}
+
+}  // namespace velmar::ui
