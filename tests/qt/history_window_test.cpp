@@ -80,9 +80,9 @@ TEST_F(HistoryWindowTest, TheLogAndThePictureOfTheGameGoIntoFilesForALesson)
     QFile file(log);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(file.readAll());
-    EXPECT_TRUE(
-        text.startsWith(QStringLiteral("Schritt\tAktion\tDame\tFeld\tGrund\n0\tStart\tDame 1\tZeile 6, Spalte 3")));
-    EXPECT_EQ(text.count(QLatin1Char('\n')), 1 + 2 + 67356 + 1);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Velmar "))) << "the log's header";
+    EXPECT_TRUE(text.contains(QStringLiteral("\nSchritt\tAktion\tDame\tFeld\tGrund\n0\tStart\tDame 1\tZeile 6, Spalte 3")));
+    EXPECT_EQ(text.count(QStringLiteral("\tRückschritt")), 67356);
     EXPECT_TRUE(text.contains(QStringLiteral("Rückschritt über zwei Ebenen"))) << "UTF-8 kept";
 
     const QString picture = folder.filePath(QStringLiteral("velmar.png"));
