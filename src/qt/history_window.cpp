@@ -344,9 +344,8 @@ void HistoryWindow::FitCounters()
     const QHeaderView* names = counters_->verticalHeader();
     const QHeaderView* columns = counters_->horizontalHeader();
     const int frame = 2 * counters_->frameWidth();
-    counters_->setFixedSize(
-        frame + std::max(names->sizeHint().width(), CornerWidth()) + columns->length(),
-        frame + columns->sizeHint().height() + names->length());
+    counters_->setFixedSize(frame + std::max(names->sizeHint().width(), CornerWidth()) + columns->length(),
+                            frame + columns->sizeHint().height() + names->length());
 }
 
 // The column heading of the counters' names: the table's name, in the corner above them.
@@ -468,7 +467,8 @@ bool HistoryWindow::eventFilter(QObject* watched, QEvent* event)
 bool HistoryWindow::IsGameKey(const QKeyEvent& key) const
 {
     const QKeySequence pressed(key.keyCombination());
-    const QKeySequence unshifted(QKeyCombination(key.modifiers() & ~Qt::ShiftModifier, static_cast<Qt::Key>(key.key())));
+    const QKeySequence unshifted(
+        QKeyCombination(key.modifiers() & ~Qt::ShiftModifier, static_cast<Qt::Key>(key.key())));
     const QList<QAction*> keys = actions();
     return std::ranges::any_of(keys, [&](const QAction* action) {
         return action->shortcuts().contains(pressed) || action->shortcuts().contains(unshifted);

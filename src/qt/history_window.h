@@ -100,7 +100,7 @@ private:
     QLabel* tried_;
     SmallBoard* board_;
     QWidget* corner_ = nullptr;  // the table's, above the counters' names
-    int numberDigits_ = 0;  // the counters' columns have room for numbers of this many digits
+    int numberDigits_ = 0;       // the counters' columns have room for numbers of this many digits
 };
 
 }  // namespace velmar::qt
