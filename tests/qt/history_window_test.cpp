@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QHeaderView>
 #include <QImage>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -311,6 +312,108 @@ TEST_F(HistoryWindowTest, EveryUnderlinedLetterDoesWhatItsControlDoes)
     for (const auto& [letter, control] : controlOf) {
         ADD_FAILURE() << "Alt+" << QString(letter).toStdString() << " of " << control << " untried";
     }
+}
+
+// On a screen of 1366x768 logical pixels, at 100 % and 200 % (tests/CMakeLists.txt
+// gives it); elsewhere there is no such screen to fit into.
+class SmallScreen : public HistoryWindowTest {
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::primaryScreen()->size() != QSize(1366, 768)) {
+            GTEST_SKIP() << "needs a 1366x768 screen";
+        }
+    }
+    // Whether the label shows all of its text, as it wraps at its width.
+    static bool ShowsAll(const QLabel* label)
+    {
+        const QRect room = label->contentsRect();
+        return label->fontMetrics()
+                   .boundingRect(QRect(0, 0, room.width(), 10'000), Qt::TextWordWrap, label->text())
+                   .height() <= room.height();
+    }
+};
+
+TEST_F(SmallScreen, TheSuchverlaufAndTheGameFitSideBySideAndTheGameStaysWhereItIs)
+{
+    Open(ui::Tempo::Sofort);
+    const QRect game = window->frameGeometry();
+    HistoryWindow& history = OpenHistory();
+    EXPECT_EQ(window->frameGeometry(), game);
+    EXPECT_TRUE(window->screen()->availableGeometry().contains(history.frameGeometry()))
+        << "at " << history.frameGeometry().x() << "," << history.frameGeometry().y() << " "
+        << history.frameGeometry().width() << "x" << history.frameGeometry().height();
+    EXPECT_FALSE(history.frameGeometry().intersects(game));
+    EXPECT_GE(history.size().width(), history.minimumSizeHint().width()) << "not squeezed";
+    EXPECT_GE(history.size().height(), history.minimumSizeHint().height());
+}
+
+TEST_F(SmallScreen, EveryCounterAndPseudocodeLineShowsWholeWithoutScrollBars)
+{
+    Open(ui::Tempo::Sofort);
+    HistoryWindow& history = OpenHistory();
+    PlaceByHand(42, 11);
+    Click(Button(Control::cmdStart));
+    QCoreApplication::processEvents();
+
+    QTableWidget* counters = history.counters();
+    const QRect cells = counters->viewport()->rect();
+    EXPECT_LE(counters->horizontalHeader()->length(), cells.width());
+    EXPECT_LE(counters->verticalHeader()->length(), cells.height());
+    EXPECT_EQ(counters->horizontalHeaderItem(0)->text(), FromUtf8(ui::kHistoryWords.runColumn));
+    EXPECT_EQ(counters->horizontalHeaderItem(1)->text(), FromUtf8(ui::kHistoryWords.sinceNeuColumn));
+    EXPECT_TRUE(counters->horizontalHeader()->isVisible());
+    const QFontMetrics metrics = counters->fontMetrics();
+    for (int row = 0; row < counters->rowCount(); ++row) {
+        const QString name = counters->verticalHeaderItem(row)->text();
+        EXPECT_LE(metrics.horizontalAdvance(name), counters->verticalHeader()->width()) << name.toStdString();
+        for (int column = 0; column < counters->columnCount(); ++column) {
+            const QRect cell = counters->visualItemRect(counters->item(row, column));
+            EXPECT_TRUE(cells.contains(cell)) << name.toStdString() << " column " << column;
+            EXPECT_LE(metrics.horizontalAdvance(counters->item(row, column)->text()), cell.width());
+        }
+    }
+    EXPECT_EQ(Counter(history, 3), QStringLiteral("67356")) << "a long run, long numbers";
+
+    QListWidget* code = history.code();
+    ASSERT_EQ(code->count(), static_cast<int>(ui::kPseudocode.size()));
+    for (int line = 0; line < code->count(); ++line) {
+        const QRect shown = code->visualItemRect(code->item(line));
+        EXPECT_TRUE(code->viewport()->rect().contains(shown)) << "line " << line;
+        EXPECT_LE(code->fontMetrics().horizontalAdvance(code->item(line)->text()), shown.width())
+            << "unwrapped, its indentation kept: line " << line;
+    }
+}
+
+// The reasons of steps from all over a long run, the longest among them.
+TEST_F(SmallScreen, TheReasonsShowWholeAndAStepMessageMovesNothing)
+{
+    Open(ui::Tempo::Sofort);
+    HistoryWindow& history = OpenHistory();
+    PlaceByHand(42, 11);
+    Click(Button(Control::cmdStart));
+    const std::int64_t last = window->game().record.run.backtrackingSteps;
+    for (std::int64_t step = 1; step <= last; step += 997) {
+        window->input().Deliver({ui::InputKind::GoToStep, static_cast<int>(step)});
+        EXPECT_TRUE(ShowsAll(history.why())) << "step " << step << ": " << history.why()->text().toStdString();
+        EXPECT_TRUE(ShowsAll(history.tried())) << "step " << step << ": " << history.tried()->text().toStdString();
+        EXPECT_TRUE(ShowsAll(history.state()));
+    }
+
+    std::vector<QRect> before;
+    for (const QWidget* control : history.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        before.push_back(control->geometry());
+    }
+    history.step()->setValue(999'999);
+    Click(history.goToStep());
+    ASSERT_TRUE(history.notice()->isVisible());
+    EXPECT_TRUE(ShowsAll(history.notice()));
+    QCoreApplication::processEvents();
+    std::vector<QRect> after;
+    for (const QWidget* control : history.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        after.push_back(control->geometry());
+    }
+    EXPECT_EQ(after, before);
 }
 
 TEST(StoredSettings, ADamagedFileGivesTheDefaults)
