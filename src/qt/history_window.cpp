@@ -29,7 +29,7 @@ constexpr int kSpacing = 4;
 constexpr int kLargestStep = 1'000'000;
 // The counters' numbers have room for this many digits before the table grows.
 constexpr int kReservedDigits = 9;
-constexpr int kCellPadding = 12;
+constexpr int kCellPadding = 12;  // around a cell's text
 // The reasons beside the counters are read in lines of about this many characters.
 constexpr int kWhyColumnCharacters = 44;
 const ui::HistoryWords& kWords = ui::kHistoryWords;
@@ -404,17 +404,17 @@ void HistoryWindow::ShowCounters(const std::array<ui::CounterRow, kCounterRows>&
     bool grown = false;
     for (int row = 0; row < counters_->rowCount(); ++row) {
         const ui::CounterRow& counter = counters.at(static_cast<std::size_t>(row));
-        QTableWidgetItem* name = counters_->verticalHeaderItem(row);
-        grown |= name->text() != FromUtf8(counter.name);
-        SetText(name, FromUtf8(counter.name));
+        const QString name = FromUtf8(counter.name);
+        grown |= counters_->verticalHeaderItem(row)->text() != name;
+        SetText(counters_->verticalHeaderItem(row), name);
         const std::array<std::int64_t, 2> numbers{counter.run, counter.sinceNeu};
-        for (int column = 0; column < 2; ++column) {
-            const QString number = QString::number(numbers.at(static_cast<std::size_t>(column)));
+        for (std::size_t column = 0; column < numbers.size(); ++column) {
+            const QString number = QString::number(numbers.at(column));
             if (number.size() > numberDigits_) {
                 numberDigits_ = static_cast<int>(number.size());
                 grown = true;
             }
-            SetText(counters_->item(row, column), number);
+            SetText(counters_->item(row, static_cast<int>(column)), number);
         }
     }
     if (grown) {
