@@ -44,6 +44,18 @@ QString WithMnemonic(std::string_view word, char16_t letter)
     return text.insert(at, QLatin1Char('&'));
 }
 
+// A part with its name above it; Alt and the name's letter take the focus there.
+QBoxLayout* Headed(QWidget* parent, std::string_view name, char16_t letter, QWidget* part)
+{
+    auto* heading = new QLabel(WithMnemonic(name, letter), parent);
+    heading->setBuddy(part);
+    auto* column = new QVBoxLayout;
+    column->setSpacing(kSpacing);
+    column->addWidget(heading);
+    column->addWidget(part);
+    return column;
+}
+
 std::string_view CommandText(ui::CommandId id)
 {
     return ui::kCommands.at(static_cast<std::size_t>(ui::CommandIndex(id))).text;
@@ -181,7 +193,7 @@ HistoryWindow::HistoryWindow(QWidget* owner, std::function<void(ui::Input)> deli
     layout->addWidget(notice_);
     layout->addLayout(CountersAndWhy());
     layout->addLayout(StackAndBoard());
-    layout->addWidget(code_);
+    layout->addLayout(Headed(this, kWords.code, u'c', code_));
     layout->addLayout(ExportRow());
     ChainTabOrder();
     for (QWidget* child : findChildren<QWidget*>()) {
@@ -221,8 +233,7 @@ void HistoryWindow::BuildLists()
     stack_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     stack_->setAccessibleName(FromUtf8(kWords.stack));
     // As tall as the small board beside it; the lines wrap and scroll in it.
-    stack_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
-    stack_->setMinimumHeight(board_->height());
+    stack_->setFixedHeight(board_->height());
     code_->setAccessibleName(FromUtf8(kWords.code));
     for (const std::string_view line : ui::kPseudocode) {
         code_->addItem(FromUtf8(line));
@@ -269,14 +280,9 @@ QLayout* HistoryWindow::StepRow()
 // The counters, and beside them why the search did what it did.
 QLayout* HistoryWindow::CountersAndWhy()
 {
-    auto* whyLabel = new QLabel(WithMnemonic(kWords.why, u'W'), this);
-    whyLabel->setBuddy(why_);
     why_->setAccessibleName(FromUtf8(kWords.why));
     why_->setMinimumWidth(why_->fontMetrics().averageCharWidth() * kWhyColumnCharacters);
-    auto* reasons = new QVBoxLayout;
-    reasons->setSpacing(kSpacing);
-    reasons->addWidget(whyLabel);
-    reasons->addWidget(why_);
+    QBoxLayout* reasons = Headed(this, kWords.why, u'W', why_);
     reasons->addWidget(tried_);
     reasons->addStretch();
     auto* row = new QHBoxLayout;
@@ -288,8 +294,8 @@ QLayout* HistoryWindow::CountersAndWhy()
 QLayout* HistoryWindow::StackAndBoard()
 {
     auto* row = new QHBoxLayout;
-    row->addWidget(stack_, 1);
-    row->addWidget(board_, 0, Qt::AlignTop);
+    row->addLayout(Headed(this, kWords.stack, u'D', stack_), 1);
+    row->addWidget(board_, 0, Qt::AlignBottom);
     return row;
 }
 

@@ -292,6 +292,8 @@ TEST_F(HistoryWindowTest, EveryUnderlinedLetterDoesWhatItsControlDoes)
     } cases[] = {
         {Qt::Key_S, focusGoesTo(history.step())},
         {Qt::Key_W, focusGoesTo(history.why())},
+        {Qt::Key_D, focusGoesTo(history.stack())},
+        {Qt::Key_C, focusGoesTo(history.code())},
         {Qt::Key_G, [&] { return QTest::qWaitFor([&] { return history.notice()->isVisible(); }); }},
         {Qt::Key_Z, [&] { return QTest::qWaitFor([&] { return window->game().record.run.backtrackingSteps == 1; }); }},
         {Qt::Key_K,
@@ -305,7 +307,7 @@ TEST_F(HistoryWindowTest, EveryUnderlinedLetterDoesWhatItsControlDoes)
     for (const auto& [letter, done] : cases) {
         SCOPED_TRACE(QKeySequence(letter).toString().toStdString());
         EXPECT_EQ(controlOf.erase(QKeySequence(letter).toString().at(0)), 1U);
-        TakeTheKeys(history, history.code());  // again, after a dialog
+        TakeTheKeys(history, history.stepBack());  // again, after a dialog
         KeyIn(history, letter, Qt::AltModifier);
         EXPECT_TRUE(done());
     }
