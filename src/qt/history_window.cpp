@@ -203,6 +203,13 @@ HistoryWindow::HistoryWindow(QWidget* owner, std::function<void(ui::Input)> deli
     }
 }
 
+// The step field, should it have the focus, ends its editing as its window
+// goes, when the window's own parts are gone: it must not go to a step then.
+HistoryWindow::~HistoryWindow()
+{
+    disconnect(step_, nullptr, this, nullptr);
+}
+
 void HistoryWindow::BuildCounters()
 {
     counters_->setHorizontalHeaderLabels({FromUtf8(kWords.runColumn), FromUtf8(kWords.sinceNeuColumn)});

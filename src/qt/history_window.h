@@ -45,6 +45,7 @@ class HistoryWindow final : public QWidget {
 public:
     HistoryWindow(QWidget* owner, std::function<void(ui::Input)> deliver, HistoryExports exports,
                   const QList<QAction*>& keys);
+    ~HistoryWindow() override;
 
     void Show(const ui::HistoryPage& page, bool announce);
 
