@@ -300,7 +300,7 @@ TEST_F(HistoryWindowTest, EveryUnderlinedLetterDoesWhatItsControlDoes)
         {Qt::Key_K,
          [] {
              return QTest::qWaitFor(
-                 [] { return QGuiApplication::clipboard()->text().startsWith(QStringLiteral("Schritt\tAktion")); });
+                 [] { return QGuiApplication::clipboard()->text().startsWith(QStringLiteral("Velmar ")); });
          }},
         {Qt::Key_P, aDialogNamed(ui::kHistoryWords.saveLog)},
         {Qt::Key_B, aDialogNamed(ui::kHistoryWords.savePicture)},
