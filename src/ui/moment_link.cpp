@@ -36,7 +36,9 @@ std::string QueenWords(const Lineup& queens)
     std::string words;
     for (std::int16_t i = 0; i < queens.count; ++i) {
         const Square& square = queens.squares[static_cast<std::size_t>(i)];
-        words.append(i == 0 ? "" : ",").append(std::to_string(square.zeile + 1)).append(std::to_string(square.spalte + 1));
+        words.append(i == 0 ? "" : ",")
+            .append(std::to_string(square.zeile + 1))
+            .append(std::to_string(square.spalte + 1));
     }
     return words;
 }
@@ -92,8 +94,8 @@ std::string OpenMoment(Game& game, const Moment& moment)
         const Square& square = moment.queens.squares[static_cast<std::size_t>(i)];
         Feld_Click(game, FeldOf(square.zeile, square.spalte));
         if (game.iAnzahl != i + 1) {
-            return Fail(game, "Dame " + std::to_string(i + 1) + " auf " + SquareWords(FeldOf(square.zeile, square.spalte)) +
-                                  ": das Feld ist besetzt.");
+            return Fail(game, "Dame " + std::to_string(i + 1) + " auf " +
+                                  SquareWords(FeldOf(square.zeile, square.spalte)) + ": das Feld ist besetzt.");
         }
     }
     if (!moment.step && !moment.atEnd) {

@@ -97,7 +97,7 @@ struct HistoryWords {
     std::string_view slider = "Der Lauf, von Schritt 0 bis zum Ende";
     std::string_view position = "Stand";
     std::string_view recent = "Die letzten Schritte";
-    std::string_view logWithSubSteps = "Protokoll mit &Teilschritten";  // a check box beside the log's buttons
+    std::string_view logWithSubSteps = "Protokoll &mit Teilschritten";  // a check box beside the log's buttons
     std::string_view logCopied = "Das Protokoll ist in der Zwischenablage.";
     std::string_view savePictureOfBoth = "&Bild beider Fenster speichern";
     std::string_view copyLink = "&Link kopieren";
