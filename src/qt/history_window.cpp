@@ -444,7 +444,7 @@ void HistoryWindow::Show(const ui::HistoryPage& page, bool announce)
     board_->Show(page.board);
     if (announce) {
         // Only now does the screen reader hear it: at a fast tempo a new reason would drown everything.
-        why_->setAccessibleName(Text(page.why + (page.notice.empty() ? "" : " " + page.notice)));
+        why_->setAccessibleName(Text(page.heard));
     }
 }
 

@@ -147,6 +147,7 @@ struct HistoryPage {
     std::optional<std::int64_t> lastStep;  // while known, for a slider over the run
     bool atEnd = false;
     std::vector<std::string> recent;  // the last few backtracking steps, with their reasons, the newest first
+    std::string heard;  // what a screen reader hears when the page is announced: the reason and the notice
 };
 
 // The Suchverlauf at the game's step, `subStep` Teilschritte into it.
