@@ -673,7 +673,7 @@
   }
 
   const kPictureGap = 8;
-  const kPicturePanelWidth = 440;
+  const kPicturePanelWidth = 480;
 
   // The window on the left as it stands, the Suchverlauf beside it, on the desktop's colour.
   function drawBoth() {
@@ -738,13 +738,14 @@
       }
       heading(words.counters);
       const top = y;
-      blocks.push({ kind: 'text', text: words.runColumn, font: fonts.bold, colour: '#000000', x: pad + 220, y, align: 'right' });
-      blocks.push({ kind: 'text', text: words.sinceNeuColumn, font: fonts.bold, colour: '#000000', x: pad + 275, y, align: 'right' });
+      const [runRight, sinceNeuRight] = [pad + 228, pad + 295];
+      blocks.push({ kind: 'text', text: words.runColumn, font: fonts.bold, colour: '#000000', x: runRight, y, align: 'right' });
+      blocks.push({ kind: 'text', text: words.sinceNeuColumn, font: fonts.bold, colour: '#000000', x: sinceNeuRight, y, align: 'right' });
       y += lineHeight;
       for (const [name, run, sinceNeu] of shown.counters) {
         blocks.push({ kind: 'text', text: name, font: fonts.text, colour: '#000000', x: pad, y });
-        blocks.push({ kind: 'text', text: String(run), font: fonts.text, colour: '#000000', x: pad + 220, y, align: 'right' });
-        blocks.push({ kind: 'text', text: String(sinceNeu), font: fonts.text, colour: '#000000', x: pad + 275, y, align: 'right' });
+        blocks.push({ kind: 'text', text: String(run), font: fonts.text, colour: '#000000', x: runRight, y, align: 'right' });
+        blocks.push({ kind: 'text', text: String(sinceNeu), font: fonts.text, colour: '#000000', x: sinceNeuRight, y, align: 'right' });
         y += lineHeight;
       }
       const size = kSmallCell * description.boardSize + 1;

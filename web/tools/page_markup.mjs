@@ -99,7 +99,7 @@ export function menus(description) {
 // the longest one kept, so that none moves a control when it comes or goes.
 export function historyBody(description) {
   const words = description.history;
-  const button = (className, text) => tag('button', { type: 'button', class: `command ${className}` }, escape(text));
+  const button = (className, text, disabled = false) => tag('button', { type: 'button', class: `command ${className}`, disabled }, escape(text));
   const heading = (id, text) => tag('h3', { id }, escape(text));
   const room = (className, shown, texts) => tag('div', { class: `history-notice-room ${className}-room` }, shown
     + texts.map((text) => tag('span', { 'aria-hidden': 'true' }, escape(text))).join(''));
@@ -116,7 +116,9 @@ export function historyBody(description) {
   return tag('p', { class: 'history-state' })
     + tag('div', { class: 'history-row' }, button('history-stepBack', words.stepBack) + button('history-stepForward', words.stepForward)
       + tag('label', {}, tag('span', {}, escape(words.stepField) + ' ')
-        + tag('input', { class: 'history-step', type: 'text', value: '0', inputmode: 'numeric', autocomplete: 'off', spellcheck: 'false' }))
+        + tag('input', {
+          class: 'history-step', type: 'text', value: '0', inputmode: 'numeric', maxlength: String(words.highestStep).length, autocomplete: 'off', spellcheck: 'false',
+        }))
       + button('history-go', words.goToStep))
     + tag('div', { class: 'history-row' }, button('history-subStepBack', words.subStepBack) + button('history-subStepForward', words.subStepForward)
       + button('history-runEnd', words.runEnd))
@@ -131,7 +133,7 @@ export function historyBody(description) {
       + tag('ol', { class: 'history-recent', 'aria-labelledby': 'history-recent-title' }))
     + tag('div', { class: 'history-row' }, button('history-copy', words.copyLog) + button('history-save', words.saveLog)
       + tag('label', { class: 'history-check' }, tag('input', { type: 'checkbox', class: 'history-subSteps' }) + tag('span', {}, escape(words.logWithSubSteps)))
-      + button('history-picture', words.savePictureOfBoth) + button('history-link', words.copyLink))
+      + button('history-picture', words.savePictureOfBoth) + button('history-link', words.copyLink, true))
     + doneRoom
     + tag('div', { class: 'history-heard visually-hidden', 'aria-live': 'polite' });
 }
