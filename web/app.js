@@ -467,7 +467,6 @@
 
   let shownCells = '';
   let shownPage = null;
-  let pictureFile = '';
   let sliderHeld = false;
 
   // Over the whole run, from step 0 to one place past its last step for its end, once the run's last step is known.
@@ -517,7 +516,6 @@
     }
     showSlider(shown);
     setText(parts.position, shown.position);
-    pictureFile = shown.pictureFile;
     parts.link.disabled = shown.link === '';
     if (parts.counterRows.children.length === 0) {
       for (const [name] of shown.counters) {
@@ -669,7 +667,7 @@
   }
 
   function savePicture() {
-    drawBoth().toBlob((blob) => download(blob, pictureFile), 'image/png');
+    drawBoth().toBlob((blob) => download(blob, shownPage.pictureFile), 'image/png');
   }
 
   const kPictureGap = 8;

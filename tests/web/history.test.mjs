@@ -253,7 +253,7 @@ describe('the window\'s keys in the panel', () => {
 describe('in view while stepping', () => {
   const sizes = [[1366, 768], [1920, 1080], [600, 800]];
   for (const [width, height] of sizes) {
-    test(`at ${width}x${height}, after every step by E, Umschalt+E and the step field the line the search is on and the reason lie in view; the window and the page stay put`, async () => {
+    test(`at ${width}x${height}, after every step by E, Umschalt+E and the step field the line the search is on, the reason and the step controls lie in view; the window and the page stay put`, async () => {
       page = await session.open('?tempo=langsam&verlauf', { viewport: { width, height } });
       await placeByHand([0, 0]);
       const window = await rectOf(page, '#desktop');
@@ -271,7 +271,10 @@ describe('in view while stepping', () => {
         const where = `${width}x${height}, step ${step} by ${how}`;
         assert.equal(await stepShown(), step);
         assert.ok(await inView('.history-code [aria-current]'), `${where}: the line`);
-        for (const part of ['#history-why-title', '.history-why', '.history-step', '.history-stepBack', '.history-go']) {
+        // The step controls, where the game stands and the reason; beside the window the newest of the last steps too.
+        const parts = ['#history-why-title', '.history-why', '.history-step', '.history-stepBack', '.history-go', '.history-stepForward',
+          '.history-subStepBack', '.history-subStepForward', '.history-runEnd', '.history-slider', '.history-position'];
+        for (const part of width > 600 ? [...parts, '.history-recent li'] : parts) {
           assert.ok(await inView(part), `${where}: ${part}`);
         }
         assert.deepEqual(await rectOf(page, '#desktop'), window, `${where}: the window`);
