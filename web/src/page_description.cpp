@@ -167,7 +167,7 @@ std::string CursorKeys()
 // The kinds of input the page hands to the game.
 std::string InputKinds()
 {
-    return NumberedNames<ui::InputKind, 9>({{
+    return NumberedNames<ui::InputKind, 11>({{
         {ui::InputKind::Click, "click"},
         {ui::InputKind::FeldClick, "feldClick"},
         {ui::InputKind::FeldMove, "feldMove"},
@@ -177,6 +177,8 @@ std::string InputKinds()
         {ui::InputKind::InfoOk, "infoOk"},
         {ui::InputKind::InfoDoubleClick, "infoDoubleClick"},
         {ui::InputKind::GoToStep, "goToStep"},
+        {ui::InputKind::GoToRunEnd, "goToRunEnd"},
+        {ui::InputKind::StepForward, "stepForward"},
     }});
 }
 
