@@ -552,7 +552,7 @@
       parts.board.setAttribute('aria-label', `${description.history.smallBoard}: ${shown.boardWords}`);
     }
     if (announce) {
-      setText(parts.heard, shown.notice ? `${shown.why} ${shown.notice}` : shown.why);
+      setText(parts.heard, shown.heard);
     }
   }
 

@@ -101,7 +101,7 @@ std::string HistoryPageJson(const ui::HistoryPage& page, std::string_view link)
                                              std::to_string(row.sinceNeu) + "]";
                                   })) +
            Field("stack", Lines(page.stack)) + Field("codeLine", std::to_string(page.codeLine)) +
-           Field("why", Quoted(page.why)) + Field("tried", Quoted(page.tried)) +
+           Field("why", Quoted(page.why)) + Field("heard", Quoted(page.heard)) + Field("tried", Quoted(page.tried)) +
            Field("board", List(page.board,
                                [](const ui::Cell& cell) {
                                    return "[" + std::to_string(cell.dame) + "," + Quoted(MarkName(cell.mark)) + "]";
