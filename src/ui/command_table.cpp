@@ -1,6 +1,5 @@
 #include "command_table.h"
 
-#include <algorithm>
 #include <array>
 #include <cassert>
 
@@ -35,11 +34,15 @@ constexpr std::array kKeyNames = {
     KeyNames{Key::F1, "F1", "F1"},
 };
 
-constexpr const KeyNames& NamesOf(Key key)
+const KeyNames& NamesOf(Key key)
 {
-    const auto* names = std::ranges::find(kKeyNames, key, &KeyNames::key);
-    assert(names != kKeyNames.end());
-    return *names;
+    for (const KeyNames& names : kKeyNames) {
+        if (names.key == key) {
+            return names;
+        }
+    }
+    assert(false && "every key has its names");
+    return kKeyNames.back();
 }
 
 }  // namespace
