@@ -19,12 +19,12 @@
 
 #include "command_table.h"
 #include "layout.h"
+#include "small_board.h"
 #include "units.h"
 
 namespace velmar::qt {
 namespace {
 
-constexpr int kCell = 20;  // pixels of a square of the small board
 constexpr int kSpacing = 4;
 constexpr int kRecentLines = 3;
 // The counters' numbers have room for this many digits before the table grows.
@@ -107,7 +107,7 @@ QLabel* Wrapping(QWidget* parent, int lines)
 
 SmallBoard::SmallBoard(QWidget* parent) : QWidget(parent)
 {
-    setFixedSize(kCell * kBoardSize + 1, kCell * kBoardSize + 1);
+    setFixedSize(ui::kSmallBoardSize, ui::kSmallBoardSize);
     setAccessibleName(QStringLiteral("Kleines Brett"));
 }
 
@@ -124,32 +124,14 @@ void SmallBoard::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor attack(0xD0, 0x20, 0x20);
-    for (std::int16_t i = 0; i < kSquares; ++i) {
-        const ui::Cell& cell = cells_[static_cast<std::size_t>(i)];
-        const QRect square(SpalteOf(i) * kCell, ZeileOf(i) * kCell, kCell, kCell);
-        QColor back = ToQColor(layout::CheckerboardColour(i));
-        if (cell.mark == ui::CellMark::Line) {
-            back = QColor(0xFF, 0xC8, 0xC8);
-        }
-        painter.fillRect(square, back);
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(Qt::black);
-        painter.drawRect(square);
-        if (cell.mark == ui::CellMark::Next) {
-            painter.setBrush(Qt::black);
-            painter.drawEllipse(square.center(), 2, 2);
-        }
-        if (cell.dame != kNone) {
-            painter.setBrush(ToQColor(layout::kDameFill.at(static_cast<std::size_t>(cell.dame))));
-            painter.setPen(QPen(cell.mark == ui::CellMark::Attacker ? attack : Qt::black,
-                                cell.mark == ui::CellMark::Attacker ? 3 : 1));
-            painter.drawEllipse(square.adjusted(3, 3, -3, -3));
-        }
-        if (cell.mark == ui::CellMark::Tried) {
-            painter.setBrush(Qt::NoBrush);
-            painter.setPen(QPen(attack, 2));
-            painter.drawRect(square.adjusted(2, 2, -2, -2));
+    for (const ui::Shape& shape : ui::SmallBoardShapes(cells_)) {
+        const QRect box(shape.left, shape.top, shape.width, shape.height);
+        painter.setPen(QPen(ToQColor(shape.line), shape.lineWidth));
+        painter.setBrush(shape.kind == ui::ShapeKind::Frame ? QBrush(Qt::NoBrush) : QBrush(ToQColor(shape.fill)));
+        if (shape.kind == ui::ShapeKind::Disc) {
+            painter.drawEllipse(box);
+        } else {
+            painter.drawRect(box);
         }
     }
 }
