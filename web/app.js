@@ -14,7 +14,6 @@
   const kPanelWidth = { least: 240, comfortable: 300, most: 420 };
   const kPanelLeastHeight = 160;
   const kPanelComfortableHeight = 200;  // below the window, less than it is no better than a narrow column beside it
-  const kSmallCell = 20;  // pixels of a square of the Suchverlauf's small board
   const kSmallestUsableScale = 0.5;  // below it the window's buttons are too small to hit
 
   const byId = (id) => document.getElementById(id);
@@ -548,7 +547,7 @@
     const cells = JSON.stringify(shown.board);
     if (cells !== shownCells) {
       shownCells = cells;
-      drawSmallBoard(shown.board);
+      drawSmallBoard(shown.shapes);
       parts.board.setAttribute('aria-label', `${description.history.smallBoard}: ${shown.boardWords}`);
     }
     if (announce) {
@@ -556,50 +555,32 @@
     }
   }
 
-  // The queens in their markers' colours, the square last tested framed, its
-  // attacker ringed, the squares between them tinted, and a dot where the
-  // waiting queen goes on.
-  function drawSmallBoard(board) {
+  // The shapes the core gives, in their order: the squares, the queens, the attack.
+  function drawSmallBoard(shapes) {
     const canvas = historyParts.board;
     const ratio = window.devicePixelRatio || 1;
-    const size = kSmallCell * description.boardSize + 1;
+    const size = description.history.smallBoardSize;
     canvas.width = Math.round(size * ratio);
     canvas.height = Math.round(size * ratio);
     const context = canvas.getContext('2d');
     context.scale(ratio, ratio);
-    const attack = '#D02020';
-    const { lightSquare, darkSquare } = description.history;
-    board.forEach(([dame, mark], i) => {
-      const row = Math.floor(i / description.boardSize);
-      const column = i % description.boardSize;
-      const [x, y] = [column * kSmallCell + 0.5, row * kSmallCell + 0.5];
-      context.fillStyle = mark === 'line' ? '#FFC8C8' : (row + column) % 2 === 0 ? lightSquare : darkSquare;
-      context.fillRect(x, y, kSmallCell, kSmallCell);
-      context.strokeStyle = '#000000';
-      context.lineWidth = 1;
-      context.strokeRect(x, y, kSmallCell, kSmallCell);
-      const [cx, cy] = [x + kSmallCell / 2, y + kSmallCell / 2];
-      if (mark === 'next') {
-        context.fillStyle = '#000000';
+    for (const [kind, left, top, width, height, fill, line, lineWidth] of shapes) {
+      const [x, y] = [left + 0.5, top + 0.5];
+      context.fillStyle = fill;
+      context.strokeStyle = line;
+      context.lineWidth = lineWidth;
+      if (kind === 'disc') {
         context.beginPath();
-        context.arc(cx, cy, 2, 0, 2 * Math.PI);
-        context.fill();
-      }
-      if (dame >= 0) {
-        context.fillStyle = description.markers[dame].fill;
-        context.strokeStyle = mark === 'attacker' ? attack : '#000000';
-        context.lineWidth = mark === 'attacker' ? 3 : 1;
-        context.beginPath();
-        context.arc(cx, cy, kSmallCell / 2 - 3, 0, 2 * Math.PI);
+        context.ellipse(x + width / 2, y + height / 2, width / 2, height / 2, 0, 0, 2 * Math.PI);
         context.fill();
         context.stroke();
+      } else {
+        if (kind === 'box') {
+          context.fillRect(x, y, width, height);
+        }
+        context.strokeRect(x, y, width, height);
       }
-      if (mark === 'tried') {
-        context.strokeStyle = attack;
-        context.lineWidth = 2;
-        context.strokeRect(x + 2, y + 2, kSmallCell - 4, kSmallCell - 4);
-      }
-    });
+    }
   }
 
   // The log and the link come straight from the game's exports: the core may be waiting in
@@ -746,7 +727,7 @@
         blocks.push({ kind: 'text', text: String(sinceNeu), font: fonts.text, colour: '#000000', x: sinceNeuRight, y, align: 'right' });
         y += lineHeight;
       }
-      const size = kSmallCell * description.boardSize + 1;
+      const size = description.history.smallBoardSize;
       blocks.push({ kind: 'board', x: width - pad - size, y: top, size });
       y = Math.max(y, top + size) + 4;
       heading(words.stack);

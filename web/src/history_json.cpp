@@ -9,6 +9,7 @@
 #include "dom.h"
 #include "json.h"
 #include "layout.h"
+#include "small_board.h"
 
 namespace velmar::web {
 namespace {
@@ -32,6 +33,29 @@ std::string_view MarkName(ui::CellMark mark)
         break;
     }
     return "";
+}
+
+std::string_view ShapeName(ui::ShapeKind kind)
+{
+    switch (kind) {
+    case ui::ShapeKind::Box:
+        return "box";
+    case ui::ShapeKind::Frame:
+        return "frame";
+    case ui::ShapeKind::Disc:
+        break;
+    }
+    return "disc";
+}
+
+std::string Shapes(const std::array<ui::Cell, kSquares>& cells)
+{
+    return List(ui::SmallBoardShapes(cells), [](const ui::Shape& shape) {
+        return "[" + Quoted(ShapeName(shape.kind)) + "," + std::to_string(shape.left) + "," +
+               std::to_string(shape.top) + "," + std::to_string(shape.width) + "," + std::to_string(shape.height) +
+               "," + Quoted(CssColour(shape.fill)) + "," + Quoted(CssColour(shape.line)) + "," +
+               std::to_string(shape.lineWidth) + "]";
+    });
 }
 
 // The page has no Alt letters: a caption without its "&".
@@ -82,8 +106,7 @@ std::string HistoryDescription()
            Field("copyLink", Caption(words.copyLink)) + Field("linkCopied", Quoted(words.linkCopied)) +
            Field("pseudocode",
                  List(ui::kPseudocode, [](const ui::PseudocodeLine& line) { return Quoted(line.text); })) +
-           Field("lightSquare", Quoted(CssColour(layout::CheckerboardColour(0)))) +
-           Field("darkSquare", Quoted(CssColour(layout::CheckerboardColour(1)))) +
+           Field("smallBoardSize", std::to_string(ui::kSmallBoardSize)) +
            Field("stepBackCommand", CommandNumber(ui::CommandId::StepBack)) +
            Field("subStepForwardCommand", CommandNumber(ui::CommandId::SubStepForward)) +
            Field("subStepBackCommand", CommandNumber(ui::CommandId::SubStepBack)) + Field("notices", StepNotices()) +
@@ -106,9 +129,9 @@ std::string HistoryPageJson(const ui::HistoryPage& page, std::string_view link)
                                [](const ui::Cell& cell) {
                                    return "[" + std::to_string(cell.dame) + "," + Quoted(MarkName(cell.mark)) + "]";
                                })) +
-           Field("boardWords", Quoted(ui::SmallBoardWords(page.board))) + Field("step", std::to_string(page.step)) +
-           Field("position", Quoted(page.position)) + Field("subStep", std::to_string(page.subStep)) +
-           Field("subSteps", std::to_string(page.subSteps)) +
+           Field("shapes", Shapes(page.board)) + Field("boardWords", Quoted(ui::SmallBoardWords(page.board))) +
+           Field("step", std::to_string(page.step)) + Field("position", Quoted(page.position)) +
+           Field("subStep", std::to_string(page.subStep)) + Field("subSteps", std::to_string(page.subSteps)) +
            Field("lastStep", page.lastStep ? std::to_string(*page.lastStep) : std::string("null")) +
            Field("atEnd", json::Bool(page.atEnd)) + Field("recent", Lines(page.recent)) +
            Field("pictureFile", Quoted(ui::PictureFileName(page))) + Field("link", Quoted(link), true) + "}";
