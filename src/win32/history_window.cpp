@@ -325,8 +325,8 @@ void HistoryWindow::LayOut()
 
     HWND code = Item(kHistoryCodeId);
     int codeWidth = 0;
-    for (const ui::PseudocodeLine& line : ui::kPseudocode) {
-        codeWidth = std::max(codeWidth, TextWidth(code, Widen(line.text)));
+    for (const ui::PseudocodeLine& codeLine : ui::kPseudocode) {
+        codeWidth = std::max(codeWidth, TextWidth(code, Widen(codeLine.text)));
     }
     const int board = px(kCell) * kBoardSize + 1;
     const int exportsWidth =
