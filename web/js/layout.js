@@ -1,7 +1,6 @@
 // The window's layout: where the window and the panels' column lie on the
 // screen, and at what scale.
 
-const kCaptionBar = 22;
 const kGap = 8;
 const kPanelWidth = { least: 240, comfortable: 300, most: 420 };
 const kPanelLeastHeight = 160;
@@ -18,7 +17,7 @@ let scale = 1;
 function fit() {
   const [, , width, height] = description.size;
   const outerWidth = width + 2;
-  const outerHeight = height + kCaptionBar + 2;
+  const outerHeight = height + description.captionBar + 2;
   const room = [window.innerWidth, window.innerHeight];
   const beside = Math.min(1, (room[0] - kPanelWidth.least - 3 * kGap) / outerWidth, (room[1] - 2 * kGap) / outerHeight);
   const below = Math.min(1, (room[0] - 2 * kGap) / outerWidth, (room[1] - kPanelLeastHeight - 3 * kGap) / outerHeight);
@@ -52,7 +51,7 @@ function fit() {
   const [, , infoWidth, infoHeight] = description.info.size;
   info.style.transform = `scale(${scale})`;
   info.style.left = Math.max(0, (room[0] - (infoWidth + 2) * scale) / 2) + 'px';
-  info.style.top = Math.max(0, (room[1] - (infoHeight + kCaptionBar + 2) * scale) / 2) + 'px';
+  info.style.top = Math.max(0, (room[1] - (infoHeight + description.captionBar + 2) * scale) / 2) + 'px';
   if (!history.hidden) {
     showCurrentLine();
   }

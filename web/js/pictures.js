@@ -38,7 +38,7 @@ function historyPicture(width) {
   const fonts = { text: '13px sans-serif', bold: 'bold 13px sans-serif', code: '12px monospace' };
   const measure = document.createElement('canvas').getContext('2d');
   const blocks = [];
-  let y = 22 + pad;
+  let y = description.captionBar + pad;
   const wrap = (text, font, room) => {
     measure.font = font;
     const lines = [];
@@ -106,12 +106,12 @@ function historyPicture(width) {
       bar.addColorStop(0, '#000080');
       bar.addColorStop(1, '#1084D0');
       context.fillStyle = bar;
-      context.fillRect(left, topOfPanel, width, 22);
+      context.fillRect(left, topOfPanel, width, description.captionBar);
       context.textBaseline = 'middle';
       context.textAlign = 'left';
       context.font = fonts.bold;
       context.fillStyle = '#FFFFFF';
-      context.fillText(description.history.title, left + 4, topOfPanel + 11);
+      context.fillText(description.history.title, left + 4, topOfPanel + description.captionBar / 2);
       for (const block of blocks) {
         if (block.kind === 'board') {
           context.drawImage(historyParts.board, left + block.x, topOfPanel + block.y, block.size, block.size);

@@ -44,7 +44,8 @@ copyFileSync(join(sources, 'manifest.webmanifest'), join(site, 'manifest.webmani
 
 const css = [];
 const [, , width, height] = description.size;
-const outer = [width + 2, height + 22 + 2];  // the border and the caption bar, as style.css draws them
+const outer = [width + 2, height + description.captionBar + 2];  // the border and the caption bar
+css.push(`.caption-bar{height:${description.captionBar}px}`);
 // Where fit() puts the window on a screen that holds it, before any script runs.
 css.push(`#desktop{left:max(0px,calc((100vw - ${outer[0]}px) / 2));top:max(0px,min(24px,calc((100vh - ${outer[1]}px) / 2)))}`);
 const window = windowArea(description, css);
