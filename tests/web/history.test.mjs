@@ -7,7 +7,7 @@ import { mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import {
-  click, clickSquare, hitAt, kWaitMs, markerSquares, overlap, rectOf, status, useBrowser, waitForStatus, windowTargets,
+  click, clickSquare, hitAt, kWaitMs, markerSquares, overlap, placeByHand, rectOf, status, useBrowser, waitForStatus, windowTargets,
 } from './lib.mjs';
 
 const session = useBrowser();
@@ -43,13 +43,7 @@ async function menuCommand(text) {
   await page.click(`xpath/.//*[@id="menu"]/button[span[1]="${text}"]`);
 }
 
-// From a queen on (0,0) the search backtracks for a long while; from (5,2) and (1,3) it takes longest.
-async function placeByHand(...squares) {
-  await click(page, 'Setzen');
-  for (const [zeile, spalte] of squares) {
-    await clickSquare(page, zeile, spalte);
-  }
-}
+// The queens placed by hand: from a queen on (0,0) the search backtracks for a long while; from (5,2) and (1,3) it takes longest.
 
 describe('opening and closing', () => {
   test('V and the menu open it beside the window and leave the focus there; Tab visits each of its controls once; typing a step keeps its keys, Escape closes nothing, V closes it and gives the focus back', async () => {
@@ -176,7 +170,7 @@ const tempoShown = async () => (await page.$eval('main button[title]', (b) => b.
 describe('the window\'s keys in the panel', () => {
   test('from any of its controls Escape stops a running search and leaves the panel open, with the focus where it was', async () => {
     page = await session.open('?tempo=langsam&verlauf', { viewport: { width: 1366, height: 768 } });
-    await placeByHand([0, 0]);
+    await placeByHand(page, [0, 0]);
     const targets = ['#history-close', '.history-stepBack', '.history-step', '.history-overview', '.history-code', '.history-picture', '#history'];
     for (const [i, target] of targets.entries()) {
       await click(page, i === 0 ? 'Lösung' : 'Weiter');
@@ -192,7 +186,7 @@ describe('the window\'s keys in the panel', () => {
 
   test('E and Umschalt+E step, +, -, T, Bild ab, Bild auf, Strg+Z, N, F1, V and Q work as on the window; in the step field too, beside its digits', async () => {
     page = await session.open('?tempo=langsam&verlauf', { viewport: { width: 1366, height: 768 } });
-    await placeByHand([0, 0]);
+    await placeByHand(page, [0, 0]);
     await page.focus('.history-go');
     await page.keyboard.press('t');
     await waitForStatus(page, '... lösbar ...');
@@ -255,7 +249,7 @@ describe('in view while stepping', () => {
   for (const [width, height] of sizes) {
     test(`at ${width}x${height}, after every step by E, Umschalt+E and the step field the line the search is on, the reason and the step controls lie in view; the window and the page stay put`, async () => {
       page = await session.open('?tempo=langsam&verlauf', { viewport: { width, height } });
-      await placeByHand([0, 0]);
+      await placeByHand(page, [0, 0]);
       const window = await rectOf(page, '#desktop');
       const steps = [['e', 1], ['e', 2], ['e', 3], ['Shift+E', 2], [40, 40], ['e', 41], [1, 1], [12, 12]];
       for (const [i, [how, step]] of steps.entries()) {
@@ -285,7 +279,7 @@ describe('in view while stepping', () => {
 
   test('a notice of the step field comes and goes and moves nothing else', async () => {
     page = await session.open('?tempo=langsam&verlauf', { viewport: { width: 1366, height: 768 } });
-    await placeByHand([0, 0]);
+    await placeByHand(page, [0, 0]);
     await page.focus('.history-stepBack');
     await page.keyboard.press('e');
     await waitForStep(1);
@@ -307,7 +301,7 @@ describe('in view while stepping', () => {
 
   test('at 600 pixels wide it lies below the window, which keeps its full size, and breaks no word', async () => {
     page = await session.open('?tempo=langsam&verlauf', { viewport: { width: 600, height: 800 } });
-    await placeByHand([0, 0]);
+    await placeByHand(page, [0, 0]);
     await page.focus('.history-stepBack');
     await page.keyboard.press('e');
     await waitForStep(1);
@@ -344,7 +338,7 @@ describe('in view while stepping', () => {
 describe('following the search', () => {
   test('at Langsam it follows every step and speaks the reason; stopped, it shows the counters, the line and the reason; Schritt zurück and Gehe zu take the game there', async () => {
     page = await session.open('?tempo=langsam&verlauf', { viewport: { width: 1024, height: 681 } });
-    await placeByHand([0, 0]);
+    await placeByHand(page, [0, 0]);
     await click(page, 'Lösung');
     await waitForState(/^Die Suche läuft: Schritt [2-9]\.$/);
     const heardWhileRunning = await text('.history-heard');
@@ -407,7 +401,7 @@ describe('following the search', () => {
   for (const { tempo, shownWhileRunning } of tempos) {
     test(`at ${tempo} a screen reader hears no reason while the search runs${shownWhileRunning ? '' : ', and the panel shows only its end'}`, async () => {
       page = await session.open(`?tempo=${tempo}&verlauf`);
-      await placeByHand([5, 2], [1, 3]);
+      await placeByHand(page, [5, 2], [1, 3]);
       await page.evaluate(() => {
         window.statesSeen = new Set();
         const shown = document.querySelector('.history-state');
@@ -491,7 +485,7 @@ describe('for a lesson', () => {
     const folder = mkdtempSync(join(tmpdir(), 'velmar-downloads-'));
     try {
       await allowDownloadsAndClipboard(folder);
-      await placeByHand([0, 0], [1, 4]);
+      await placeByHand(page, [0, 0], [1, 4]);
       await click(page, 'Lösung');
       await waitForStatus(page, '... Velmar !! ...');
 
@@ -531,7 +525,7 @@ describe('for a lesson', () => {
     const folder = mkdtempSync(join(tmpdir(), 'velmar-downloads-'));
     try {
       await allowDownloadsAndClipboard(folder);
-      await placeByHand([0, 0], [1, 4]);
+      await placeByHand(page, [0, 0], [1, 4]);
       await click(page, 'Lösung');
       await waitForStatus(page, '... Velmar !! ...');
       await goToStepByField(284);
@@ -569,7 +563,7 @@ async function waitForPosition(start) {
 
 // A run from (0,0) and (1,4) stopped at step 0, before anything it did: one step with E, then back.
 async function runAtStepZero() {
-  await placeByHand([0, 0], [1, 4]);
+  await placeByHand(page, [0, 0], [1, 4]);
   await page.focus('.history-stepBack');
   await page.keyboard.press('e');
   await waitForStep(1);

@@ -140,6 +140,14 @@ export async function clickSquare(page, zeile, spalte) {
   await (await square(page, zeile, spalte)).click();
 }
 
+// Setzen, then a queen on each square given as [zeile, spalte].
+export async function placeByHand(page, ...squares) {
+  await click(page, 'Setzen');
+  for (const [zeile, spalte] of squares) {
+    await clickSquare(page, zeile, spalte);
+  }
+}
+
 export const status = (page) => page.$eval('[role=status]', (element) => element.textContent);
 
 export async function waitForStatus(page, text, timeout = kWaitMs) {

@@ -1,19 +1,14 @@
 // Playing in the page: by hand, and searches at their tempo, as a player does it.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { click, clickSquare, kWaitMs, markerSquares, square, status, useBrowser, waitForStatus } from './lib.mjs';
+import {
+  click, clickSquare, kWaitMs, markerSquares, placeByHand, square, status, useBrowser, waitForStatus,
+} from './lib.mjs';
 
 const parked = (count) => Array(count).fill('-');
 
 const session = useBrowser();
 let page;
-
-async function placeByHand(...squares) {
-  await click(page, 'Setzen');
-  for (const [zeile, spalte] of squares) {
-    await clickSquare(page, zeile, spalte);
-  }
-}
 
 describe('placing queens by hand', () => {
   test('Setzen, then clicks place the queens; a square in reach of one is refused; hovering tells free from taken', async () => {
@@ -39,7 +34,7 @@ describe('placing queens by hand', () => {
 
   test('the check box marks the taken squares in #FFFFC0 and counts the free ones', async () => {
     page = await session.open();
-    await placeByHand([0, 0]);
+    await placeByHand(page, [0, 0]);
     await page.click('label.check input');
     assert.equal(await status(page), 'Frei :42');
     const colours = await page.$$eval('.feld', (all) => all.map((f) => getComputedStyle(f).backgroundColor));
@@ -70,7 +65,7 @@ describe('the search', () => {
 
   test('Info during a search: the board stands still while the dialog is open, and goes on after OK', async () => {
     page = await session.open('?tempo=mittel');
-    await placeByHand([0, 0]);
+    await placeByHand(page, [0, 0]);
     await click(page, 'Lösung');
     await page.waitForFunction(() => document.querySelectorAll('.dame')[7].style.left !== '', { timeout: kWaitMs });
     await click(page, 'Info');

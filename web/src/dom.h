@@ -9,7 +9,7 @@
 #include "input_path.h"
 
 // The page's document, as the JavaScript around the core keeps it: every call
-// goes to one method of the page object that app.js hands to the core.
+// goes to one method of the page object that web/js/bridge.js hands to the core.
 namespace velmar::web::dom {
 
 void SetSquareColour(std::int16_t iField, std::string_view css);

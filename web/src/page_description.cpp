@@ -27,6 +27,9 @@ using json::Field;
 using json::List;
 using json::Quoted;
 
+// The height of the caption bar the page draws above each window's inner area.
+constexpr int kCaptionBarPx = 22;
+
 std::string Rect(const layout::Rect& twips)
 {
     const layout::Rect px = ui::PxRect(twips);
@@ -186,7 +189,8 @@ std::string InputKinds()
 
 std::string PageDescription()
 {
-    return "{" + Field("caption", Quoted(layout::kCaption)) + Field("productName", Quoted(identity::kProductName)) +
+    return "{" + Field("caption", Quoted(layout::kCaption)) + Field("captionBar", std::to_string(kCaptionBarPx)) +
+           Field("productName", Quoted(identity::kProductName)) +
            Field("size", Rect({0, 0, layout::kInnerWidth, layout::kInnerHeight})) + Field("controls", Controls()) +
            Field("board", Rect(layout::kBoard)) + Field("boardSize", std::to_string(kBoardSize)) +
            Field("squares", Squares()) + SquareLooks() + Field("markers", Markers()) +

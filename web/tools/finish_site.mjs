@@ -1,17 +1,18 @@
 // Writes the site folder from the program and the page's sources:
 //   index.html      the whole window, its dialogs, menus, help and Suchverlauf as
-//                   markup, and the page's description as data for app.js;
+//                   markup, and the page's description as data for the script;
 //                   with the page's style and every element's place inside it,
 //                   allowed by its hash, so that nothing holds back the first paint;
 //   app.HASH.js, velmar.HASH.js, velmar.HASH.wasm
-//                   named after their content, so that a server may let
-//                   browsers keep them for good;
+//                   the page's script (its parts joined in the order given),
+//                   the program and its WebAssembly, named after their content,
+//                   so that a server may let browsers keep them for good;
 //   velmar-wasm.js  the program as base64, for a page opened as a file, where
 //                   the browser fetches nothing; no server ever needs it;
 //   sw.js           the service worker, its cache named after the files' content;
 //   *.gz, *.br      each text file and the program compressed, for a server
 //                   that sends them as they are.
-// Usage: node finish_site.mjs SITE WEB_SOURCES RESOURCES PROGRAM_FOLDER DESCRIBE_TOOL
+// Usage: node finish_site.mjs SITE WEB_SOURCES RESOURCES PROGRAM_FOLDER DESCRIBE_TOOL SCRIPT_PART...
 import { createHash } from 'node:crypto';
 import { execFileSync } from 'node:child_process';
 import { copyFileSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
@@ -19,7 +20,7 @@ import { extname, join } from 'node:path';
 import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
 import { escape, historyBody, infoArea, menus, windowArea } from './page_markup.mjs';
 
-const [site, sources, resources, program, describeTool] = process.argv.slice(2);
+const [site, sources, resources, program, describeTool, ...scriptParts] = process.argv.slice(2);
 const description = JSON.parse(execFileSync(process.execPath, [describeTool], { encoding: 'utf8' }));
 
 rmSync(site, { recursive: true, force: true });
@@ -43,7 +44,8 @@ copyFileSync(join(sources, 'manifest.webmanifest'), join(site, 'manifest.webmani
 
 const css = [];
 const [, , width, height] = description.size;
-const outer = [width + 2, height + 22 + 2];  // the border and the caption bar, as style.css draws them
+const outer = [width + 2, height + description.captionBar + 2];  // the border and the caption bar
+css.push(`.caption-bar{height:${description.captionBar}px}`);
 // Where fit() puts the window on a screen that holds it, before any script runs.
 css.push(`#desktop{left:max(0px,calc((100vw - ${outer[0]}px) / 2));top:max(0px,min(24px,calc((100vh - ${outer[1]}px) / 2)))}`);
 const window = windowArea(description, css);
@@ -52,8 +54,10 @@ const info = infoArea(description, css);
 const wasm = readFileSync(join(program, 'velmar.wasm'));
 writeFileSync(join(site, 'velmar-wasm.js'), `var velmarWasmBase64 = "${wasm.toString('base64')}";\n`);
 const style = readFileSync(join(sources, 'style.css'), 'utf8') + '\n/* Places, from the layout. */\n' + css.join('\n') + '\n';
+// The parts run in one function: they share their names, and add none to the page's.
+const script = `'use strict';\n(function () {\n${scriptParts.map((part) => readFileSync(part, 'utf8')).join('\n')}})();\n`;
 const files = {
-  app: hashed('app.js', readFileSync(join(sources, 'app.js'))),
+  app: hashed('app.js', script),
   program: hashed('velmar.js', readFileSync(join(program, 'velmar.js'))),
   wasm: hashed('velmar.wasm', wasm),
   wasmText: 'velmar-wasm.js',

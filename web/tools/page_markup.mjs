@@ -1,8 +1,9 @@
 // The page's elements as HTML, and their places as CSS, written at build
 // time from the page's description (the layout tables, the command table, the
 // help and the spoken names), so that the browser paints the whole window
-// before any script or WebAssembly has arrived. app.js takes these elements
-// over as they are; the names of ids and classes here are the ones it looks for.
+// before any script or WebAssembly has arrived. The page's script (web/js/)
+// takes these elements over as they are; the names of ids and classes here are
+// the ones it looks for.
 
 const escape = (text) => String(text).replace(/[&<>"]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' })[c]);
 
