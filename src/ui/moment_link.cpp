@@ -82,8 +82,8 @@ std::string OpenMoment(Game& game, const Moment& moment)
         const Square& square = moment.queens.squares[static_cast<std::size_t>(i)];
         Feld_Click(game, FeldOf(square.zeile, square.spalte));
         if (game.iAnzahl != i + 1) {
-            return Fail(game, "Dame " + std::to_string(i + 1) + " auf " + SquareWords(FeldOf(square.zeile, square.spalte)) +
-                                  ": das Feld ist besetzt.");
+            return Fail(game, "Dame " + std::to_string(i + 1) + " auf " +
+                                  SquareWords(FeldOf(square.zeile, square.spalte)) + ": das Feld ist besetzt.");
         }
     }
     if (!moment.step && !moment.atEnd) {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game_fixture.h"
 #include "commands.h"
+#include "game_fixture.h"
 #include "known_results.h"
 #include "run_steps.h"
 #include "search_history.h"
