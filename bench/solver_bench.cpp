@@ -10,6 +10,7 @@
 #include "frm_velmar.h"
 #include "placement.h"
 #include "replay.h"
+#include "run_steps.h"
 #include "search_history.h"
 #include "silent_view.h"
 #include "solver.h"
@@ -69,6 +70,36 @@ void LogOfTheLongestRun(benchmark::State& state)
     state.counters["text_bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(LogOfTheLongestRun)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The longest run from a queen by hand, on (0,0): 25,935 steps. A jump to a
+// step spread over the run and back to step 1 (0), or the Suchverlauf's page
+// at a Teilschritt in the middle of a step far into the run (1).
+void JumpsInTheLongestRun(benchmark::State& state)
+{
+    velmar::SilentView view;
+    velmar::Game game(view);
+    velmar::Form_Load(game);
+    velmar::cmdSetzen_Click(game);
+    velmar::Feld_Click(game, 0);
+    velmar::cmdStart_Click(game);
+    if (velmar::CurrentStep(game) != 25935) {
+        state.SkipWithError("the longest run from one queen did not run as it should");
+        return;
+    }
+    std::int64_t step = 1;
+    velmar::GoToStep(game, 20000);
+    const std::size_t middle = velmar::ui::DescribeHistory(game).subSteps / 2;
+    for (auto _ : state) {
+        if (state.range(0) == 0) {
+            step = step * 7919 % 25935 + 1;
+            benchmark::DoNotOptimize(velmar::GoToStep(game, step));
+            benchmark::DoNotOptimize(velmar::GoToStep(game, 1));
+        } else {
+            benchmark::DoNotOptimize(velmar::ui::DescribeHistory(game, "", middle));
+        }
+    }
+}
+BENCHMARK(JumpsInTheLongestRun)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

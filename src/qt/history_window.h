@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -39,9 +40,12 @@ struct HistoryExports {
 
 // The Suchverlauf: a window of its own beside the main window, not modal. It
 // shows what the search does and why, and takes the player back to any step.
+// The main window's keys work here too: `keys` are its actions.
 class HistoryWindow final : public QWidget {
 public:
-    HistoryWindow(QWidget* owner, std::function<void(ui::Input)> deliver, HistoryExports exports);
+    HistoryWindow(QWidget* owner, std::function<void(ui::Input)> deliver, HistoryExports exports,
+                  const QList<QAction*>& keys);
+    ~HistoryWindow() override;
 
     void Show(const ui::HistoryPage& page, bool announce);
 
@@ -63,9 +67,24 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static constexpr std::size_t kCounterRows = std::tuple_size_v<decltype(ui::HistoryPage::counters)>;
+
+    void BuildCounters();
+    void BuildLists();
+    // The rows top down; Tab follows them, so a control added to a row joins it.
+    QLayout* StepRow();
+    QLayout* CountersAndWhy();
+    QLayout* StackAndBoard();
+    QLayout* ExportRow();
+    void ChainTabOrder();
+    void FitCounters();
+    int CornerWidth() const;
+    void PaintCorner();
+    void ShowCounters(const std::array<ui::CounterRow, kCounterRows>& counters);
+    bool IsGameKey(const QKeyEvent& key) const;
     void Toggle();
 
     std::function<void(ui::Input)> deliver_;
@@ -81,6 +100,8 @@ private:
     QLabel* why_;
     QLabel* tried_;
     SmallBoard* board_;
+    QWidget* corner_ = nullptr;  // the table's, above the counters' names
+    int numberDigits_ = 0;       // the counters' columns have room for numbers of this many digits
 };
 
 }  // namespace velmar::qt

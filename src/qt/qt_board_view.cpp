@@ -103,13 +103,18 @@ void QtBoardView::RunInfoDialog()
     openDialog_ = nullptr;
 }
 
-// Right of the main window, never over it, as far as the screen allows.
+// Right of the main window, never over it, as far as the screen allows, at
+// the size its parts ask for. Its frame is taken to be the main window's: the
+// window manager frames it only once it shows.
 void QtBoardView::PlaceBeside(QWidget& window, const QWidget& mainWindow)
 {
     const QRect main = mainWindow.frameGeometry();
     const QRect available = mainWindow.screen()->availableGeometry();
+    const QSize frame = main.size() - mainWindow.size();
+    window.resize(window.sizeHint().boundedTo(available.size() - frame));
+    const QSize framed = window.size() + frame;
     const layout::Rect fit =
-        ui::BesideWindow({main.left(), main.top(), main.width(), main.height()}, window.width(), window.height(),
+        ui::BesideWindow({main.left(), main.top(), main.width(), main.height()}, framed.width(), framed.height(),
                          {available.left(), available.top(), available.width(), available.height()});
     window.move(fit.left, fit.top);
 }
@@ -120,8 +125,10 @@ void QtBoardView::ShowHistoryWindow(bool open)
         if (!open) {
             return;
         }
+        // The main window's keys work in it as well: its actions are made by now, with the main window.
         history_.emplace(&window_, deliver_,
-                         HistoryExports{[this] { return ui::StepLog(game()); }, [this] { return window_.grab(); }});
+                         HistoryExports{[this] { return ui::StepLog(game()); }, [this] { return window_.grab(); }},
+                         window_.actions());
         // The keys stay with the game; the window manager's switch takes them over.
         history_->setAttribute(Qt::WA_ShowWithoutActivating);
     }
@@ -132,7 +139,11 @@ void QtBoardView::ShowHistoryWindow(bool open)
             if (open && !history_->isVisible()) {
                 PlaceBeside(*history_, window_);
             }
+            const bool hadTheKeys = history_->isActiveWindow();
             history_->setVisible(open);
+            if (!open && hadTheKeys) {
+                window_.activateWindow();  // the keys go back to the game, not to nowhere
+            }
         },
         Qt::QueuedConnection);
 }

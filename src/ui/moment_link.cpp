@@ -18,6 +18,12 @@ std::optional<std::int16_t> DigitFrom1To8(char c)
     return static_cast<std::int16_t>(c - '1');
 }
 
+// Appended piece by piece: GCC's optimiser takes a chain of + on temporaries for an overlapping copy.
+std::string Quoted(std::string_view text)
+{
+    return std::string("\"").append(text).append("\"");
+}
+
 std::string Fail(Game& game, std::string why)
 {
     game.record = {};
@@ -30,7 +36,7 @@ std::string QueenWords(const Lineup& queens)
     std::string words;
     for (std::int16_t i = 0; i < queens.count; ++i) {
         const Square& square = queens.squares[static_cast<std::size_t>(i)];
-        words += (i == 0 ? "" : ",") + std::to_string(square.zeile + 1) + std::to_string(square.spalte + 1);
+        words.append(i == 0 ? "" : ",").append(std::to_string(square.zeile + 1)).append(std::to_string(square.spalte + 1));
     }
     return words;
 }
@@ -46,9 +52,9 @@ std::optional<Lineup> ReadQueens(std::string_view text, std::string& why)
         const auto spalte = queen.size() == 2 ? DigitFrom1To8(queen[1]) : std::nullopt;
         const bool separated = at + 2 >= text.size() || text[at + 2] == ',';
         if (!zeile || !spalte || !separated || queens.count == kQueens) {
-            why = "\"" + std::string(text) +
-                  "\" sind keine Damen: je Dame Zeile und Spalte von 1 bis 8, durch Kommas getrennt, "
-                  "höchstens acht, etwa 11,25.";
+            why = Quoted(text).append(
+                " sind keine Damen: je Dame Zeile und Spalte von 1 bis 8, durch Kommas getrennt, höchstens acht, "
+                "etwa 11,25.");
             return std::nullopt;
         }
         queens.squares[static_cast<std::size_t>(queens.count++)] = {*zeile, *spalte};
@@ -66,8 +72,12 @@ bool ReadStep(std::string_view text, Moment& moment, std::string& why)
     std::int64_t step = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), step);
     if (text.empty() || error != std::errc{} || end != text.data() + text.size() || step < 0 || step > kHighestStep) {
-        why = "\"" + std::string(text) + "\" ist kein Schritt: eine Zahl von 0 bis " + std::to_string(kHighestStep) +
-              " oder \"" + std::string(kEndWord) + "\".";
+        why = Quoted(text)
+                  .append(" ist kein Schritt: eine Zahl von 0 bis ")
+                  .append(std::to_string(kHighestStep))
+                  .append(" oder ")
+                  .append(Quoted(kEndWord))
+                  .append(".");
         return false;
     }
     moment.step = step;

@@ -47,7 +47,7 @@ inline constexpr std::array kPseudocode = {
     PseudocodeLine{CodeLine::RowTaken, "  hält eine frühere Dame die Zeile: die ganze Zeile überspringen"},
     PseudocodeLine{CodeLine::Test, "  sonst für jedes Feld der Zeile, ab der Spalte: Angriffstest"},
     PseudocodeLine{CodeLine::Compare,
-                   "    Vergleich mit jeder früheren Dame, bis eine das Feld über Spalte oder Diagonale angreift"},
+                   "    Vergleich mit den früheren Damen, bis eine es über Spalte oder Diagonale angreift"},
     PseudocodeLine{CodeLine::Place, "    greift keine an: Dame q dorthin, q := q + 1, ab Zeile 1, Spalte 1"},
     PseudocodeLine{CodeLine::NextRow, "  kein Feld der Zeile frei: die nächste Zeile, ab Spalte 1"},
     PseudocodeLine{CodeLine::Backtrack,
