@@ -88,6 +88,8 @@ class QtGame:
                    XDG_CONFIG_HOME=tempfile.mkdtemp(dir=self.runtime))
         if "seed" in options:
             env["VELMAR_RANDOM_SEED"] = str(options["seed"])
+        # The pointer off the game's windows: over a square it would change the status line.
+        xdotool("mousemove", 0, 0)
         self.output = tempfile.TemporaryFile()
         self.process = subprocess.Popen(arguments, env=env, stdout=self.output, stderr=subprocess.STDOUT)
         self.menus = []

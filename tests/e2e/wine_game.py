@@ -58,6 +58,8 @@ class WineGame:
         env = dict(os.environ)
         if "seed" in options:
             env["VELMAR_RANDOM_SEED"] = str(options["seed"])
+        # The pointer off the game's windows: over a square it would change the status line.
+        subprocess.run(["xdotool", "mousemove", "0", "0"], check=True)
         self.probe = subprocess.Popen([WINE, self.probe_exe, "serve"], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                       text=True, encoding="utf-8", env=env)
         # Kept settings would carry one scenario's tempo or Suchverlauf into the next.
