@@ -65,7 +65,7 @@ CommandLine Fail(const std::string& message)
 }
 
 // The value of --damen or --schritt, from "--damen=11,25" or the next word.
-// An option there is no value: "--damen --verlauf" still opens the Suchverlauf.
+// An option in its place is no value: "--damen --verlauf" still opens the Suchverlauf.
 std::optional<std::string> MomentValue(std::vector<std::string>::const_iterator& argument,
                                        std::vector<std::string>::const_iterator end)
 {
@@ -88,7 +88,7 @@ void ReadMoment(const std::optional<std::optional<std::string>>& queens,
     if (queens && !*queens) {
         why = "--damen braucht einen Wert, etwa 11,25.";
     } else if (step && !*step) {
-        why = "--schritt braucht einen Wert: eine Zahl oder \"" + std::string(kEndWord) + "\".";
+        why = std::string("--schritt braucht einen Wert: eine Zahl oder \"").append(kEndWord).append("\".");
     } else if (step && !queens) {
         why = "--schritt braucht --damen: die Damen, von denen der Lauf ausgeht.";
     } else if (queens) {
@@ -100,7 +100,7 @@ void ReadMoment(const std::optional<std::optional<std::string>>& queens,
         }
     }
     if (!why.empty()) {
-        commandLine.warning = WarningLine(why + " Das Spiel beginnt wie sonst.");
+        commandLine.warning = WarningLine(why.append(" Das Spiel beginnt wie sonst."));
     }
 }
 
@@ -108,7 +108,8 @@ void ReadMoment(const std::optional<std::optional<std::string>>& queens,
 
 std::string WarningLine(std::string_view why)
 {
-    return "velmar: " + std::string(why) + "\n";
+    // Appended piece by piece: GCC's optimiser takes a chain of + on temporaries for an overlapping copy.
+    return std::string("velmar: ").append(why).append("\n");
 }
 
 CommandLine ReadCommandLine(const std::vector<std::string>& arguments)

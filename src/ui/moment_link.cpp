@@ -36,7 +36,9 @@ std::string QueenWords(const Lineup& queens)
     std::string words;
     for (std::int16_t i = 0; i < queens.count; ++i) {
         const Square& square = queens.squares[static_cast<std::size_t>(i)];
-        words.append(i == 0 ? "" : ",").append(std::to_string(square.zeile + 1)).append(std::to_string(square.spalte + 1));
+        words.append(i == 0 ? "" : ",")
+            .append(std::to_string(square.zeile + 1))
+            .append(std::to_string(square.spalte + 1));
     }
     return words;
 }

@@ -133,7 +133,8 @@ TEST_F(HistoryWindowTest, TheLogAndThePictureOfTheGameGoIntoFilesForALesson)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(file.readAll());
     EXPECT_TRUE(text.startsWith(QStringLiteral("Velmar "))) << "the log's header";
-    EXPECT_TRUE(text.contains(QStringLiteral("\nSchritt\tAktion\tDame\tFeld\tGrund\n0\tStart\tDame 1\tZeile 6, Spalte 3")));
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("\nSchritt\tAktion\tDame\tFeld\tGrund\n0\tStart\tDame 1\tZeile 6, Spalte 3")));
     EXPECT_EQ(text.count(QStringLiteral("\tRückschritt")), 67356);
     EXPECT_TRUE(text.contains(QStringLiteral("Rückschritt über zwei Ebenen"))) << "UTF-8 kept";
 
@@ -300,7 +301,7 @@ TEST_F(HistoryWindowTest, EveryUnderlinedLetterDoesWhatItsControlDoes)
         {Qt::Key_K,
          [] {
              return QTest::qWaitFor(
-                 [] { return QGuiApplication::clipboard()->text().startsWith(QStringLiteral("Schritt\tAktion")); });
+                 [] { return QGuiApplication::clipboard()->text().contains(QStringLiteral("\nSchritt\tAktion")); });
          }},
         {Qt::Key_P, aDialogNamed(ui::kHistoryWords.saveLog)},
         {Qt::Key_B, aDialogNamed(ui::kHistoryWords.savePicture)},
