@@ -14,7 +14,6 @@
   const kPanelWidth = { least: 240, comfortable: 300, most: 420 };
   const kPanelLeastHeight = 160;
   const kPanelComfortableHeight = 200;  // below the window, less than it is no better than a narrow column beside it
-  const kSmallCell = 20;  // pixels of a square of the Suchverlauf's small board
   const kSmallestUsableScale = 0.5;  // below it the window's buttons are too small to hit
 
   const byId = (id) => document.getElementById(id);
@@ -58,13 +57,19 @@
   const kindOf = (packed) => packed % description.inputKindCount;
   const isDialogInput = (packed) => kindOf(packed) === Input.infoOk || kindOf(packed) === Input.infoDoubleClick;
 
+  // Of the mouse's moves, and of the steps gone to one after another (as by dragging the slider), only the latest matters.
+  const latestOnly = (kind) => (kind === Input.feldMove ? [Input.feldMove] : kind === Input.goToStep || kind === Input.goToRunEnd
+    ? [Input.goToStep, Input.goToRunEnd] : []);
+
   function post(kind, value) {
     if (ended) {
       return;
     }
-    // Only the latest position of the mouse matters.
-    if (kind === Input.feldMove && queue.length > 0 && kindOf(queue[queue.length - 1]) === Input.feldMove) {
+    if (queue.length > 0 && latestOnly(kind).includes(kindOf(queue[queue.length - 1]))) {
       queue.pop();
+    }
+    if (kind !== Input.feldMove) {
+      showDone('');
     }
     queue.push(packInput(kind, value));
     if (!inCore && core) {
@@ -385,28 +390,51 @@
 
   function takeOverHistory() {
     const words = description.history;
-    for (const name of ['state', 'notice', 'stepBack', 'step', 'go', 'counters', 'board', 'stack', 'code', 'why', 'tried', 'heard']) {
+    for (const name of ['state', 'notice', 'stepBack', 'stepForward', 'step', 'go', 'subStepBack', 'subStepForward', 'runEnd',
+      'slider', 'position', 'counters', 'board', 'stack', 'code', 'why', 'tried', 'recent', 'subSteps', 'link', 'done', 'heard']) {
       historyParts[name] = history.querySelector(`.history-${name}`);
     }
     historyParts.counterRows = historyParts.counters.tBodies[0];
-    const field = historyParts.step;
+    const parts = historyParts;
+    const field = parts.step;
+    // The field shows "Ende" at the run's end, and goes there with it; a number beyond the largest the
+    // input carries is still too high for the core, which says so.
     const goToStep = () => {
-      const step = Math.round(Number(field.value));
-      if (Number.isFinite(step)) {
+      const typed = field.value.trim();
+      const step = Math.round(Number(typed));
+      if (typed.toLowerCase() === words.endValue.toLowerCase()) {
+        post(Input.goToRunEnd, 0);
+      } else if (typed !== '' && Number.isFinite(step)) {
         post(Input.goToStep, clamp(step, 0, words.largestStep));
       }
     };
-    historyParts.stepBack.addEventListener('click', () => post(Input.command, words.stepBackCommand));
-    historyParts.go.addEventListener('click', goToStep);
+    const onClick = (element, kind, value = 0) => element.addEventListener('click', () => post(kind, value));
+    onClick(parts.stepBack, Input.command, words.stepBackCommand);
+    onClick(parts.stepForward, Input.stepForward);
+    onClick(parts.subStepBack, Input.command, words.subStepBackCommand);
+    onClick(parts.subStepForward, Input.command, words.subStepForwardCommand);
+    onClick(parts.runEnd, Input.goToRunEnd);
+    parts.go.addEventListener('click', goToStep);
     field.addEventListener('keydown', (event) => {
       if (event.key === 'Enter') {
         event.preventDefault();
         goToStep();
       }
     });
+    // The slider's last position is the run's end. While a finger or the mouse holds it, the game follows it and it does not follow the game.
+    const slider = parts.slider;
+    slider.addEventListener('input', () => {
+      const value = Number(slider.value);
+      post(...(value >= Number(slider.max) ? [Input.goToRunEnd, 0] : [Input.goToStep, value]));
+    });
+    slider.addEventListener('pointerdown', () => { sliderHeld = true; });
+    for (const type of ['pointerup', 'pointercancel', 'lostpointercapture']) {
+      slider.addEventListener(type, () => { sliderHeld = false; });
+    }
     history.querySelector('.history-copy').addEventListener('click', copyLog);
     history.querySelector('.history-save').addEventListener('click', saveLog);
     history.querySelector('.history-picture').addEventListener('click', savePicture);
+    parts.link.addEventListener('click', copyLink);
     byId('history-close').addEventListener('click', () => post(Input.command, words.toggleCommand));
   }
 
@@ -437,6 +465,26 @@
   }
 
   let shownCells = '';
+  let shownPage = null;
+  let sliderHeld = false;
+
+  // Over the whole run, from step 0 to one place past its last step for its end, once the run's last step is known.
+  function showSlider(shown) {
+    const slider = historyParts.slider;
+    slider.hidden = shown.lastStep === null;
+    if (slider.hidden || sliderHeld) {
+      return;
+    }
+    const end = shown.lastStep + 1;
+    if (slider.max !== String(end)) {
+      slider.max = String(end);
+    }
+    const value = String(shown.atEnd ? end : Math.min(shown.step, end));
+    if (slider.value !== value) {
+      slider.value = value;
+    }
+    slider.setAttribute('aria-valuetext', shown.position);
+  }
 
   // The pseudocode scrolls within itself to the line the search is on, by no
   // more than it takes; nothing else moves.
@@ -463,8 +511,11 @@
     setText(parts.notice, shown.notice);
     parts.notice.hidden = shown.notice === '';
     if (document.activeElement !== parts.step) {
-      parts.step.value = String(Math.max(shown.step, 1));
+      parts.step.value = shown.atEnd ? description.history.endValue : String(shown.step);
     }
+    showSlider(shown);
+    setText(parts.position, shown.position);
+    parts.link.disabled = shown.link === '';
     if (parts.counterRows.children.length === 0) {
       for (const [name] of shown.counters) {
         const row = make('tr', '', parts.counterRows);
@@ -491,67 +542,51 @@
     setText(parts.why, shown.why);
     showCurrentLine();
     setText(parts.tried, shown.tried);
+    showLines(parts.recent, shown.recent);
+    shownPage = shown;
     const cells = JSON.stringify(shown.board);
     if (cells !== shownCells) {
       shownCells = cells;
-      drawSmallBoard(shown.board);
+      drawSmallBoard(shown.shapes);
       parts.board.setAttribute('aria-label', `${description.history.smallBoard}: ${shown.boardWords}`);
     }
     if (announce) {
-      setText(parts.heard, shown.notice ? `${shown.why} ${shown.notice}` : shown.why);
+      setText(parts.heard, shown.heard);
     }
   }
 
-  // The queens in their markers' colours, the square last tested framed, its
-  // attacker ringed, the squares between them tinted, and a dot where the
-  // waiting queen goes on.
-  function drawSmallBoard(board) {
+  // The shapes the core gives, in their order: the squares, the queens, the attack.
+  function drawSmallBoard(shapes) {
     const canvas = historyParts.board;
     const ratio = window.devicePixelRatio || 1;
-    const size = kSmallCell * description.boardSize + 1;
+    const size = description.history.smallBoardSize;
     canvas.width = Math.round(size * ratio);
     canvas.height = Math.round(size * ratio);
     const context = canvas.getContext('2d');
     context.scale(ratio, ratio);
-    const attack = '#D02020';
-    const { lightSquare, darkSquare } = description.history;
-    board.forEach(([dame, mark], i) => {
-      const row = Math.floor(i / description.boardSize);
-      const column = i % description.boardSize;
-      const [x, y] = [column * kSmallCell + 0.5, row * kSmallCell + 0.5];
-      context.fillStyle = mark === 'line' ? '#FFC8C8' : (row + column) % 2 === 0 ? lightSquare : darkSquare;
-      context.fillRect(x, y, kSmallCell, kSmallCell);
-      context.strokeStyle = '#000000';
-      context.lineWidth = 1;
-      context.strokeRect(x, y, kSmallCell, kSmallCell);
-      const [cx, cy] = [x + kSmallCell / 2, y + kSmallCell / 2];
-      if (mark === 'next') {
-        context.fillStyle = '#000000';
+    for (const [kind, left, top, width, height, fill, line, lineWidth] of shapes) {
+      const [x, y] = [left + 0.5, top + 0.5];
+      context.fillStyle = fill;
+      context.strokeStyle = line;
+      context.lineWidth = lineWidth;
+      if (kind === 'disc') {
         context.beginPath();
-        context.arc(cx, cy, 2, 0, 2 * Math.PI);
-        context.fill();
-      }
-      if (dame >= 0) {
-        context.fillStyle = description.markers[dame].fill;
-        context.strokeStyle = mark === 'attacker' ? attack : '#000000';
-        context.lineWidth = mark === 'attacker' ? 3 : 1;
-        context.beginPath();
-        context.arc(cx, cy, kSmallCell / 2 - 3, 0, 2 * Math.PI);
+        context.ellipse(x + width / 2, y + height / 2, width / 2, height / 2, 0, 0, 2 * Math.PI);
         context.fill();
         context.stroke();
+      } else {
+        if (kind === 'box') {
+          context.fillRect(x, y, width, height);
+        }
+        context.strokeRect(x, y, width, height);
       }
-      if (mark === 'tried') {
-        context.strokeStyle = attack;
-        context.lineWidth = 2;
-        context.strokeRect(x + 2, y + 2, kSmallCell - 4, kSmallCell - 4);
-      }
-    });
+    }
   }
 
-  // The log comes straight from the game's export: the core may be waiting in
+  // The log and the link come straight from the game's exports: the core may be waiting in
   // a search's event processing, where ccall would take the call for the search's end.
   function stepLog() {
-    return core.UTF8ToString(core._velmar_step_log(game));
+    return core.UTF8ToString(core._velmar_step_log(game, historyParts.subSteps.checked ? 1 : 0));
   }
 
   function download(blob, name) {
@@ -564,19 +599,47 @@
     setTimeout(() => URL.revokeObjectURL(link.href), 60000);
   }
 
-  function copyLog() {
-    const text = stepLog();
+  const kDoneShownMs = 5000;
+  let doneTimer = 0;
+
+  // What a copy did, in the Suchverlauf's own status, until the next input or for a few seconds.
+  function showDone(text) {
+    clearTimeout(doneTimer);
+    setText(historyParts.done, text);
+    if (text) {
+      doneTimer = setTimeout(() => setText(historyParts.done, ''), kDoneShownMs);
+    }
+  }
+
+  async function copyText(text) {
     const byHand = () => {
       const area = make('textarea', 'visually-hidden', document.body);
       area.value = text;
       area.select();
-      document.execCommand('copy');
+      const copied = document.execCommand('copy');
       area.remove();
+      if (!copied) {
+        throw new Error('the browser copies nothing');
+      }
     };
-    if (navigator.clipboard) {
-      navigator.clipboard.writeText(text).catch(byHand);
-    } else {
+    try {
+      await navigator.clipboard.writeText(text);
+    } catch {
       byHand();
+    }
+  }
+
+  function copyLog() {
+    copyText(stepLog()).then(() => showDone(description.history.logCopied), (error) => console.warn('Velmar:', error));
+  }
+
+  // This page's address with the moment as its only query: a link for a lesson carries none of the sender's other options.
+  function copyLink() {
+    const query = core.UTF8ToString(core._velmar_moment_query(game));
+    historyParts.link.disabled = query === '';
+    if (query !== '') {
+      const address = location.href.split(/[?#]/)[0] + '?' + query;
+      copyText(address).then(() => showDone(description.history.linkCopied), (error) => console.warn('Velmar:', error));
     }
   }
 
@@ -585,7 +648,135 @@
   }
 
   function savePicture() {
-    drawWindow().toBlob((blob) => download(blob, description.history.pictureFile), 'image/png');
+    drawBoth().toBlob((blob) => download(blob, shownPage.pictureFile), 'image/png');
+  }
+
+  const kPictureGap = 8;
+  const kPicturePanelWidth = 480;
+
+  // The window on the left as it stands, the Suchverlauf beside it, on the desktop's colour.
+  function drawBoth() {
+    const ratio = window.devicePixelRatio || 1;
+    const windowPicture = drawWindow();
+    const [, , width, height] = description.size;
+    const panel = historyPicture(kPicturePanelWidth);
+    const canvas = document.createElement('canvas');
+    canvas.width = Math.round((width + kPictureGap + kPicturePanelWidth) * ratio);
+    canvas.height = Math.round(Math.max(height, panel.height) * ratio);
+    const context = canvas.getContext('2d');
+    context.scale(ratio, ratio);
+    context.fillStyle = getComputedStyle(document.body).backgroundColor;
+    context.fillRect(0, 0, canvas.width, canvas.height);
+    context.drawImage(windowPicture, 0, 0, width, height);
+    panel.draw(context, width + kPictureGap, 0);
+    return canvas;
+  }
+
+  // The Suchverlauf as a picture, from the page it shows: its state, where it
+  // stands, the counters, the small board, the stack, the pseudocode with the
+  // current line, the reason and the last steps. Laid out first, so that its
+  // height is known before it is drawn.
+  function historyPicture(width) {
+    const words = description.history;
+    const shown = shownPage;
+    const pad = 8;
+    const lineHeight = 17;
+    const fonts = { text: '13px sans-serif', bold: 'bold 13px sans-serif', code: '12px monospace' };
+    const measure = document.createElement('canvas').getContext('2d');
+    const blocks = [];
+    let y = 22 + pad;
+    const wrap = (text, font, room) => {
+      measure.font = font;
+      const lines = [];
+      let line = '';
+      for (const word of text.split(/(?<=\s)/)) {
+        if (line && measure.measureText(line + word).width > room) {
+          lines.push(line.trimEnd());
+          line = word.trimStart();
+        } else {
+          line += word;
+        }
+      }
+      return line ? [...lines, line.trimEnd()] : lines;
+    };
+    const add = (text, { font = fonts.text, colour = '#000000', fill = null, indent = 0 } = {}) => {
+      for (const line of wrap(text, font, width - 2 * pad - indent)) {
+        blocks.push({ kind: 'text', text: line, font, colour, fill, x: pad + indent, y });
+        y += lineHeight;
+      }
+    };
+    const heading = (text) => {
+      y += 4;
+      add(text, { font: fonts.bold });
+    };
+    if (shown) {
+      add(shown.state);
+      add(`${words.position}: ${shown.position}`, { font: fonts.bold });
+      if (shown.notice) {
+        add(shown.notice, { colour: '#A00000' });
+      }
+      heading(words.counters);
+      const top = y;
+      const [runRight, sinceNeuRight] = [pad + 228, pad + 295];
+      blocks.push({ kind: 'text', text: words.runColumn, font: fonts.bold, colour: '#000000', x: runRight, y, align: 'right' });
+      blocks.push({ kind: 'text', text: words.sinceNeuColumn, font: fonts.bold, colour: '#000000', x: sinceNeuRight, y, align: 'right' });
+      y += lineHeight;
+      for (const [name, run, sinceNeu] of shown.counters) {
+        blocks.push({ kind: 'text', text: name, font: fonts.text, colour: '#000000', x: pad, y });
+        blocks.push({ kind: 'text', text: String(run), font: fonts.text, colour: '#000000', x: runRight, y, align: 'right' });
+        blocks.push({ kind: 'text', text: String(sinceNeu), font: fonts.text, colour: '#000000', x: sinceNeuRight, y, align: 'right' });
+        y += lineHeight;
+      }
+      const size = description.history.smallBoardSize;
+      blocks.push({ kind: 'board', x: width - pad - size, y: top, size });
+      y = Math.max(y, top + size) + 4;
+      heading(words.stack);
+      shown.stack.forEach((line) => add(line, { indent: 8 }));
+      heading(words.code);
+      words.pseudocode.forEach((line, i) => add(`${i + 1}. ${line}`, { font: fonts.code, fill: i === shown.codeLine ? '#FFF0A0' : null }));
+      heading(words.why);
+      add(shown.why);
+      if (shown.tried) {
+        add(shown.tried);
+      }
+      heading(words.recent);
+      shown.recent.forEach((line) => add(line, { indent: 8 }));
+    }
+    const height = y + pad;
+    return {
+      height,
+      draw(context, left, topOfPanel) {
+        context.fillStyle = '#FFFFFF';
+        context.fillRect(left, topOfPanel, width, height);
+        const bar = context.createLinearGradient(left, 0, left + width, 0);
+        bar.addColorStop(0, '#000080');
+        bar.addColorStop(1, '#1084D0');
+        context.fillStyle = bar;
+        context.fillRect(left, topOfPanel, width, 22);
+        context.textBaseline = 'middle';
+        context.textAlign = 'left';
+        context.font = fonts.bold;
+        context.fillStyle = '#FFFFFF';
+        context.fillText(description.history.title, left + 4, topOfPanel + 11);
+        for (const block of blocks) {
+          if (block.kind === 'board') {
+            context.drawImage(historyParts.board, left + block.x, topOfPanel + block.y, block.size, block.size);
+            continue;
+          }
+          if (block.fill) {
+            context.fillStyle = block.fill;
+            context.fillRect(left + pad / 2, topOfPanel + block.y, width - pad, lineHeight);
+          }
+          context.font = block.font;
+          context.fillStyle = block.colour;
+          context.textAlign = block.align ?? 'left';
+          context.fillText(block.text, left + block.x, topOfPanel + block.y + lineHeight / 2);
+        }
+        context.strokeStyle = '#7A7A7A';
+        context.lineWidth = 1;
+        context.strokeRect(left + 0.5, topOfPanel + 0.5, width - 1, height - 1);
+      },
+    };
   }
 
   // The described window as it stands, drawn from the page's own elements: no
@@ -906,6 +1097,8 @@
   // What typing a step's number needs: digits, moving and deleting, and the
   // field's own Strg keys (undo, cut, paste).
   const isStepFieldKey = (event, key) => /^[0-9]$/.test(key) || kEditingKeys.has(key) || event.ctrlKey || event.metaKey;
+  // The slider's own keys move it through the run; Bild ab and Bild auf too, by its larger steps.
+  const kSliderKeys = new Set(['arrowleft', 'arrowright', 'arrowup', 'arrowdown', 'home', 'end', 'pageup', 'pagedown']);
 
   function onKey(event) {
     const key = event.key.toLowerCase();
@@ -942,7 +1135,7 @@
       }
       return;
     }
-    if (event.target === historyParts.step && isStepFieldKey(event, key)) {
+    if ((event.target === historyParts.step && isStepFieldKey(event, key)) || (event.target === historyParts.slider && kSliderKeys.has(key))) {
       return;
     }
     if (event.target === board && !event.ctrlKey && !event.altKey) {
@@ -1043,7 +1236,8 @@
     }, { get: (target, name) => target[name] ?? (() => {}) });
     const copy = await instantiate(program, unseen);
     const copyGame = copy.ccall('velmar_create', 'number', [], []);
-    copy.ccall('velmar_load', null, ['number', 'string', 'number', 'number', 'string'], [copyGame, 'sofort', 0, 0, '']);
+    copy.ccall('velmar_load', null, ['number', 'string', 'number', 'number', 'string', 'string', 'string'],
+      [copyGame, 'sofort', 0, 0, '', null, null]);
     await copy.ccall('velmar_handle_input', null, ['number'], [copyGame], { async: true });
     document.body.dataset.rehearsed = 'true';
   }
@@ -1068,9 +1262,10 @@
     game = core.ccall('velmar_create', 'number', [], []);
     const address = new URLSearchParams(location.search);
     // random-seed: a test's seed for every random start, which the clock's would leave to chance.
-    core.ccall('velmar_load', null, ['number', 'string', 'number', 'number', 'string'],
+    // damen and schritt: a moment of a run, a link to which the Suchverlauf copies; none is null.
+    core.ccall('velmar_load', null, ['number', 'string', 'number', 'number', 'string', 'string', 'string'],
       [game, (address.get('tempo') ?? '').toLowerCase(), address.has('verlauf') ? 1 : 0, address.has('keine-einstellungen') ? 0 : 1,
-        address.get('random-seed') ?? '']);
+        address.get('random-seed') ?? '', address.get('damen'), address.get('schritt')?.toLowerCase() ?? null]);
     document.body.dataset.ready = 'true';
     if (queue.length > 0 && !inCore) {
       handleInput();  // what the player did meanwhile, in the order it came

@@ -19,14 +19,14 @@
 
 #include "command_table.h"
 #include "layout.h"
+#include "small_board.h"
 #include "units.h"
 
 namespace velmar::qt {
 namespace {
 
-constexpr int kCell = 20;  // pixels of a square of the small board
 constexpr int kSpacing = 4;
-constexpr int kLargestStep = 1'000'000;
+constexpr int kRecentLines = 3;
 // The counters' numbers have room for this many digits before the table grows.
 constexpr int kReservedDigits = 9;
 constexpr int kCellPadding = 12;  // around a cell's text
@@ -54,11 +54,6 @@ QBoxLayout* Headed(QWidget* parent, std::string_view name, char16_t letter, QWid
     column->addWidget(heading);
     column->addWidget(part);
     return column;
-}
-
-std::string_view CommandText(ui::CommandId id)
-{
-    return ui::kCommands.at(static_cast<std::size_t>(ui::CommandIndex(id))).text;
 }
 
 // The widgets that Tab stops at, in the order the layout shows them.
@@ -112,7 +107,7 @@ QLabel* Wrapping(QWidget* parent, int lines)
 
 SmallBoard::SmallBoard(QWidget* parent) : QWidget(parent)
 {
-    setFixedSize(kCell * kBoardSize + 1, kCell * kBoardSize + 1);
+    setFixedSize(ui::kSmallBoardSize, ui::kSmallBoardSize);
     setAccessibleName(QStringLiteral("Kleines Brett"));
 }
 
@@ -129,32 +124,14 @@ void SmallBoard::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor attack(0xD0, 0x20, 0x20);
-    for (std::int16_t i = 0; i < kSquares; ++i) {
-        const ui::Cell& cell = cells_[static_cast<std::size_t>(i)];
-        const QRect square(SpalteOf(i) * kCell, ZeileOf(i) * kCell, kCell, kCell);
-        QColor back = ToQColor(layout::CheckerboardColour(i));
-        if (cell.mark == ui::CellMark::Line) {
-            back = QColor(0xFF, 0xC8, 0xC8);
-        }
-        painter.fillRect(square, back);
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(Qt::black);
-        painter.drawRect(square);
-        if (cell.mark == ui::CellMark::Next) {
-            painter.setBrush(Qt::black);
-            painter.drawEllipse(square.center(), 2, 2);
-        }
-        if (cell.dame != kNone) {
-            painter.setBrush(ToQColor(layout::kDameFill.at(static_cast<std::size_t>(cell.dame))));
-            painter.setPen(QPen(cell.mark == ui::CellMark::Attacker ? attack : Qt::black,
-                                cell.mark == ui::CellMark::Attacker ? 3 : 1));
-            painter.drawEllipse(square.adjusted(3, 3, -3, -3));
-        }
-        if (cell.mark == ui::CellMark::Tried) {
-            painter.setBrush(Qt::NoBrush);
-            painter.setPen(QPen(attack, 2));
-            painter.drawRect(square.adjusted(2, 2, -2, -2));
+    for (const ui::Shape& shape : ui::SmallBoardShapes(cells_)) {
+        const QRect box(shape.left, shape.top, shape.width, shape.height);
+        painter.setPen(QPen(ToQColor(shape.line), shape.lineWidth));
+        painter.setBrush(shape.kind == ui::ShapeKind::Frame ? QBrush(Qt::NoBrush) : QBrush(ToQColor(shape.fill)));
+        if (shape.kind == ui::ShapeKind::Disc) {
+            painter.drawEllipse(box);
+        } else {
+            painter.drawRect(box);
         }
     }
 }
@@ -166,15 +143,23 @@ HistoryWindow::HistoryWindow(QWidget* owner, std::function<void(ui::Input)> deli
       exports_(std::move(exports)),
       state_(Wrapping(this, 1)),
       notice_(Wrapping(this, 2)),
-      stepBack_(new QPushButton(WithMnemonic(CommandText(ui::CommandId::StepBack), u'z'), this)),
-      step_(new QSpinBox(this)),
+      stepBack_(new QPushButton(FromUtf8(kWords.stepBack), this)),
+      subStepBack_(new QPushButton(FromUtf8(kWords.subStepBack), this)),
+      subStepForward_(new QPushButton(FromUtf8(kWords.subStepForward), this)),
+      stepForward_(new QPushButton(FromUtf8(kWords.stepForward), this)),
+      runEnd_(new QPushButton(FromUtf8(kWords.runEnd), this)),
+      slider_(new QSlider(Qt::Horizontal, this)),
+      position_(new QLabel(this)),
+      step_(new StepField(this)),
       goToStep_(new QPushButton(WithMnemonic(kWords.goToStep, u'G'), this)),
       counters_(new QTableWidget(static_cast<int>(kCounterRows), 2, this)),
       stack_(new QListWidget(this)),
       code_(new QListWidget(this)),
       why_(Wrapping(this, 6)),
       tried_(Wrapping(this, 2)),
-      board_(new SmallBoard(this))
+      board_(new SmallBoard(this)),
+      recent_(new QListWidget(this)),
+      withSubSteps_(new QCheckBox(FromUtf8(kWords.logWithSubSteps), this))
 {
     setWindowTitle(FromUtf8(ui::kHistoryTitle));
     addActions(keys);
@@ -190,9 +175,11 @@ HistoryWindow::HistoryWindow(QWidget* owner, std::function<void(ui::Input)> deli
     layout->setSpacing(kSpacing);
     layout->addWidget(state_);
     layout->addLayout(StepRow());
+    layout->addLayout(FieldRow());
     layout->addWidget(notice_);
     layout->addLayout(CountersAndWhy());
     layout->addLayout(StackAndBoard());
+    layout->addWidget(recent_);
     layout->addLayout(Headed(this, kWords.code, u'c', code_));
     layout->addLayout(ExportRow());
     ChainTabOrder();
@@ -236,6 +223,14 @@ void HistoryWindow::BuildCounters()
 
 void HistoryWindow::BuildLists()
 {
+    recent_->setAccessibleName(FromUtf8(kWords.recent));
+    recent_->setWordWrap(false);
+    recent_->setTextElideMode(Qt::ElideRight);
+    recent_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    recent_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    recent_->addItem(QString());
+    recent_->setFixedHeight(recent_->sizeHintForRow(0) * kRecentLines + 2 * recent_->frameWidth());
+    recent_->clear();
     stack_->setWordWrap(true);
     stack_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     stack_->setAccessibleName(FromUtf8(kWords.stack));
@@ -259,29 +254,63 @@ void HistoryWindow::BuildLists()
     code_->setMinimumWidth(code_->sizeHintForColumn(0) + frame);
 }
 
-// Step controls go into this row.
+// The steps of the run, and within a step its Teilschritte, forward and back.
 QLayout* HistoryWindow::StepRow()
 {
-    step_->setRange(1, kLargestStep);
+    connect(stepBack_, &QPushButton::clicked, this, [this] { DeliverCommand(ui::CommandId::StepBack); });
+    connect(subStepBack_, &QPushButton::clicked, this, [this] { DeliverCommand(ui::CommandId::SubStepBack); });
+    connect(subStepForward_, &QPushButton::clicked, this, [this] { DeliverCommand(ui::CommandId::SubStepForward); });
+    connect(stepForward_, &QPushButton::clicked, this, [this] { deliver_({ui::InputKind::StepForward}); });
+    connect(runEnd_, &QPushButton::clicked, this, [this] { deliver_({ui::InputKind::GoToRunEnd}); });
+    auto* row = new QHBoxLayout;
+    for (QPushButton* button : {stepBack_, subStepBack_, subStepForward_, stepForward_, runEnd_}) {
+        row->addWidget(button);
+    }
+    row->addStretch();
+    return row;
+}
+
+// Any step by its number, or by the slider over the whole run, and where the Suchverlauf stands.
+QLayout* HistoryWindow::FieldRow()
+{
     step_->setAccessibleName(FromUtf8(kWords.stepField));
     auto* stepLabel = new QLabel(WithMnemonic(kWords.stepField, u'S') + QLatin1Char(':'), this);
     stepLabel->setBuddy(step_);
-    connect(stepBack_, &QPushButton::clicked, this, [this] {
-        deliver_({ui::InputKind::Command, ui::CommandIndex(ui::CommandId::StepBack)});
-    });
-    connect(goToStep_, &QPushButton::clicked, this, [this] { deliver_({ui::InputKind::GoToStep, step_->value()}); });
+    connect(goToStep_, &QPushButton::clicked, this, [this] { GoTo(step_->value()); });
     connect(step_, &QSpinBox::editingFinished, this, [this] {
         if (step_->hasFocus()) {
             goToStep_->click();
         }
     });
+    slider_->setAccessibleName(FromUtf8(kWords.slider));
+    slider_->setRange(0, 0);
+    // Dragged, it goes where it is let go; by keys, at once.
+    slider_->setTracking(false);
+    connect(slider_, &QSlider::valueChanged, this,
+            [this](int value) { GoTo(value > slider_->maximum() - 1 ? StepField::kEnd : value); });
+    position_->setAccessibleName(FromUtf8(kWords.position));
+    position_->setTextFormat(Qt::PlainText);
+    // Room for the longest, so that the slider beside it keeps its length.
+    position_->setFixedWidth(
+        position_->fontMetrics().horizontalAdvance(QStringLiteral("Schritt 99999, Teilschritt 9999 von 9999")));
     auto* row = new QHBoxLayout;
-    row->addWidget(stepBack_);
     row->addWidget(stepLabel);
     row->addWidget(step_);
     row->addWidget(goToStep_);
-    row->addStretch();
+    row->addWidget(slider_, 1);
+    row->addWidget(position_);
     return row;
+}
+
+void HistoryWindow::DeliverCommand(ui::CommandId id)
+{
+    deliver_({ui::InputKind::Command, ui::CommandIndex(id)});
+}
+
+void HistoryWindow::GoTo(int value)
+{
+    deliver_(value == StepField::kEnd ? ui::Input{ui::InputKind::GoToRunEnd}
+                                      : ui::Input{ui::InputKind::GoToStep, value});
 }
 
 // The counters, and beside them why the search did what it did.
@@ -310,7 +339,7 @@ QLayout* HistoryWindow::ExportRow()
 {
     auto* copy = new QPushButton(WithMnemonic(kWords.copyLog, u'k'), this);
     auto* save = new QPushButton(WithMnemonic(kWords.saveLog, u'p') + kAsksMore, this);
-    auto* picture = new QPushButton(WithMnemonic(kWords.savePicture, u'B') + kAsksMore, this);
+    auto* picture = new QPushButton(FromUtf8(kWords.savePictureOfBoth) + kAsksMore, this);
     connect(copy, &QPushButton::clicked, this, [this] { CopyLog(); });
     connect(save, &QPushButton::clicked, this, [this] {
         const QString path = QFileDialog::getSaveFileName(this, FromUtf8(kWords.saveLog), FromUtf8(kWords.logFile),
@@ -320,8 +349,8 @@ QLayout* HistoryWindow::ExportRow()
         }
     });
     connect(picture, &QPushButton::clicked, this, [this] {
-        const QString path = QFileDialog::getSaveFileName(this, FromUtf8(kWords.savePicture),
-                                                          FromUtf8(kWords.pictureFile), QStringLiteral("PNG (*.png)"));
+        const QString path = QFileDialog::getSaveFileName(this, FromUtf8(kWords.savePicture), FromUtf8(pictureName_),
+                                                          QStringLiteral("PNG (*.png)"));
         if (!path.isEmpty()) {
             SavePicture(path);
         }
@@ -329,6 +358,7 @@ QLayout* HistoryWindow::ExportRow()
     auto* row = new QHBoxLayout;
     row->addWidget(copy);
     row->addWidget(save);
+    row->addWidget(withSubSteps_);
     row->addWidget(picture);
     row->addStretch();
     return row;
@@ -384,21 +414,10 @@ void HistoryWindow::Show(const ui::HistoryPage& page, bool announce)
     SetText(state_, Text(page.state));
     SetText(notice_, Text(page.notice));
     notice_->setVisible(!page.notice.empty());
-    if (!step_->hasFocus()) {
-        step_->setValue(static_cast<int>(std::clamp<std::int64_t>(page.step, 1, kLargestStep)));
-    }
+    ShowSteps(page);
     ShowCounters(page.counters);
-    while (stack_->count() > static_cast<int>(page.stack.size())) {
-        delete stack_->takeItem(stack_->count() - 1);
-    }
-    for (std::size_t row = 0; row < page.stack.size(); ++row) {
-        const QString line = Text(page.stack[row]);
-        if (static_cast<int>(row) == stack_->count()) {
-            stack_->addItem(line);
-        } else if (stack_->item(static_cast<int>(row))->text() != line) {
-            stack_->item(static_cast<int>(row))->setText(line);
-        }
-    }
+    ShowLines(stack_, page.stack);
+    ShowLines(recent_, page.recent);
     if (code_->currentRow() != static_cast<int>(page.codeLine)) {
         code_->setCurrentRow(static_cast<int>(page.codeLine));
     }
@@ -407,7 +426,40 @@ void HistoryWindow::Show(const ui::HistoryPage& page, bool announce)
     board_->Show(page.board);
     if (announce) {
         // Only now does the screen reader hear it: at a fast tempo a new reason would drown everything.
-        why_->setAccessibleName(Text(page.why + (page.notice.empty() ? "" : " " + page.notice)));
+        why_->setAccessibleName(Text(page.heard));
+    }
+}
+
+void HistoryWindow::ShowSteps(const ui::HistoryPage& page)
+{
+    if (!step_->hasFocus()) {
+        step_->setValue(page.atEnd ? StepField::kEnd : static_cast<int>(std::min(page.step, ui::kHighestStep)));
+    }
+    SetText(position_, Text(page.position));
+    slider_->setVisible(page.lastStep.has_value());
+    if (page.lastStep) {
+        const QSignalBlocker quiet(slider_);
+        slider_->setRange(0, static_cast<int>(*page.lastStep) + 1);
+        slider_->setValue(page.atEnd ? slider_->maximum() : static_cast<int>(page.step));
+    }
+    pictureName_ = ui::PictureFileName(page);
+}
+
+// Only the lines that changed reach the list.
+void HistoryWindow::ShowLines(QListWidget* list, const std::vector<std::string>& lines)
+{
+    while (list->count() > static_cast<int>(lines.size())) {
+        delete list->takeItem(list->count() - 1);
+    }
+    for (std::size_t row = 0; row < lines.size(); ++row) {
+        const QString line = Text(lines[row]);
+        if (static_cast<int>(row) == list->count()) {
+            list->addItem(line);
+            list->item(static_cast<int>(row))->setToolTip(line);
+        } else if (list->item(static_cast<int>(row))->text() != line) {
+            list->item(static_cast<int>(row))->setText(line);
+            list->item(static_cast<int>(row))->setToolTip(line);
+        }
     }
 }
 
@@ -437,7 +489,10 @@ void HistoryWindow::ShowCounters(const std::array<ui::CounterRow, kCounterRows>&
 
 void HistoryWindow::CopyLog() const
 {
-    QGuiApplication::clipboard()->setText(Text(exports_.log()));
+    QGuiApplication::clipboard()->setText(Text(exports_.log(withSubSteps_->isChecked())));
+    // Until the next input shows the Suchverlauf anew.
+    notice_->setText(FromUtf8(kWords.logCopied));
+    notice_->show();
 }
 
 bool HistoryWindow::SaveLog(const QString& path) const
@@ -446,13 +501,47 @@ bool HistoryWindow::SaveLog(const QString& path) const
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         return false;
     }
-    const std::string log = exports_.log();
+    const std::string log = exports_.log(withSubSteps_->isChecked());
     return file.write(log.data(), static_cast<qint64>(log.size())) == static_cast<qint64>(log.size());
 }
 
-bool HistoryWindow::SavePicture(const QString& path) const
+// The main window and the Suchverlauf side by side, their tops in line.
+bool HistoryWindow::SavePicture(const QString& path)
 {
-    return exports_.picture().save(path, "PNG");
+    const QPixmap game = exports_.picture();
+    const QPixmap history = grab();
+    QPixmap both(QSize(game.width() + history.width(), std::max(game.height(), history.height())));
+    both.fill(palette().color(QPalette::Window));
+    QPainter painter(&both);
+    painter.drawPixmap(0, 0, game);
+    painter.drawPixmap(game.width(), 0, history);
+    painter.end();
+    return both.save(path, "PNG");
+}
+
+StepField::StepField(QWidget* parent) : QSpinBox(parent)
+{
+    setRange(0, kEnd);
+}
+
+QString StepField::textFromValue(int value) const
+{
+    return value == kEnd ? FromUtf8(ui::kHistoryWords.endValue) : QSpinBox::textFromValue(value);
+}
+
+int StepField::valueFromText(const QString& text) const
+{
+    return text.compare(FromUtf8(ui::kHistoryWords.endValue), Qt::CaseInsensitive) == 0 ? kEnd
+                                                                                        : QSpinBox::valueFromText(text);
+}
+
+QValidator::State StepField::validate(QString& text, int& pos) const
+{
+    const QString end = FromUtf8(ui::kHistoryWords.endValue);
+    if (end.startsWith(text, Qt::CaseInsensitive) && !text.isEmpty() && !text.front().isDigit()) {
+        return text.size() == end.size() ? QValidator::Acceptable : QValidator::Intermediate;
+    }
+    return QSpinBox::validate(text, pos);
 }
 
 // Its close box closes it as its key does, so that it is remembered closed. Escape is Stop here too.

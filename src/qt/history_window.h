@@ -3,12 +3,15 @@
 #include <functional>
 #include <string>
 
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSlider>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QValidator>
 #include <QWidget>
 
 #include "input_path.h"
@@ -32,10 +35,23 @@ private:
     std::array<ui::Cell, kSquares> cells_{};
 };
 
-// What the Suchverlauf does outside the game: the log and the window's picture.
+// What the Suchverlauf does outside the game: the log, with every
+// Teilschritt or without, and the main window's picture.
 struct HistoryExports {
-    std::function<std::string()> log;
+    std::function<std::string(bool subSteps)> log;
     std::function<QPixmap()> picture;
+};
+
+// The step field: a step of the run, or its end, named so.
+class StepField final : public QSpinBox {
+public:
+    explicit StepField(QWidget* parent);
+    static constexpr int kEnd = static_cast<int>(ui::kHighestStep) + 1;
+
+protected:
+    QString textFromValue(int value) const override;
+    int valueFromText(const QString& text) const override;
+    QValidator::State validate(QString& text, int& pos) const override;
 };
 
 // The Suchverlauf: a window of its own beside the main window, not modal. It
@@ -50,12 +66,20 @@ public:
     void Show(const ui::HistoryPage& page, bool announce);
 
     bool SaveLog(const QString& path) const;
-    bool SavePicture(const QString& path) const;
+    bool SavePicture(const QString& path);
     void CopyLog() const;
 
     QLabel* state() const { return state_; }
     QLabel* notice() const { return notice_; }
     QPushButton* stepBack() const { return stepBack_; }
+    QPushButton* stepForward() const { return stepForward_; }
+    QPushButton* subStepBack() const { return subStepBack_; }
+    QPushButton* subStepForward() const { return subStepForward_; }
+    QPushButton* runEnd() const { return runEnd_; }
+    QSlider* slider() const { return slider_; }
+    QLabel* position() const { return position_; }
+    QListWidget* recent() const { return recent_; }
+    QCheckBox* withSubSteps() const { return withSubSteps_; }
     QSpinBox* step() const { return step_; }
     QPushButton* goToStep() const { return goToStep_; }
     QTableWidget* counters() const { return counters_; }
@@ -76,6 +100,7 @@ private:
     void BuildLists();
     // The rows top down; Tab follows them, so a control added to a row joins it.
     QLayout* StepRow();
+    QLayout* FieldRow();
     QLayout* CountersAndWhy();
     QLayout* StackAndBoard();
     QLayout* ExportRow();
@@ -84,6 +109,10 @@ private:
     int CornerWidth() const;
     void PaintCorner();
     void ShowCounters(const std::array<ui::CounterRow, kCounterRows>& counters);
+    void ShowSteps(const ui::HistoryPage& page);
+    static void ShowLines(QListWidget* list, const std::vector<std::string>& lines);
+    void DeliverCommand(ui::CommandId id);
+    void GoTo(int value);
     bool IsGameKey(const QKeyEvent& key) const;
     void Toggle();
 
@@ -92,7 +121,13 @@ private:
     QLabel* state_;
     QLabel* notice_;
     QPushButton* stepBack_;
-    QSpinBox* step_;
+    QPushButton* subStepBack_;
+    QPushButton* subStepForward_;
+    QPushButton* stepForward_;
+    QPushButton* runEnd_;
+    QSlider* slider_;
+    QLabel* position_;
+    StepField* step_;
     QPushButton* goToStep_;
     QTableWidget* counters_;
     QListWidget* stack_;
@@ -100,6 +135,9 @@ private:
     QLabel* why_;
     QLabel* tried_;
     SmallBoard* board_;
+    QListWidget* recent_;
+    QCheckBox* withSubSteps_;
+    std::string pictureName_;    // for the moment shown
     QWidget* corner_ = nullptr;  // the table's, above the counters' names
     int numberDigits_ = 0;       // the counters' columns have room for numbers of this many digits
 };

@@ -127,7 +127,10 @@ void QtBoardView::ShowHistoryWindow(bool open)
         }
         // The main window's keys work in it as well: its actions are made by now, with the main window.
         history_.emplace(&window_, deliver_,
-                         HistoryExports{[this] { return ui::StepLog(game()); }, [this] { return window_.grab(); }},
+                         HistoryExports{[this](bool subSteps) {
+                                            return ui::StepLog(game(), {pacer().tempo(), subSteps});
+                                        },
+                                        [this] { return window_.grab(); }},
                          window_.actions());
         // The keys stay with the game; the window manager's switch takes them over.
         history_->setAttribute(Qt::WA_ShowWithoutActivating);

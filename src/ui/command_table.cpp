@@ -1,5 +1,8 @@
 #include "command_table.h"
 
+#include <array>
+#include <cassert>
+
 #include "commands.h"
 #include "extras.h"
 #include "hint.h"
@@ -8,39 +11,38 @@
 namespace velmar::ui {
 namespace {
 
-std::string_view KeyName(Key key)
+struct KeyNames {
+    Key key;
+    std::string_view label;    // in German, for the menu and the help
+    std::string_view browser;  // KeyboardEvent.key
+};
+
+constexpr std::array kKeyNames = {
+    KeyNames{Key::E, "E", "E"},
+    KeyNames{Key::N, "N", "N"},
+    KeyNames{Key::Q, "Q", "Q"},
+    KeyNames{Key::T, "T", "T"},
+    KeyNames{Key::V, "V", "V"},
+    KeyNames{Key::Z, "Z", "Z"},
+    KeyNames{Key::Plus, "+", "+"},
+    KeyNames{Key::Minus, "-", "-"},
+    KeyNames{Key::Period, "Punkt", "."},
+    KeyNames{Key::Comma, "Komma", ","},
+    KeyNames{Key::PageDown, "Bild ab", "PageDown"},
+    KeyNames{Key::PageUp, "Bild auf", "PageUp"},
+    KeyNames{Key::Escape, "Esc", "Escape"},
+    KeyNames{Key::F1, "F1", "F1"},
+};
+
+const KeyNames& NamesOf(Key key)
 {
-    switch (key) {
-    case Key::E:
-        return "E";
-    case Key::N:
-        return "N";
-    case Key::Q:
-        return "Q";
-    case Key::T:
-        return "T";
-    case Key::V:
-        return "V";
-    case Key::Z:
-        return "Z";
-    case Key::Plus:
-        return "+";
-    case Key::Minus:
-        return "-";
-    case Key::Period:
-        return "Punkt";
-    case Key::Comma:
-        return "Komma";
-    case Key::PageDown:
-        return "Bild ab";
-    case Key::PageUp:
-        return "Bild auf";
-    case Key::Escape:
-        return "Esc";
-    case Key::F1:
-        break;
+    for (const KeyNames& names : kKeyNames) {
+        if (names.key == key) {
+            return names;
+        }
     }
-    return "F1";
+    assert(false && "every key has its names");
+    return kKeyNames.back();
 }
 
 }  // namespace
@@ -48,7 +50,12 @@ std::string_view KeyName(Key key)
 std::string KeyLabel(Shortcut shortcut)
 {
     std::string label = shortcut.ctrl ? "Strg+" : "";
-    return label.append(shortcut.shift ? "Umschalt+" : "").append(KeyName(shortcut.key));
+    return label.append(shortcut.shift ? "Umschalt+" : "").append(NamesOf(shortcut.key).label);
+}
+
+std::string_view BrowserKeyName(Key key)
+{
+    return NamesOf(key).browser;
 }
 
 bool IsEnabled(const Command& command, const CommandHost& host)

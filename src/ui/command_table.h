@@ -33,6 +33,8 @@ enum class KeySet { Desktop, Browser };
 
 // The key as the menu and the help name it: "Strg+Z", "Umschalt+E", "Bild ab".
 std::string KeyLabel(Shortcut shortcut);
+// The key as a browser's KeyboardEvent.key names it: "E", "PageDown", ".".
+std::string_view BrowserKeyName(Key key);
 
 enum class CommandId {
     SetTempo,

@@ -56,10 +56,9 @@ void ScreenBoardView::RefreshHistory()
         LearnExtent(game_);  // for the slider over the whole run
     }
     HistoryPage page = DescribeHistory(game_, historyNotice_, historySubStep_);
-    const std::string heard = page.why + page.notice;
-    const bool announce = AnnouncesTheReason(pacer_.tempo(), game_.bBusy) && heard != reasonHeard_;
+    const bool announce = AnnouncesTheReason(pacer_.tempo(), game_.bBusy) && page.heard != reasonHeard_;
     if (announce) {
-        reasonHeard_ = heard;
+        reasonHeard_ = page.heard;
     }
     ShowHistoryPage(page, announce);
 }

@@ -451,6 +451,11 @@ std::array<Cell, kSquares> SubStepBoard(const SubStep& at, const Lineup& queens)
     return board;
 }
 
+std::string Heard(const HistoryPage& page)
+{
+    return page.notice.empty() ? page.why : page.why + " " + page.notice;
+}
+
 void DescribeSubStep(const Game& game, const std::vector<SubStep>& subSteps, HistoryPage& page)
 {
     const SubStep& at = subSteps[page.subStep - 1];
@@ -487,6 +492,7 @@ HistoryPage DescribeHistory(const Game& game, std::string_view notice, std::size
     page.subStep = std::min(subStep, page.subSteps - 1);
     if (page.subStep > 0) {
         DescribeSubStep(game, subSteps, page);
+        page.heard = Heard(page);
         return page;
     }
     const Standing standing = StandingQueens(game);
@@ -497,6 +503,7 @@ HistoryPage DescribeHistory(const Game& game, std::string_view notice, std::size
     page.tried = TriedWhy(record);
     page.board = SmallBoard(game, standing);
     page.position = page.atEnd ? "Ende des Laufs" : "Schritt " + Number(step);
+    page.heard = Heard(page);
     return page;
 }
 

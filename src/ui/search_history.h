@@ -97,7 +97,7 @@ struct HistoryWords {
     std::string_view slider = "Der Lauf, von Schritt 0 bis zum Ende";
     std::string_view position = "Stand";
     std::string_view recent = "Die letzten Schritte";
-    std::string_view logWithSubSteps = "Protokoll mit &Teilschritten";  // a check box beside the log's buttons
+    std::string_view logWithSubSteps = "Protokoll &mit Teilschritten";  // a check box beside the log's buttons
     std::string_view logCopied = "Das Protokoll ist in der Zwischenablage.";
     std::string_view savePictureOfBoth = "&Bild beider Fenster speichern";
     std::string_view copyLink = "&Link kopieren";
@@ -147,6 +147,7 @@ struct HistoryPage {
     std::optional<std::int64_t> lastStep;  // while known, for a slider over the run
     bool atEnd = false;
     std::vector<std::string> recent;  // the last few backtracking steps, with their reasons, the newest first
+    std::string heard;  // what a screen reader hears when the page is announced: the reason and the notice
 };
 
 // The Suchverlauf at the game's step, `subStep` Teilschritte into it.

@@ -325,8 +325,8 @@ void HistoryWindow::LayOut()
 
     HWND code = Item(kHistoryCodeId);
     int codeWidth = 0;
-    for (const std::string_view text : ui::kPseudocode) {
-        codeWidth = std::max(codeWidth, TextWidth(code, Widen(text)));
+    for (const ui::PseudocodeLine& codeLine : ui::kPseudocode) {
+        codeWidth = std::max(codeWidth, TextWidth(code, Widen(codeLine.text)));
     }
     const int board = px(kCell) * kBoardSize + 1;
     const int exportsWidth =

@@ -141,7 +141,9 @@ TEST_F(HistoryWindowTest, TheLogAndThePictureOfTheGameGoIntoFilesForALesson)
     const QString picture = folder.filePath(QStringLiteral("velmar.png"));
     ASSERT_TRUE(history.SavePicture(picture));
     const QImage image(picture);
-    EXPECT_EQ(image.size(), window->size() * window->devicePixelRatio()) << "the described window alone";
+    const qreal ratio = window->devicePixelRatio();
+    EXPECT_EQ(image.width(), qRound((window->width() + history.width()) * ratio)) << "both windows side by side";
+    EXPECT_EQ(image.height(), qRound(std::max(window->height(), history.height()) * ratio));
 }
 
 TEST_F(HistoryWindowTest, VAndTheCloseBoxCloseItAndThePlayersChoicesAreKeptButEscapeIsStop)
@@ -234,7 +236,7 @@ TEST_F(HistoryWindowTest, NoControlThereKeepsAKeyOfTheGameForItself)
     const ui::Tempo before = window->input().tempo();
     KeyIn(history, Qt::Key_Plus);
     EXPECT_NE(window->input().tempo(), before) << "+ in the step field is faster";
-    EXPECT_EQ(history.step()->text(), QStringLiteral("1"));
+    EXPECT_EQ(history.step()->text(), QStringLiteral("0"));
 }
 
 TEST_F(HistoryWindowTest, TabGoesThroughEachControlOnceInTheOrderTheyStand)
@@ -279,6 +281,15 @@ TEST_F(HistoryWindowTest, EveryUnderlinedLetterDoesWhatItsControlDoes)
     const auto focusGoesTo = [&](QWidget* control) {
         return [&history, control] { return history.focusWidget() == control; };
     };
+    // A button clicks a moment after its letter.
+    const auto positionBecomes = [&](const QString& start) {
+        return [&history, start] {
+            return QTest::qWaitFor([&] {
+                const QString now = history.position()->text();
+                return start.endsWith(QLatin1Char(' ')) ? now.startsWith(start) : now == start;
+            });
+        };
+    };
     const auto aDialogNamed = [&](std::string_view title) {
         return [title] {
             bool seen = false;
@@ -298,10 +309,15 @@ TEST_F(HistoryWindowTest, EveryUnderlinedLetterDoesWhatItsControlDoes)
         {Qt::Key_C, focusGoesTo(history.code())},
         {Qt::Key_G, [&] { return QTest::qWaitFor([&] { return history.notice()->isVisible(); }); }},
         {Qt::Key_Z, [&] { return QTest::qWaitFor([&] { return window->game().record.run.backtrackingSteps == 1; }); }},
+        {Qt::Key_T, positionBecomes(QStringLiteral("Schritt 1, Teilschritt 1 von "))},
+        {Qt::Key_I, positionBecomes(QStringLiteral("Schritt 1"))},
+        {Qt::Key_V, positionBecomes(QStringLiteral("Schritt 2"))},
+        {Qt::Key_E, positionBecomes(QStringLiteral("Ende des Laufs"))},
+        {Qt::Key_M, [&] { return QTest::qWaitFor([&] { return history.withSubSteps()->isChecked(); }); }},
         {Qt::Key_K,
          [] {
              return QTest::qWaitFor(
-                 [] { return QGuiApplication::clipboard()->text().contains(QStringLiteral("\nSchritt\tAktion")); });
+                 [] { return QGuiApplication::clipboard()->text().startsWith(QStringLiteral("Velmar ")); });
          }},
         {Qt::Key_P, aDialogNamed(ui::kHistoryWords.saveLog)},
         {Qt::Key_B, aDialogNamed(ui::kHistoryWords.savePicture)},
@@ -311,7 +327,7 @@ TEST_F(HistoryWindowTest, EveryUnderlinedLetterDoesWhatItsControlDoes)
         EXPECT_EQ(controlOf.erase(QKeySequence(letter).toString().at(0)), 1U);
         TakeTheKeys(history, history.stepBack());  // again, after a dialog
         KeyIn(history, letter, Qt::AltModifier);
-        EXPECT_TRUE(done());
+        EXPECT_TRUE(done()) << history.position()->text().toStdString();
     }
     for (const auto& [letter, control] : controlOf) {
         ADD_FAILURE() << "Alt+" << QString(letter).toStdString() << " of " << control << " untried";

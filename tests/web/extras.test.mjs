@@ -29,6 +29,8 @@ describe('the context menu', () => {
       ['Tempo', '▸', false, false],
       ['Einzelschritt', 'E', false, false],
       ['Schritt zurück', 'Umschalt+E', false, false],
+      ['Teilschritt vor', 'Punkt', false, false],
+      ['Teilschritt zurück', 'Komma', false, false],
       ['Zurück', 'Strg+Z', false, false],
       ['Tipp', 'T', false, false],
       ['Nächste Lösung', 'Bild ab', false, false],

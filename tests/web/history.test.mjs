@@ -65,8 +65,10 @@ describe('opening and closing', () => {
       await page.keyboard.press('Tab');
       order.push(await focusedName());
     } while (await page.evaluate(() => document.getElementById('history').contains(document.activeElement)) && order.length < 20);
-    assert.deepEqual(order.slice(0, -1), ['Suchverlauf schließen', 'Schritt zurück', 'Schritt', 'Gehe zu',
-      'Zähler Damen der Suche', 'Die Suche in Pseudocode', 'Protokoll kopieren', 'Protokoll speichern', 'Bild des Spiels speichern']);
+    // The slider waits for a run's last step, "Link kopieren" for a run.
+    assert.deepEqual(order.slice(0, -1), ['Suchverlauf schließen', 'Schritt zurück', 'Schritt vor', 'Schritt', 'Gehe zu',
+      'Teilschritt zurück', 'Teilschritt vor', 'Ende des Laufs', 'Zähler Damen der Suche', 'Die Suche in Pseudocode',
+      'Die letzten Schritte', 'Protokoll kopieren', 'Protokoll speichern', 'Protokoll mit Teilschritten', 'Bild beider Fenster speichern']);
 
     // Digits and editing keys belong to the step field; Escape is Stop, with no search to stop.
     const field = await page.$('.history-step');
@@ -251,7 +253,7 @@ describe('the window\'s keys in the panel', () => {
 describe('in view while stepping', () => {
   const sizes = [[1366, 768], [1920, 1080], [600, 800]];
   for (const [width, height] of sizes) {
-    test(`at ${width}x${height}, after every step by E, Umschalt+E and the step field the line the search is on and the reason lie in view; the window and the page stay put`, async () => {
+    test(`at ${width}x${height}, after every step by E, Umschalt+E and the step field the line the search is on, the reason and the step controls lie in view; the window and the page stay put`, async () => {
       page = await session.open('?tempo=langsam&verlauf', { viewport: { width, height } });
       await placeByHand([0, 0]);
       const window = await rectOf(page, '#desktop');
@@ -269,7 +271,10 @@ describe('in view while stepping', () => {
         const where = `${width}x${height}, step ${step} by ${how}`;
         assert.equal(await stepShown(), step);
         assert.ok(await inView('.history-code [aria-current]'), `${where}: the line`);
-        for (const part of ['#history-why-title', '.history-why', '.history-step', '.history-stepBack', '.history-go']) {
+        // The step controls, where the game stands and the reason; beside the window the newest of the last steps too.
+        const parts = ['#history-why-title', '.history-why', '.history-step', '.history-stepBack', '.history-go', '.history-stepForward',
+          '.history-subStepBack', '.history-subStepForward', '.history-runEnd', '.history-slider', '.history-position'];
+        for (const part of width > 600 ? [...parts, '.history-recent li'] : parts) {
           assert.ok(await inView(part), `${where}: ${part}`);
         }
         assert.deepEqual(await rectOf(page, '#desktop'), window, `${where}: the window`);
@@ -391,7 +396,7 @@ describe('following the search', () => {
     await field.type('999999');
     await page.keyboard.press('Enter');
     await page.waitForSelector('.history-notice:not([hidden])', { timeout: kWaitMs });
-    assert.equal(await text('.history-notice'), 'Diesen Schritt hat der Lauf nicht: er beginnt mit Schritt 1 und endet vorher.');
+    assert.equal(await text('.history-notice'), 'Diesen Schritt hat der Lauf nicht: er beginnt mit Schritt 0 und endet vorher.');
     assert.equal(await state(), 'Angehalten nach Schritt 1.', 'a step the run lacks changes nothing');
   });
 
@@ -420,9 +425,9 @@ describe('following the search', () => {
         assert.equal(await text('.history-heard'), await text('.history-why'), 'between searches it is heard');
       } else {
         await waitForStatus(page, '... Velmar !! ...');
-        await waitForState(/^Gelöst/);
-        assert.deepEqual(await page.evaluate(() => [...window.statesSeen]), ['Gelöst nach n Rückschritten.']);
-        assert.equal(await state(), 'Gelöst nach 67356 Rückschritten.');
+        await waitForState(/gelöst/);
+        assert.deepEqual(await page.evaluate(() => [...window.statesSeen]), ['Ende des Laufs: gelöst nach n Rückschritten.']);
+        assert.equal(await state(), 'Ende des Laufs: gelöst nach 67356 Rückschritten.');
         assert.deepEqual(await codeLine(), [11]);
       }
     });
@@ -441,60 +446,296 @@ async function downloads(folder, names) {
   return names.map((name) => readFileSync(join(folder, name)));
 }
 
+// What the window shows, square by square and queen by queen, and the same points in the picture's top left corner.
+async function windowColours(picture) {
+  const shot = await page.screenshot({ encoding: 'base64' });
+  return page.evaluate(async (screenPng, picturePng) => {
+    const origin = document.getElementById('window').getBoundingClientRect();
+    const points = [...document.querySelectorAll('.feld, .dame')].map((e) => {
+      const r = e.getBoundingClientRect();
+      return [Math.round((r.left + r.right) / 2 - origin.left), Math.round((r.top + r.bottom) / 2 - origin.top)];
+    });
+    const colours = async (png, dx, dy) => {
+      const image = new Image();
+      image.src = 'data:image/png;base64,' + png;
+      await image.decode();
+      const canvas = document.createElement('canvas');
+      [canvas.width, canvas.height] = [image.width, image.height];
+      const context = canvas.getContext('2d');
+      context.drawImage(image, 0, 0);
+      return points.map(([x, y]) => [...context.getImageData(x + dx, y + dy, 1, 1).data.slice(0, 3)].join(','));
+    };
+    return [await colours(screenPng, Math.round(origin.left), Math.round(origin.top)), await colours(picturePng, 0, 0)];
+  }, shot, picture.toString('base64'));
+}
+
+const clipboard = () => page.evaluate(() => navigator.clipboard.readText());
+
+async function clipboardChange(before) {
+  await page.waitForFunction(async (old) => (await navigator.clipboard.readText()) !== old, { timeout: kWaitMs, polling: 50 }, before);
+  return clipboard();
+}
+
+async function allowDownloadsAndClipboard(folder) {
+  const cdp = await page.createCDPSession();
+  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder, browserContextId: page.browserContext().id });
+  await page.browserContext().overridePermissions(session.server.url, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+}
+
+const logLines = (log) => log.split('\n');
+const stepLines = (lines, action) => lines.filter((line) => line.split('\t')[1] === action).length;
+
 describe('for a lesson', () => {
-  test('the log goes to the clipboard and into suchverlauf.txt, the window alone into velmar.png', async () => {
-    page = await session.open('?tempo=sofort&verlauf', { viewport: { width: 1024, height: 681 } });
+  test('the log, with or without its Teilschritte, goes to the clipboard, saying so until the next input, and into suchverlauf.txt', async () => {
+    page = await session.open('?tempo=sofort&verlauf', { viewport: { width: 1366, height: 768 } });
     const folder = mkdtempSync(join(tmpdir(), 'velmar-downloads-'));
     try {
-      const cdp = await page.createCDPSession();
-      await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder, browserContextId: page.browserContext().id });
-      await page.browserContext().overridePermissions(session.server.url, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
-      await placeByHand([5, 2], [1, 3]);
+      await allowDownloadsAndClipboard(folder);
+      await placeByHand([0, 0], [1, 4]);
       await click(page, 'Lösung');
       await waitForStatus(page, '... Velmar !! ...');
 
-      await press('Protokoll speichern');
-      const [log] = await downloads(folder, ['suchverlauf.txt']);
-      await press('Bild des Spiels speichern');
-      const [picture] = await downloads(folder, ['velmar.png']);
-      const lines = log.toString('utf8').split('\n');
-      assert.equal(lines.length, 1 + 2 + 67356 + 1 + 1, 'a line for each start, step and the end');
-      assert.deepEqual(lines.slice(0, 3), ['Schritt\tAktion\tDame\tFeld\tGrund', '0\tStart\tDame 1\tZeile 6, Spalte 3\tvon Hand gesetzt',
-        '0\tStart\tDame 2\tZeile 2, Spalte 4\tvon Hand gesetzt']);
-      assert.ok(lines.some((line) => line.includes('Rückschritt über zwei Ebenen')), 'UTF-8 kept');
-      assert.match(lines.at(-2), /^67356\tLösung\t/);
-
       await press('Protokoll kopieren');
-      await page.waitForFunction(async () => (await navigator.clipboard.readText()).length > 0, { timeout: kWaitMs, polling: 100 });
-      assert.equal(await page.evaluate(() => navigator.clipboard.readText()), log.toString('utf8'));
+      const log = await clipboardChange('');
+      await page.waitForFunction(() => document.querySelector('.history-done').textContent !== '', { timeout: kWaitMs });
+      assert.equal(await text('.history-done'), 'Das Protokoll ist in der Zwischenablage.');
+      assert.equal(await page.$eval('.history-done', (e) => e.getAttribute('aria-live')), 'polite');
+      const lines = logLines(log);
+      assert.match(lines[0], /^Velmar \S+, Suchverlauf$/);
+      assert.equal(lines[1], 'Tempo: Sofort');
+      assert.equal(stepLines(lines, 'Rückschritt') + stepLines(lines, 'Rückschritt über zwei Ebenen'), 1342);
+      assert.equal(stepLines(lines, 'Teilschritt'), 0);
+      assert.ok(stepLines(lines, 'gesetzt') > 0, 'every placement of the search');
+      assert.match(lines.find((line) => line.includes('\tLösung\t')), /^1342\tLösung\t/);
+      assert.ok(lines.includes('Zähler\tLauf\tseit Neu'), 'the counters at the end, UTF-8 kept');
 
-      // The picture has the window's inner area and shows what the screen shows, square by square and queen by queen.
-      assert.equal(picture.subarray(1, 4).toString(), 'PNG');
-      assert.deepEqual([picture.readUInt32BE(16), picture.readUInt32BE(20)], [458, 314]);
-      const shot = await page.screenshot({ encoding: 'base64' });
-      const [onScreen, inPicture] = await page.evaluate(async (screenPng, picturePng) => {
-        const origin = document.getElementById('window').getBoundingClientRect();
-        const points = [...document.querySelectorAll('.feld, .dame')].map((e) => {
-          const r = e.getBoundingClientRect();
-          return [Math.round((r.left + r.right) / 2 - origin.left), Math.round((r.top + r.bottom) / 2 - origin.top)];
-        });
-        const colours = async (png, dx, dy) => {
-          const image = new Image();
-          image.src = 'data:image/png;base64,' + png;
-          await image.decode();
-          const canvas = document.createElement('canvas');
-          [canvas.width, canvas.height] = [image.width, image.height];
-          const context = canvas.getContext('2d');
-          context.drawImage(image, 0, 0);
-          return points.map(([x, y]) => [...context.getImageData(x + dx, y + dy, 1, 1).data.slice(0, 3)].join(','));
-        };
-        return [await colours(screenPng, Math.round(origin.left), Math.round(origin.top)), await colours(picturePng, 0, 0)];
-      }, shot, picture.toString('base64'));
-      assert.deepEqual(inPicture, onScreen);
+      // The next input takes the notice away; the log says the tempo it then has.
+      await page.keyboard.press('-');
+      await page.waitForFunction(() => document.querySelector('.history-done').textContent === '', { timeout: kWaitMs });
+      await page.click('.history-subSteps');
+      await press('Protokoll speichern');
+      const [saved] = await downloads(folder, ['suchverlauf.txt']);
+      const withSubSteps = logLines(saved.toString('utf8'));
+      assert.equal(withSubSteps[1], 'Tempo: Schnell');
+      assert.ok(stepLines(withSubSteps, 'Teilschritt') > 1342, 'every Teilschritt');
+      assert.deepEqual(withSubSteps.filter((line) => /\tRückschritt/.test(line)), lines.filter((line) => /\tRückschritt/.test(line)));
+      await press('Protokoll kopieren');
+      assert.equal(await clipboardChange(log), saved.toString('utf8'));
     } finally {
       rmSync(folder, { recursive: true, force: true });
     }
   });
+
+  test('"Bild beider Fenster speichern" puts the window as it is and the Suchverlauf beside it into one picture named after the moment', async () => {
+    page = await session.open('?tempo=sofort&verlauf', { viewport: { width: 1024, height: 681 } });
+    const folder = mkdtempSync(join(tmpdir(), 'velmar-downloads-'));
+    try {
+      await allowDownloadsAndClipboard(folder);
+      await placeByHand([0, 0], [1, 4]);
+      await click(page, 'Lösung');
+      await waitForStatus(page, '... Velmar !! ...');
+      await goToStepByField(284);
+      await press('Teilschritt vor');
+      await waitForPosition('Schritt 284, Teilschritt 1 von ');
+      const cases = [
+        [async () => {}, 'velmar-schritt-284-teilschritt-1.png'],
+        [() => press('Teilschritt zurück'), 'velmar-schritt-284.png'],
+        [() => press('Ende des Laufs'), 'velmar-ende.png'],
+      ];
+      for (const [go, name] of cases) {
+        await go();
+        await page.waitForFunction((n) => !/teilschritt/.test(n) || document.querySelector('.history-position').textContent.includes('Teilschritt'), { timeout: kWaitMs }, name);
+        await sleep(100);
+        await press('Bild beider Fenster speichern');
+        const [picture] = await downloads(folder, [name]);
+        assert.equal(picture.subarray(1, 4).toString(), 'PNG');
+        const [width, height] = [picture.readUInt32BE(16), picture.readUInt32BE(20)];
+        assert.ok(width > 458 + 300 && height >= 314, `${name}: ${width}x${height}, the window's 458x314 and the Suchverlauf beside it`);
+        const [onScreen, inPicture] = await windowColours(picture);
+        assert.deepEqual(inPicture, onScreen, name);
+      }
+    } finally {
+      rmSync(folder, { recursive: true, force: true });
+    }
+  });
+});
+
+const position = () => text('.history-position');
+
+async function waitForPosition(start) {
+  await page.waitForFunction((s) => document.querySelector('.history-position').textContent.startsWith(s), { timeout: kWaitMs, polling: 20 }, start);
+  return position();
+}
+
+// A run from (0,0) and (1,4) stopped at step 0, before anything it did: one step with E, then back.
+async function runAtStepZero() {
+  await placeByHand([0, 0], [1, 4]);
+  await page.focus('.history-stepBack');
+  await page.keyboard.press('e');
+  await waitForStep(1);
+  await press('Schritt zurück');
+  await waitForPosition('Schritt 0');
+}
+
+describe('Teilschritte, the slider and the run\'s end', () => {
+  test('"Teilschritt vor" lights line after line of the step while the board\'s markers stay; past the last it reaches Schritt 1; "." and "," work from the panel', async () => {
+    page = await session.open('?tempo=langsam&verlauf', { viewport: { width: 1366, height: 768 } });
+    await runAtStepZero();
+    const markers = await markerSquares(page);
+    const lines = [await codeLine()];
+    await press('Teilschritt vor');
+    const [, count] = (await waitForPosition('Schritt 0, Teilschritt 1 von ')).match(/von (\d+)$/).map(Number);
+    assert.ok(count > 2, String(count));
+    lines.push(await codeLine());
+    await page.focus('.history-code');
+    await page.keyboard.press('.');
+    await waitForPosition('Schritt 0, Teilschritt 2 von ');
+    lines.push(await codeLine());
+    assert.notDeepEqual(lines[1], lines[0], 'the first Teilschritt lights its own line');
+    assert.notDeepEqual(lines[2], lines[1]);
+    assert.deepEqual(await markerSquares(page), markers, 'only the Suchverlauf walks the Teilschritte');
+    assert.equal(await state(), 'Vor dem ersten Schritt: "Lösung" beginnt den Lauf.');
+
+    for (let i = 2; i < count; ++i) {
+      await page.keyboard.press('.');
+    }
+    assert.equal(await waitForPosition(`Schritt 0, Teilschritt ${count} von`), `Schritt 0, Teilschritt ${count} von ${count}`);
+    assert.ok(await inView('.history-code [aria-current]') && await inView('.history-why') && await inView('.history-position'), 'the line, the reason and the position in view');
+    assert.deepEqual(await markerSquares(page), markers);
+    await page.keyboard.press('.');
+    assert.equal(await waitForPosition('Schritt 1'), 'Schritt 1');
+    await waitForStep(1);
+    assert.notDeepEqual(await markerSquares(page), markers, 'the step itself moves the board');
+
+    // From the step field, "," and "." are the commands, the digits its own.
+    await page.focus('.history-step');
+    await page.keyboard.press(',');
+    assert.equal(await waitForPosition(`Schritt 0, Teilschritt ${count}`), `Schritt 0, Teilschritt ${count} von ${count}`);
+    assert.deepEqual(await markerSquares(page), markers);
+    await pressKey('Shift+Tab');
+    assert.equal(await focusedName(), 'Schritt vor');
+    await page.keyboard.press(',');
+    await waitForPosition(`Schritt 0, Teilschritt ${count - 1} von`);
+  });
+
+  test('the slider goes over the whole run: its last place is the run\'s end, its first step 0; the step field takes 0 and shows "Ende"', async () => {
+    page = await session.open('?tempo=langsam&verlauf', { viewport: { width: 1366, height: 768 } });
+    await runAtStepZero();
+    const slider = await page.$('.history-slider');
+    assert.equal(await slider.evaluate((e) => e.hidden), false, 'the run\'s last step is known');
+    const last = Number(await slider.evaluate((e) => e.max)) - 1;
+    assert.ok(last > 284, String(last));
+
+    await slider.focus();
+    await page.keyboard.press('End');
+    assert.equal(await waitForPosition('Ende'), 'Ende des Laufs');
+    await waitForStatus(page, '... Velmar !! ...');
+    assert.match(await state(), /^Ende des Laufs: gelöst nach \d+ Rückschritten\.$/);
+    assert.equal(await page.$eval('.history-step', (e) => e.value), 'Ende');
+    assert.ok(await inView('.history-last'), 'the last steps in view');
+    assert.match(await text('.history-recent li'), new RegExp(`^Schritt ${last}: `), 'the newest first');
+
+    await page.keyboard.press('ArrowLeft');
+    await waitForStep(last);
+    assert.equal(await position(), `Schritt ${last}`);
+    await page.keyboard.press('Home');
+    await waitForPosition('Schritt 0');
+    assert.equal(await slider.evaluate((e) => e.value), '0');
+
+    // Dragged, it goes where it is let go.
+    await slider.evaluate((e) => {
+      for (const value of [10, 100, 284]) {
+        e.value = String(value);
+        e.dispatchEvent(new Event('input', { bubbles: true }));
+      }
+    });
+    await waitForStep(284);
+    assert.equal(await position(), 'Schritt 284');
+
+    await press('Ende des Laufs');
+    await waitForPosition('Ende des Laufs');
+    assert.equal(await slider.evaluate((e) => e.value), String(last + 1));
+    const field = await page.$('.history-step');
+    await field.click({ clickCount: 3 });
+    await field.type('0');
+    await page.keyboard.press('Enter');
+    assert.equal(await waitForPosition('Schritt 0'), 'Schritt 0');
+    await press('Schritt vor');
+    await waitForStep(1);
+  });
+
+  test('?damen=11,25&schritt=284 opens that moment with the Suchverlauf open; "Link kopieren" gives it back, and follows the game', async () => {
+    page = await session.open('?damen=11,25&schritt=284', { viewport: { width: 1366, height: 768 } });
+    assert.equal(await isOpen(), true);
+    await waitForStep(284);
+    assert.equal(await position(), 'Schritt 284');
+    assert.equal(await status(page), '... Unterbrechung ...');
+    const placed = await markerSquares(page);
+    assert.deepEqual(placed.slice(0, 2), ['0,0', '1,4']);
+    assert.ok(placed.filter((place) => place !== '-').length > 2, 'the run\'s queens of step 284 too');
+    await page.browserContext().overridePermissions(session.server.url, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+
+    const address = `${session.server.url}?`;
+    await press('Link kopieren');
+    assert.equal(await clipboardChange(''), `${address}damen=11,25&schritt=284`);
+    assert.equal(await text('.history-done'), 'Der Link zu diesem Stand ist in der Zwischenablage.');
+    await press('Schritt vor');
+    await waitForStep(285);
+    await press('Link kopieren');
+    assert.equal(await clipboardChange(`${address}damen=11,25&schritt=284`), `${address}damen=11,25&schritt=285`);
+    await press('Ende des Laufs');
+    await waitForPosition('Ende des Laufs');
+    await press('Link kopieren');
+    assert.equal(await clipboardChange(`${address}damen=11,25&schritt=285`), `${address}damen=11,25&schritt=ende`);
+
+    // A queen placed by hand into the run leads where no link does.
+    await click(page, 'Neu');
+    await waitForStatus(page, '');
+    assert.equal(await page.$eval('.history-link', (e) => e.disabled), true);
+  });
+
+  const links = [
+    { query: '?damen=11,25&schritt=ende', position: 'Ende des Laufs', status: '... Velmar !! ...' },
+    { query: '?damen=11,25&schritt=0', position: 'Schritt 0', status: ' Damen : 2' },
+    { query: '?damen=11,25', position: 'Schritt 0', status: ' Damen : 2', linked: false },
+  ];
+  for (const { query, position: where, status: statusLine, linked = true } of links) {
+    test(`${query} opens its moment, with the queens placed by hand`, async () => {
+      page = await session.open(query, { viewport: { width: 1366, height: 768 } });
+      assert.equal(await isOpen(), true);
+      assert.equal(await waitForPosition(where), where);
+      await waitForStatus(page, statusLine);
+      assert.deepEqual((await markerSquares(page)).slice(0, 2), ['0,0', '1,4']);
+      assert.equal(await page.$eval('.history-notice', (e) => e.hidden), true);
+      assert.equal(await page.$eval('.history-link', (e) => e.disabled), !linked);
+    });
+  }
+
+  const refusals = [
+    { query: '?damen=11,22', why: 'Dame 2 auf Zeile 2, Spalte 2: das Feld ist besetzt.' },
+    { query: '?damen=19&schritt=3', why: '"19" sind keine Damen: je Dame Zeile und Spalte von 1 bis 8, durch Kommas getrennt, höchstens acht, etwa 11,25.' },
+    { query: '?damen=11&schritt=drei', why: '"drei" ist kein Schritt: eine Zahl von 0 bis 999999 oder "ende".' },
+    { query: '?schritt=284', why: 'Ein Schritt braucht eine bis sieben Damen, von denen der Lauf ausgeht.' },
+    { query: '?damen=11,25&schritt=999999', why: /^Diesen Schritt hat der Lauf nicht/ },
+  ];
+  for (const { query, why } of refusals) {
+    test(`${query} says why it leads nowhere, in view beside the window, and the game starts as usual`, async () => {
+      page = await session.open(query, { viewport: { width: 1366, height: 768 } });
+      assert.equal(await isOpen(), true);
+      await page.waitForSelector('.history-notice:not([hidden])', { timeout: kWaitMs });
+      const notice = await text('.history-notice');
+      assert.ok(why instanceof RegExp ? why.test(notice) : notice === why, notice);
+      assert.ok(await inView('.history-notice'));
+      assert.ok(!overlap(await rectOf(page, '.history-notice'), await rectOf(page, '#desktop')));
+      assert.deepEqual(await markerSquares(page), Array(8).fill('-'), 'an empty board');
+      assert.equal(await status(page), '');
+      assert.equal(await state(), 'Noch kein Suchlauf seit dem Start oder "Neu".');
+      await click(page, 'Setzen');
+      await clickSquare(page, 3, 3);
+      await waitForStatus(page, ' Damen : 1');
+      assert.equal(await page.$eval('.history-notice', (e) => e.hidden), true, 'gone with the next input');
+    });
+  }
 });
 
 describe('settings', () => {

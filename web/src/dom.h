@@ -39,7 +39,7 @@ void KeepSetting(std::string_view key, std::string_view value);
 
 // The player's input, queued by the page in the order it came, each packed
 // into one number: value * kInputKinds + kind.
-inline constexpr int kInputKinds = static_cast<int>(ui::InputKind::GoToStep) + 1;
+inline constexpr int kInputKinds = static_cast<int>(ui::InputKind::StepForward) + 1;
 // The largest value that packs into one number.
 inline constexpr int kLargestInputValue = (std::numeric_limits<int>::max() - kInputKinds) / kInputKinds;
 // The next input; with `dialogOnly`, the next one for the info dialog.

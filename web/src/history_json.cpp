@@ -1,12 +1,15 @@
 #include "history_json.h"
 
 #include <cstddef>
+#include <string_view>
+#include <vector>
 
 #include "command_table.h"
 #include "css_colour.h"
 #include "dom.h"
 #include "json.h"
 #include "layout.h"
+#include "small_board.h"
 
 namespace velmar::web {
 namespace {
@@ -32,6 +35,51 @@ std::string_view MarkName(ui::CellMark mark)
     return "";
 }
 
+std::string_view ShapeName(ui::ShapeKind kind)
+{
+    switch (kind) {
+    case ui::ShapeKind::Box:
+        return "box";
+    case ui::ShapeKind::Frame:
+        return "frame";
+    case ui::ShapeKind::Disc:
+        break;
+    }
+    return "disc";
+}
+
+std::string Shapes(const std::array<ui::Cell, kSquares>& cells)
+{
+    return List(ui::SmallBoardShapes(cells), [](const ui::Shape& shape) {
+        return "[" + Quoted(ShapeName(shape.kind)) + "," + std::to_string(shape.left) + "," +
+               std::to_string(shape.top) + "," + std::to_string(shape.width) + "," + std::to_string(shape.height) +
+               "," + Quoted(CssColour(shape.fill)) + "," + Quoted(CssColour(shape.line)) + "," +
+               std::to_string(shape.lineWidth) + "]";
+    });
+}
+
+// The page has no Alt letters: a caption without its "&".
+std::string Caption(std::string_view words)
+{
+    std::string caption;
+    for (const char c : words) {
+        if (c != '&') {
+            caption += c;
+        }
+    }
+    return Quoted(caption);
+}
+
+std::string CommandNumber(ui::CommandId id)
+{
+    return std::to_string(ui::CommandIndex(id));
+}
+
+std::string Lines(const std::vector<std::string>& lines)
+{
+    return List(lines, [](const std::string& line) { return Quoted(line); });
+}
+
 // Every notice the step field may bring, so that the page keeps room for the longest.
 std::string StepNotices()
 {
@@ -43,26 +91,31 @@ std::string StepNotices()
 std::string HistoryDescription()
 {
     const ui::HistoryWords& words = ui::kHistoryWords;
-    const int stepBack = ui::CommandIndex(ui::CommandId::StepBack);
     return "{" + Field("title", Quoted(ui::kHistoryTitle)) + Field("counters", Quoted(words.counters)) +
            Field("runColumn", Quoted(words.runColumn)) + Field("sinceNeuColumn", Quoted(words.sinceNeuColumn)) +
            Field("stack", Quoted(words.stack)) + Field("code", Quoted(words.code)) + Field("why", Quoted(words.why)) +
            Field("smallBoard", Quoted(words.smallBoard)) + Field("stepField", Quoted(words.stepField)) +
            Field("goToStep", Quoted(words.goToStep)) + Field("copyLog", Quoted(words.copyLog)) +
-           Field("saveLog", Quoted(words.saveLog)) + Field("savePicture", Quoted(words.savePicture)) +
-           Field("logFile", Quoted(words.logFile)) + Field("pictureFile", Quoted(words.pictureFile)) +
+           Field("saveLog", Quoted(words.saveLog)) + Field("logFile", Quoted(words.logFile)) +
+           Field("stepForward", Caption(words.stepForward)) + Field("stepBack", Caption(words.stepBack)) +
+           Field("subStepForward", Caption(words.subStepForward)) + Field("subStepBack", Caption(words.subStepBack)) +
+           Field("runEnd", Caption(words.runEnd)) + Field("endValue", Quoted(words.endValue)) +
+           Field("slider", Quoted(words.slider)) + Field("position", Quoted(words.position)) +
+           Field("recent", Quoted(words.recent)) + Field("logWithSubSteps", Caption(words.logWithSubSteps)) +
+           Field("logCopied", Quoted(words.logCopied)) + Field("savePictureOfBoth", Caption(words.savePictureOfBoth)) +
+           Field("copyLink", Caption(words.copyLink)) + Field("linkCopied", Quoted(words.linkCopied)) +
            Field("pseudocode",
                  List(ui::kPseudocode, [](const ui::PseudocodeLine& line) { return Quoted(line.text); })) +
-           Field("lightSquare", Quoted(CssColour(layout::CheckerboardColour(0)))) +
-           Field("darkSquare", Quoted(CssColour(layout::CheckerboardColour(1)))) +
-           Field("stepBackCommand", std::to_string(stepBack)) +
-           Field("stepBackText", Quoted(ui::kCommands.at(static_cast<std::size_t>(stepBack)).text)) +
-           Field("notices", StepNotices()) +
-           Field("toggleCommand", std::to_string(ui::CommandIndex(ui::CommandId::History))) +
+           Field("smallBoardSize", std::to_string(ui::kSmallBoardSize)) +
+           Field("stepBackCommand", CommandNumber(ui::CommandId::StepBack)) +
+           Field("subStepForwardCommand", CommandNumber(ui::CommandId::SubStepForward)) +
+           Field("subStepBackCommand", CommandNumber(ui::CommandId::SubStepBack)) + Field("notices", StepNotices()) +
+           Field("toggleCommand", CommandNumber(ui::CommandId::History)) +
+           Field("highestStep", std::to_string(ui::kHighestStep)) +
            Field("largestStep", std::to_string(dom::kLargestInputValue), true) + "}";
 }
 
-std::string HistoryPageJson(const ui::HistoryPage& page)
+std::string HistoryPageJson(const ui::HistoryPage& page, std::string_view link)
 {
     return "{" + Field("state", Quoted(page.state)) + Field("notice", Quoted(page.notice)) +
            Field("counters", List(page.counters,
@@ -70,15 +123,18 @@ std::string HistoryPageJson(const ui::HistoryPage& page)
                                       return "[" + Quoted(row.name) + "," + std::to_string(row.run) + "," +
                                              std::to_string(row.sinceNeu) + "]";
                                   })) +
-           Field("stack", List(page.stack, [](const std::string& line) { return Quoted(line); })) +
-           Field("codeLine", std::to_string(page.codeLine)) + Field("why", Quoted(page.why)) +
-           Field("tried", Quoted(page.tried)) +
+           Field("stack", Lines(page.stack)) + Field("codeLine", std::to_string(page.codeLine)) +
+           Field("why", Quoted(page.why)) + Field("heard", Quoted(page.heard)) + Field("tried", Quoted(page.tried)) +
            Field("board", List(page.board,
                                [](const ui::Cell& cell) {
                                    return "[" + std::to_string(cell.dame) + "," + Quoted(MarkName(cell.mark)) + "]";
                                })) +
-           Field("boardWords", Quoted(ui::SmallBoardWords(page.board))) +
-           Field("step", std::to_string(page.step), true) + "}";
+           Field("shapes", Shapes(page.board)) + Field("boardWords", Quoted(ui::SmallBoardWords(page.board))) +
+           Field("step", std::to_string(page.step)) + Field("position", Quoted(page.position)) +
+           Field("subStep", std::to_string(page.subStep)) + Field("subSteps", std::to_string(page.subSteps)) +
+           Field("lastStep", page.lastStep ? std::to_string(*page.lastStep) : std::string("null")) +
+           Field("atEnd", json::Bool(page.atEnd)) + Field("recent", Lines(page.recent)) +
+           Field("pictureFile", Quoted(ui::PictureFileName(page))) + Field("link", Quoted(link), true) + "}";
 }
 
 }  // namespace velmar::web

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "search_history.h"
 
@@ -11,7 +12,7 @@ namespace velmar::web {
 // buttons give and the largest step its field takes.
 std::string HistoryDescription();
 
-// One moment of it.
-std::string HistoryPageJson(const ui::HistoryPage& page);
+// One moment of it, with the link's words that lead there ("" for none).
+std::string HistoryPageJson(const ui::HistoryPage& page, std::string_view link);
 
 }  // namespace velmar::web

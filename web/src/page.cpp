@@ -2,6 +2,7 @@
 
 #include "clock_random.h"
 #include "command_line.h"
+#include "moment_link.h"
 #include "search_history.h"
 
 namespace velmar::web {
@@ -19,12 +20,14 @@ void Page::Load(const AddressOptions& address)
 {
     ui::CommandLine options;
     options.tempo = ui::TempoNamed(address.tempo);
-    options.history = address.history;
+    // A link to a moment opens the Suchverlauf, which explains the moment or why the link leads nowhere.
+    options.history = address.history || address.queens || address.step;
     options.settings = address.settings;
     keepSettings_ = address.settings;
     const ui::Settings stored = keepSettings_ ? ui::ReadSettings(dom::ReadSetting) : ui::Settings{};
     view_.FixRandomSeed(ui::ReadSeed(address.randomSeed));
     Form_Load(view_.game());
+    view_.SetHistoryNotice(OpenMoment(address));
     view_.ShowBoard();
     input_.Start(ui::StartSettings(options, stored));
     ShowCommandsEnabled();
@@ -56,10 +59,37 @@ void Page::Deliver(const ui::Input& input)
     input_.Deliver(input);
 }
 
-const std::string& Page::StepLog()
+// The reason in words when the address asks for a moment that cannot be.
+std::string Page::OpenMoment(const AddressOptions& address)
 {
-    stepLog_ = ui::StepLog(view_.game());
+    if (!address.queens && !address.step) {
+        return "";
+    }
+    ui::Moment moment;
+    std::string why;
+    if (address.queens) {
+        const std::optional<Lineup> queens = ui::ReadQueens(*address.queens, why);
+        if (!queens) {
+            return why;
+        }
+        moment.queens = *queens;
+    }
+    if (address.step && !ui::ReadStep(*address.step, moment, why)) {
+        return why;
+    }
+    return ui::OpenMoment(view_.game(), moment);
+}
+
+const std::string& Page::StepLog(bool withSubSteps)
+{
+    stepLog_ = ui::StepLog(view_.game(), {input_.tempo(), withSubSteps});
     return stepLog_;
+}
+
+const std::string& Page::MomentQuery()
+{
+    momentQuery_ = ui::MomentQuery(view_.game());
+    return momentQuery_;
 }
 
 void Page::KeepSettings(const ui::Settings& settings)

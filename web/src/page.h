@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "browser_clock.h"
@@ -12,12 +13,14 @@
 namespace velmar::web {
 
 // What the page's address asks for: ?tempo=, ?verlauf, ?keine-einstellungen,
-// and a test's ?random-seed=.
+// a moment of a run (?damen=11,25&schritt=284), and a test's ?random-seed=.
 struct AddressOptions {
     std::string tempo;  // empty, or a word that may name a tempo
     bool history = false;
     bool settings = true;    // read and keep the settings
     std::string randomSeed;  // empty, or the seed of every random start
+    std::optional<std::string> queens;
+    std::optional<std::string> step;
 };
 
 // The game on the page: it owns the game's view and the input path, and hands
@@ -32,10 +35,13 @@ public:
     // Runs the queued input; true if there was any.
     bool HandleInput();
     // The run's log for a lesson, UTF-8.
-    const std::string& StepLog();
+    const std::string& StepLog(bool withSubSteps);
+    // The link's words that lead to this moment; empty when none does.
+    const std::string& MomentQuery();
 
 private:
     void Deliver(const ui::Input& input);
+    std::string OpenMoment(const AddressOptions& address);
     void ShowCommandsEnabled();
 
     void ShowTempo(ui::Tempo tempo) override;
@@ -48,6 +54,7 @@ private:
     ui::InputPath input_;
     bool keepSettings_ = false;
     std::string stepLog_;
+    std::string momentQuery_;
 };
 
 }  // namespace velmar::web

@@ -120,42 +120,6 @@ std::string Info()
            Field("okCaption", Quoted(info_layout::kOkCaption), true) + "}";
 }
 
-// The key as the browser's KeyboardEvent.key names it.
-std::string_view DomKey(ui::Key key)
-{
-    switch (key) {
-    case ui::Key::E:
-        return "E";
-    case ui::Key::N:
-        return "N";
-    case ui::Key::Q:
-        return "Q";
-    case ui::Key::T:
-        return "T";
-    case ui::Key::V:
-        return "V";
-    case ui::Key::Z:
-        return "Z";
-    case ui::Key::Plus:
-        return "+";
-    case ui::Key::Minus:
-        return "-";
-    case ui::Key::Period:
-        return ".";
-    case ui::Key::Comma:
-        return ",";
-    case ui::Key::PageDown:
-        return "PageDown";
-    case ui::Key::PageUp:
-        return "PageUp";
-    case ui::Key::Escape:
-        return "Escape";
-    case ui::Key::F1:
-        break;
-    }
-    return "F1";
-}
-
 std::string Commands()
 {
     const ui::Command* previous = nullptr;
@@ -167,7 +131,7 @@ std::string Commands()
                 Field("tempo", command.id == ui::CommandId::SetTempo ? std::to_string(static_cast<int>(command.tempo))
                                                                      : std::string("null"));
         if (const std::optional<ui::Shortcut> shortcut = ui::ShortcutOf(command, ui::KeySet::Browser)) {
-            json += Field("key", Quoted(DomKey(shortcut->key))) + Field("ctrl", Bool(shortcut->ctrl)) +
+            json += Field("key", Quoted(ui::BrowserKeyName(shortcut->key))) + Field("ctrl", Bool(shortcut->ctrl)) +
                     Field("shift", Bool(shortcut->shift)) + Field("keyLabel", Quoted(ui::KeyLabel(*shortcut)));
         }
         json += Field("id", std::to_string(static_cast<int>(command.id)), true) + "}";
@@ -203,7 +167,7 @@ std::string CursorKeys()
 // The kinds of input the page hands to the game.
 std::string InputKinds()
 {
-    return NumberedNames<ui::InputKind, 9>({{
+    return NumberedNames<ui::InputKind, 11>({{
         {ui::InputKind::Click, "click"},
         {ui::InputKind::FeldClick, "feldClick"},
         {ui::InputKind::FeldMove, "feldMove"},
@@ -213,6 +177,8 @@ std::string InputKinds()
         {ui::InputKind::InfoOk, "infoOk"},
         {ui::InputKind::InfoDoubleClick, "infoDoubleClick"},
         {ui::InputKind::GoToStep, "goToStep"},
+        {ui::InputKind::GoToRunEnd, "goToRunEnd"},
+        {ui::InputKind::StepForward, "stepForward"},
     }});
 }
 

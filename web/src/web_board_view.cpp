@@ -5,6 +5,7 @@
 #include "css_colour.h"
 #include "dom.h"
 #include "history_json.h"
+#include "moment_link.h"
 #include "pixels.h"
 
 namespace velmar::web {
@@ -67,7 +68,7 @@ void WebBoardView::ShowHistoryWindow(bool open)
 
 void WebBoardView::ShowHistoryPage(const ui::HistoryPage& page, bool announce)
 {
-    dom::SetHistoryPage(HistoryPageJson(page), announce);
+    dom::SetHistoryPage(HistoryPageJson(page, ui::MomentQuery(game())), announce);
 }
 
 // A browser has no nested event loop: the core yields to it, then runs the input that came meanwhile.

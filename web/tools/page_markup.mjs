@@ -93,16 +93,19 @@ export function menus(description) {
 }
 
 // The Suchverlauf's parts that stay; what changes comes with each of its pages.
-// The step row, the line the search is on and the reason stay in view: the
-// counters and the stack above them, and the pseudocode, scroll where the
-// panel is short. The notice has the room of the longest one kept, so that
-// it moves no control when it comes or goes.
+// The step controls, the position, the line the search is on, the reason and
+// the last steps stay in view: the counters and the stack above them, and the
+// pseudocode, scroll where the panel is short. The notices have the room of
+// the longest one kept, so that none moves a control when it comes or goes.
 export function historyBody(description) {
   const words = description.history;
-  const button = (className, text) => tag('button', { type: 'button', class: `command ${className}` }, escape(text));
+  const button = (className, text, disabled = false) => tag('button', { type: 'button', class: `command ${className}`, disabled }, escape(text));
   const heading = (id, text) => tag('h3', { id }, escape(text));
-  const noticeRoom = tag('div', { class: 'history-notice-room' }, tag('p', { class: 'history-notice', hidden: true })
-    + words.notices.map((notice) => tag('span', { 'aria-hidden': 'true' }, escape(notice))).join(''));
+  const room = (className, shown, texts) => tag('div', { class: `history-notice-room ${className}-room` }, shown
+    + texts.map((text) => tag('span', { 'aria-hidden': 'true' }, escape(text))).join(''));
+  const noticeRoom = room('history-notice', tag('p', { class: 'history-notice', hidden: true }), words.notices);
+  const doneRoom = room('history-done', tag('p', { class: 'history-done', role: 'status', 'aria-live': 'polite' }),
+    [words.logCopied, words.linkCopied]);
   const overview = tag('div', { class: 'history-overview', role: 'region', tabindex: 0, 'aria-labelledby': 'history-counters-title history-stack-title' },
     tag('div', { class: 'history-middle' },
       tag('table', { class: 'history-counters' }, tag('caption', { id: 'history-counters-title' }, escape(words.counters))
@@ -111,16 +114,27 @@ export function historyBody(description) {
       + tag('canvas', { class: 'history-board', role: 'img', 'aria-label': words.smallBoard, width: 161, height: 161 }))
     + heading('history-stack-title', words.stack) + tag('ol', { class: 'history-stack', 'aria-labelledby': 'history-stack-title' }));
   return tag('p', { class: 'history-state' })
-    + tag('div', { class: 'history-row' }, button('history-stepBack', words.stepBackText)
+    + tag('div', { class: 'history-row' }, button('history-stepBack', words.stepBack) + button('history-stepForward', words.stepForward)
       + tag('label', {}, tag('span', {}, escape(words.stepField) + ' ')
-        + tag('input', { class: 'history-step', type: 'number', min: 1, max: words.largestStep, step: 1, value: 1, inputmode: 'numeric' }))
+        + tag('input', {
+          class: 'history-step', type: 'text', value: '0', inputmode: 'numeric', maxlength: String(words.highestStep).length, autocomplete: 'off', spellcheck: 'false',
+        }))
       + button('history-go', words.goToStep))
+    + tag('div', { class: 'history-row' }, button('history-subStepBack', words.subStepBack) + button('history-subStepForward', words.subStepForward)
+      + button('history-runEnd', words.runEnd))
+    + tag('input', { class: 'history-slider', type: 'range', min: 0, max: 1, step: 1, value: 0, 'aria-label': words.slider, hidden: true })
+    + tag('p', { class: 'history-position-line' }, tag('span', { class: 'history-position-name' }, escape(words.position) + ': ')
+      + tag('span', { class: 'history-position' }))
     + noticeRoom + overview
     + heading('history-code-title', words.code)
     + tag('ol', { class: 'history-code', tabindex: 0, 'aria-labelledby': 'history-code-title' }, words.pseudocode.map((line) => tag('li', {}, escape(line))).join(''))
     + tag('div', { class: 'history-reason' }, heading('history-why-title', words.why) + tag('p', { class: 'history-why' }) + tag('p', { class: 'history-tried' }))
+    + tag('div', { class: 'history-last', role: 'region', tabindex: 0, 'aria-labelledby': 'history-recent-title' }, heading('history-recent-title', words.recent)
+      + tag('ol', { class: 'history-recent', 'aria-labelledby': 'history-recent-title' }))
     + tag('div', { class: 'history-row' }, button('history-copy', words.copyLog) + button('history-save', words.saveLog)
-      + button('history-picture', words.savePicture))
+      + tag('label', { class: 'history-check' }, tag('input', { type: 'checkbox', class: 'history-subSteps' }) + tag('span', {}, escape(words.logWithSubSteps)))
+      + button('history-picture', words.savePictureOfBoth) + button('history-link', words.copyLink, true))
+    + doneRoom
     + tag('div', { class: 'history-heard visually-hidden', 'aria-live': 'polite' });
 }
 
