@@ -25,6 +25,7 @@ int main(int argc, char* argv[])
         std::fputs(commandLine.err.c_str(), stderr);
         return commandLine.exitStatus;
     }
+    std::fputs(commandLine.warning.c_str(), stderr);
 
     QApplication app(argc, argv);
     velmar::qt::InstallAccessibility();
@@ -54,6 +55,11 @@ int main(int argc, char* argv[])
     velmar::qt::FrmVelmar window(velmar::ui::StartSettings(commandLine, settings),
                                  commandLine.settings ? std::function<void(const velmar::ui::Settings&)>(keep)
                                                       : nullptr);
+    if (commandLine.moment) {
+        if (const std::string why = window.input().OpenLink(*commandLine.moment); !why.empty()) {
+            std::fputs(velmar::ui::WarningLine(why).c_str(), stderr);
+        }
+    }
     window.show();
     return QApplication::exec();
 }

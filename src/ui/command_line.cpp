@@ -25,7 +25,7 @@ std::string TempoWords()
 std::string HelpText()
 {
     return "Aufruf: velmar [--tempo " + TempoWords() +
-           "] [--verlauf] [--keine-einstellungen]\n"
+           "] [--verlauf] [--keine-einstellungen] [--damen DAMEN [--schritt SCHRITT]]\n"
            "Velmar - Problem: acht Damen auf das Brett, keine darf eine andere schlagen.\n"
            "\n"
            "Optionen:\n"
@@ -36,6 +36,13 @@ std::string HelpText()
            "                          im Spiel ändern es die rechte Maustaste, + und -\n"
            "  --verlauf               öffnet beim Start den Suchverlauf\n"
            "  --keine-einstellungen   liest und schreibt keine Einstellungen (Tempo, Suchverlauf)\n"
+           "  --damen DAMEN           setzt beim Start diese Damen, je Dame Zeile und Spalte von 1\n"
+           "                          bis 8, durch Kommas getrennt, etwa 11,25, und öffnet den\n"
+           "                          Suchverlauf\n"
+           "  --schritt SCHRITT       hält den Lauf ab diesen Damen nach dem Schritt an (eine Zahl\n"
+           "                          oder \"" +
+           std::string(kEndWord) +
+           "\" für das Ende des Laufs)\n"
            "  -h, --help              zeigt diese Hilfe und endet\n"
            "  -v, --version           zeigt die Version und endet\n";
 }
@@ -57,7 +64,53 @@ CommandLine Fail(const std::string& message)
     return commandLine;
 }
 
+// The value of --damen or --schritt, from "--damen=11,25" or the next word.
+// An option in its place is no value: "--damen --verlauf" still opens the Suchverlauf.
+std::optional<std::string> MomentValue(std::vector<std::string>::const_iterator& argument,
+                                       std::vector<std::string>::const_iterator end)
+{
+    const std::string_view word = *argument;
+    if (const std::size_t equals = word.find('='); equals != std::string_view::npos) {
+        return std::string(word.substr(equals + 1));
+    }
+    if (std::next(argument) == end || std::next(argument)->starts_with("--")) {
+        return std::nullopt;
+    }
+    return *++argument;
+}
+
+// The moment the two options lead to; a value that cannot be read is a
+// warning, and then the game starts as it would without them.
+void ReadMoment(const std::optional<std::optional<std::string>>& queens,
+                const std::optional<std::optional<std::string>>& step, CommandLine& commandLine)
+{
+    std::string why;
+    if (queens && !*queens) {
+        why = "--damen braucht einen Wert, etwa 11,25.";
+    } else if (step && !*step) {
+        why = std::string("--schritt braucht einen Wert: eine Zahl oder \"").append(kEndWord).append("\".");
+    } else if (step && !queens) {
+        why = "--schritt braucht --damen: die Damen, von denen der Lauf ausgeht.";
+    } else if (queens) {
+        Moment moment;
+        const std::optional<Lineup> lineup = ReadQueens(**queens, why);
+        if (lineup && (!step || ReadStep(**step, moment, why))) {
+            moment.queens = *lineup;
+            commandLine.moment = moment;
+        }
+    }
+    if (!why.empty()) {
+        commandLine.warning = WarningLine(why.append(" Das Spiel beginnt wie sonst."));
+    }
+}
+
 }  // namespace
+
+std::string WarningLine(std::string_view why)
+{
+    // Appended piece by piece: GCC's optimiser takes a chain of + on temporaries for an overlapping copy.
+    return std::string("velmar: ").append(why).append("\n");
+}
 
 CommandLine ReadCommandLine(const std::vector<std::string>& arguments)
 {
@@ -66,6 +119,8 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments)
     bool history = false;
     bool settings = true;
     std::optional<std::string> tempo;
+    std::optional<std::optional<std::string>> queens;  // given, perhaps without a value
+    std::optional<std::optional<std::string>> step;
     std::optional<std::string> unexpected;
     for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
         const std::string_view word = *argument;
@@ -84,6 +139,10 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments)
                 return Fail("--tempo braucht einen Wert: " + TempoWords() + ".");
             }
             tempo = *++argument;
+        } else if (word == "--damen" || word.starts_with("--damen=")) {
+            queens = MomentValue(argument, arguments.end());
+        } else if (word == "--schritt" || word.starts_with("--schritt=")) {
+            step = MomentValue(argument, arguments.end());
         } else if (word.starts_with("-") && word.size() > 1) {
             return Fail("unbekannte Option \"" + std::string(word.substr(0, word.find('='))) + "\".");
         } else if (!unexpected) {
@@ -109,6 +168,7 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments)
         }
         commandLine.tempo = *level;
     }
+    ReadMoment(queens, step, commandLine);
     return commandLine;
 }
 

@@ -213,9 +213,23 @@ void InputPath::Start(const Settings& settings)
 {
     view_.pacer().SetTempo(settings.tempo);
     frontEnd_.ShowTempo(settings.tempo);
+    historyKept_ = settings.historyOpen;
     if (settings.historyOpen) {
         view_.SetHistoryOpen(true);
     }
+}
+
+std::string InputPath::OpenLink(const Moment& moment)
+{
+    std::string why = OpenMoment(view_.game(), moment);
+    view_.SetHistoryNotice(why);
+    if (!view_.IsHistoryOpen()) {
+        view_.SetHistoryOpen(true);
+    }
+    if (!view_.ShowScheduledBoard()) {  // which shows the Suchverlauf too
+        view_.RefreshHistory();
+    }
+    return why;
 }
 
 void InputPath::SetTempo(Tempo tempo)
@@ -228,6 +242,7 @@ void InputPath::SetTempo(Tempo tempo)
 void InputPath::ToggleHistory()
 {
     view_.SetHistoryOpen(!view_.IsHistoryOpen());
+    historyKept_ = view_.IsHistoryOpen();
     frontEnd_.KeepSettings(Current());
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "command_table.h"
 #include "cursor_rules.h"
+#include "moment_link.h"
 #include "screen_board_view.h"
 #include "settings.h"
 #include "tempo.h"
@@ -57,6 +59,10 @@ public:
 
     // Once the front end can show them: the tempo and the Suchverlauf the game starts with.
     void Start(const Settings& settings);
+    // After Start, before the player's first input: the moment a link leads
+    // to, with the Suchverlauf open for this start only. Gives why the moment
+    // cannot be had, which the Suchverlauf tells too; "" when it can.
+    std::string OpenLink(const Moment& moment);
 
     // Runs the input; false when it is refused.
     bool Deliver(const Input& input);
@@ -77,11 +83,12 @@ private:
     void GoToStep(std::int64_t n);
     void ShowChoice(StepChoice choice);
     void MoveCursor(CursorKey key);
-    Settings Current() const { return {tempo(), view_.IsHistoryOpen()}; }
+    Settings Current() const { return {tempo(), historyKept_}; }
 
     ScreenBoardView& view_;
     FrontEnd& frontEnd_;
-    std::int16_t cursor_ = 0;  // the square the keyboard's frame is on
+    std::int16_t cursor_ = 0;   // the square the keyboard's frame is on
+    bool historyKept_ = false;  // the Suchverlauf open as the player keeps it, whatever a link opened
 };
 
 }  // namespace velmar::ui

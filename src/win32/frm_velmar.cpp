@@ -72,10 +72,15 @@ FrmVelmar::FrmVelmar(HINSTANCE instance, const ui::Settings& start, std::functio
     view_->FixRandomSeed(ui::SeedFromEnvironment());
     input_.emplace(*view_, static_cast<ui::FrontEnd&>(*this));
     extras_.emplace(instance_, controls_, *input_, gdi_, scale_);
-    input_->Start(start);
     routing_.keys = extras_->keys();
     Form_Load(view_->game());
+    input_->Start(start);
     view_->ShowBoard();
+}
+
+std::string FrmVelmar::OpenLink(const ui::Moment& moment)
+{
+    return input_ ? input_->OpenLink(moment) : "";  // no window, which Show() tells
 }
 
 void FrmVelmar::ShowTempo(ui::Tempo tempo)

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "board_state.h"
 #include "brett.h"
@@ -11,6 +12,7 @@
 #include "history_window.h"
 #include "input_path.h"
 #include "message_loop.h"
+#include "moment_link.h"
 #include "settings.h"
 #include "tempo.h"
 #include "units.h"
@@ -29,6 +31,8 @@ public:
     FrmVelmar(const FrmVelmar&) = delete;
     FrmVelmar& operator=(const FrmVelmar&) = delete;
 
+    // The moment a link leads to, before the window shows; why it cannot be had, or "".
+    std::string OpenLink(const ui::Moment& moment);
     // ERROR_SUCCESS, or the system's reason why the window could not be made or shown.
     DWORD Show();
     // The program's message loop; gives the exit status.

@@ -45,14 +45,22 @@ bool Print(const std::string& text, DWORD stream)
 }
 
 // A program without a console answers in a message box, unless it was started from one.
-void Answer(const velmar::ui::CommandLine& commandLine)
+void Answer(const std::string& out, const std::string& err, UINT icon)
 {
     AttachConsole(ATTACH_PARENT_PROCESS);
-    const bool printed = (commandLine.out.empty() || Print(commandLine.out, STD_OUTPUT_HANDLE)) &&
-                         (commandLine.err.empty() || Print(commandLine.err, STD_ERROR_HANDLE));
+    const bool printed =
+        (out.empty() || Print(out, STD_OUTPUT_HANDLE)) && (err.empty() || Print(err, STD_ERROR_HANDLE));
     if (!printed) {
-        MessageBoxW(nullptr, velmar::win32::Widen(commandLine.out + commandLine.err).c_str(), L"Velmar",
-                    commandLine.exitStatus == 0 ? MB_ICONINFORMATION : MB_ICONWARNING);
+        MessageBoxW(nullptr, velmar::win32::Widen(out + err).c_str(), L"Velmar", icon);
+    }
+}
+
+// What of the command line the game does not follow, said as its mistakes
+// are; the game starts all the same.
+void Warn(const std::string& warning)
+{
+    if (!warning.empty()) {
+        Answer("", warning, MB_ICONWARNING);
     }
 }
 
@@ -90,7 +98,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandL
 {
     const velmar::ui::CommandLine commandLine = velmar::ui::ReadCommandLine(Arguments());
     if (!commandLine.startGame) {
-        Answer(commandLine);
+        Answer(commandLine.out, commandLine.err, commandLine.exitStatus == 0 ? MB_ICONINFORMATION : MB_ICONWARNING);
         return commandLine.exitStatus;
     }
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
@@ -100,6 +108,13 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandL
     const velmar::ui::Settings stored = kept ? velmar::win32::ReadStoredSettings() : velmar::ui::Settings{};
     velmar::win32::FrmVelmar window(instance, velmar::ui::StartSettings(commandLine, stored),
                                     kept ? velmar::win32::StoreSettings : nullptr);
+    std::string warning = commandLine.warning;
+    if (commandLine.moment) {
+        if (const std::string why = window.OpenLink(*commandLine.moment); !why.empty()) {
+            warning += velmar::ui::WarningLine(why);
+        }
+    }
+    Warn(warning);
     if (const DWORD error = window.Show(); error != ERROR_SUCCESS) {
         return NoWindow(error);
     }

@@ -8,7 +8,9 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 
 help=$("$game" --help) || fail "--help ended with status $?"
-grep -q -- "--tempo" <<<"$help" || fail "--help does not name --tempo: $help"
+for option in --tempo --damen --schritt; do
+  grep -q -- "$option" <<<"$help" || fail "--help does not name $option: $help"
+done
 [ "$("$game" --version)" = "Velmar $version" ] || fail "--version printed '$("$game" --version)'"
 
 for wrong in "--bogus" "--tempo rasend" "--tempo" "extra"; do

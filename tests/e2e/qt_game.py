@@ -9,6 +9,8 @@ import sys
 import tempfile
 import time
 
+from scenarios import link_arguments
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 MAIN_CAPTION = "Velmar - Problem"
 HISTORY_CAPTION = "Suchverlauf"
@@ -79,11 +81,15 @@ class QtGame:
 
     def start(self, options):
         arguments = [self.binary] + (["--tempo", options["tempo"]] if "tempo" in options else [])
+        if "link" in options:
+            arguments += link_arguments(options["link"]) + ["--keine-einstellungen"]
         # Each start from no kept settings, as the scenario's start describes it.
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", XDG_RUNTIME_DIR=self.runtime,
                    XDG_CONFIG_HOME=tempfile.mkdtemp(dir=self.runtime))
         if "seed" in options:
             env["VELMAR_RANDOM_SEED"] = str(options["seed"])
+        # The pointer off the game's windows: over a square it would change the status line.
+        xdotool("mousemove", 0, 0)
         self.output = tempfile.TemporaryFile()
         self.process = subprocess.Popen(arguments, env=env, stdout=self.output, stderr=subprocess.STDOUT)
         self.menus = []
@@ -200,10 +206,13 @@ class QtGame:
         # The reason's label follows the pseudocode; it bears the reason as its
         # name once a reason was announced, "Warum" before.
         why = parts[parts.index(code) + 1]
+        # The notice follows the state, where it shows; a hidden one is no child.
+        after_state = parts[parts.index(labels[0]) + 1]
         counters = next(c for c in parts if c.name == "Zähler").queryTable()
         return {
             "open": True,
             "state": labels[0].name,
+            "notice": after_state.name if after_state.getRoleName() == "label" else "",
             "line": lit[0] if lit else "",
             "reason": "" if why.name == "Warum" else why.name,
             "counters": {counters.getRowHeader(row).name: "%s %s" % tuple(

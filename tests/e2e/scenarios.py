@@ -23,7 +23,7 @@ POLL = 0.02
 TRACE = os.environ.get("VELMAR_SCENARIO_TRACE") is not None  # prints each step as it begins
 
 INPUTS = ("click", "dblclick", "square", "hover", "key", "focus", "menu", "open", "close")
-CHECKS = ("status", "markers", "enabled", "caption", "windows", "tempo", "history", "ended")
+CHECKS = ("status", "markers", "enabled", "caption", "windows", "tempo", "history", "said", "ended")
 
 
 class Failed(Exception):
@@ -95,6 +95,7 @@ class Player:
             "windows": (game.windows, lambda seen: sorted(seen) == sorted(expected)),
             "tempo": (game.tempo, lambda seen: seen == expected),
             "history": (game.history, lambda seen: history_matches(expected, seen)),
+            "said": (game.log, lambda seen: expected in seen),
         }[what]
         return read, holds, "%s %s" % (what, json.dumps(expected, ensure_ascii=False))
 
@@ -125,7 +126,7 @@ class Player:
 def history_matches(expected, seen):
     """Only the fields the check gives, and of the counters only the ones it names."""
     for field, wanted in expected.items():
-        if field not in ("open", "state", "line", "reason", "counters"):
+        if field not in ("open", "state", "notice", "line", "reason", "counters"):
             raise Failed("the Suchverlauf has no %s" % field)
         if field != "counters":
             if seen.get(field) != wanted:
@@ -138,6 +139,11 @@ def history_matches(expected, seen):
         if any(counters.get(name) != value for name, value in wanted.items()):
             return False
     return True
+
+
+def link_arguments(link):
+    """"damen=11,25&schritt=284", a link's words, as the desktop's options: --damen 11,25 --schritt 284."""
+    return [word for pair in link.split("&") for word in ("--" + pair.split("=")[0], pair.split("=", 1)[1])]
 
 
 def ended_well(status):

@@ -7,6 +7,8 @@ import os
 import re
 import subprocess
 
+from scenarios import link_arguments
+
 WINE = "/usr/lib/wine/wine64"
 WINESERVER = "/usr/lib/wine/wineserver"
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -56,11 +58,14 @@ class WineGame:
         env = dict(os.environ)
         if "seed" in options:
             env["VELMAR_RANDOM_SEED"] = str(options["seed"])
+        # The pointer off the game's windows: over a square it would change the status line.
+        subprocess.run(["xdotool", "mousemove", "0", "0"], check=True)
         self.probe = subprocess.Popen([WINE, self.probe_exe, "serve"], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                       text=True, encoding="utf-8", env=env)
         # Kept settings would carry one scenario's tempo or Suchverlauf into the next.
         self.ask("start", self.game_exe, "--keine-einstellungen",
-                 *(["--tempo", options["tempo"]] if "tempo" in options else []))
+                 *(["--tempo", options["tempo"]] if "tempo" in options else []),
+                 *(link_arguments(options["link"]) if "link" in options else []))
 
     def stop(self):
         if self.probe is not None:
@@ -110,6 +115,7 @@ class WineGame:
         return {
             "open": True,
             "state": self.read("history-text", "state"),
+            "notice": self.read("history-text", "notice"),
             "line": self.read("history-code"),
             "reason": self.read("history-text", "why"),
             "counters": {name: "%s %s" % (run, since_neu) for name, run, since_neu in counters},

@@ -52,13 +52,14 @@ wait_history state "Angehalten nach Schritt 3."
 wait_markers "$at_three" 20
 probe history-set-step 4000000
 probe history-click goTo
-wait_history notice "Diesen Schritt hat der Lauf nicht: er beginnt mit Schritt 1 und endet vorher."
+wait_history notice "Diesen Schritt hat der Lauf nicht: er beginnt mit Schritt 0 und endet vorher."
 expect_probe "state after a step the run does not have" "Angehalten nach Schritt 3." history-text state
 shot "$WORK/stepped.png"
 
 probe history-click copy
 log=$(probe clipboard)
-[ "$(head -n 1 <<<"$log")" = "$(printf 'Schritt\tAktion\tDame\tFeld\tGrund')" ] || fail "the copied log begins '$(head -n 1 <<<"$log")'"
+# After the header of Velmar, its version, the start and the tempo.
+grep -qx $'Schritt\tAktion\tDame\tFeld\tGrund' <<<"$log" || fail "the copied log has no table of steps: $log"
 [ "$(grep -c $'^[123]\tRückschritt' <<<"$log")" = 3 ] || fail "the copied log has not the three steps: $log"
 probe history-save-log "$(windows_path "$WORK/suchverlauf.txt")"
 eventually test -s "$WORK/suchverlauf.txt" || fail "Protokoll speichern wrote no file"
@@ -111,7 +112,7 @@ probe history-key E
 wait_history state "Angehalten nach Schritt 3."
 probe history-key Alt+K
 [ "$(probe history-focus)" = copy ] || fail "Alt+K went to $(probe history-focus), not to Protokoll kopieren"
-[ "$(probe clipboard | head -n 1)" = "$(printf 'Schritt\tAktion\tDame\tFeld\tGrund')" ] || fail "Alt+K copied no log"
+probe clipboard | grep -qx $'Schritt\tAktion\tDame\tFeld\tGrund' || fail "Alt+K copied no log"
 
 # Escape is Stop here too: it stops a running search, and the Suchverlauf stays.
 press cmdStart

@@ -68,6 +68,58 @@ TEST(Settings, AStoredValueThatIsMissingUnknownOrDamagedGivesTheDefault)
     EXPECT_EQ(kept, (std::map<std::string, std::string>{{"tempo", "mittel"}, {"suchverlauf", "1"}}));
 }
 
+TEST(CommandLine, TheQueensAndTheStepOfALinkLeadToItsMoment)
+{
+    const Lineup two{{{{0, 0}, {1, 4}}}, 2};
+    const Lineup one{{{{7, 7}}}, 1};
+    const struct {
+        std::vector<std::string> arguments;
+        Moment moment;
+    } cases[] = {
+        {{"--damen", "11,25", "--schritt", "284"}, {two, 284, false}},
+        {{"--schritt=284", "--damen=11,25"}, {two, 284, false}},
+        {{"--damen", "11,25", "--schritt", "ende"}, {two, std::nullopt, true}},
+        {{"--damen", "88"}, {one, std::nullopt, false}},
+        {{"--damen", "88", "--damen", "11,25", "--schritt", "0", "--verlauf"}, {two, 0, false}},
+    };
+    for (const auto& c : cases) {
+        const CommandLine line = ReadCommandLine(c.arguments);
+        EXPECT_TRUE(line.startGame);
+        EXPECT_EQ(line.moment, c.moment) << c.arguments.front();
+        EXPECT_EQ(line.warning + line.err + line.out, "");
+    }
+    EXPECT_FALSE(ReadCommandLine({}).moment.has_value());
+}
+
+TEST(CommandLine, ALinkThatCannotBeReadIsNamedAndTheGameStartsAsUsual)
+{
+    const struct {
+        std::vector<std::string> arguments;
+        const char* named;
+    } cases[] = {
+        {{"--damen", "11,2x"}, "\"11,2x\" sind keine Damen"},
+        {{"--damen="}, "\"\" sind keine Damen"},
+        {{"--damen", "11,25", "--schritt", "viele"}, "\"viele\" ist kein Schritt"},
+        {{"--damen", "11,25", "--schritt=1000000"}, "\"1000000\" ist kein Schritt"},
+        {{"--schritt", "284"}, "--schritt braucht --damen"},
+        {{"--damen"}, "--damen braucht einen Wert"},
+        {{"--damen", "--keine-einstellungen"}, "--damen braucht einen Wert"},
+        {{"--damen", "11,25", "--schritt"}, "--schritt braucht einen Wert"},
+    };
+    for (const auto& c : cases) {
+        const CommandLine line = ReadCommandLine(c.arguments);
+        EXPECT_TRUE(line.startGame) << c.named;
+        EXPECT_FALSE(line.moment.has_value()) << c.named;
+        EXPECT_TRUE(line.warning.starts_with("velmar: ")) << line.warning;
+        EXPECT_TRUE(line.warning.ends_with("\n")) << line.warning;
+        EXPECT_NE(line.warning.find(c.named), std::string::npos) << line.warning;
+        EXPECT_EQ(line.err + line.out, "");
+    }
+    EXPECT_FALSE(ReadCommandLine({"--damen", "--keine-einstellungen"}).settings) << "no option is taken for a value";
+    EXPECT_TRUE(ReadCommandLine({"--damen", "x", "--bogus"}).err.find("--bogus") != std::string::npos)
+        << "an unknown option still ends the program";
+}
+
 TEST(CommandLine, HelpAndVersionPrintAndEnd)
 {
     const CommandLine help = ReadCommandLine({"--help"});
@@ -75,6 +127,8 @@ TEST(CommandLine, HelpAndVersionPrintAndEnd)
     EXPECT_EQ(help.exitStatus, 0);
     EXPECT_NE(help.out.find("--tempo TEMPO"), std::string::npos) << help.out;
     EXPECT_NE(help.out.find("sofort|schnell|mittel|langsam"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("--damen DAMEN"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("--schritt SCHRITT"), std::string::npos) << help.out;
 
     const CommandLine version = ReadCommandLine({"-v"});
     EXPECT_FALSE(version.startGame);

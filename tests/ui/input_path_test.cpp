@@ -149,6 +149,37 @@ TEST_F(InputPathTest, TheTempoReachesThePacerAndTheFrontEndAndThePlayersChoiceIs
     EXPECT_EQ(frontEnd.kept, (std::vector<Settings>{{Tempo::Mittel, false}, {Tempo::Mittel, true}}));
 }
 
+TEST_F(InputPathTest, ALinkOpensItsMomentInTheSuchverlaufForThisStartOnly)
+{
+    input.Start({Tempo::Langsam, false});
+    Moment moment{Lineup{{{{0, 0}, {1, 4}}}, 2}, 284, false};
+    EXPECT_EQ(input.OpenLink(moment), "");
+    EXPECT_TRUE(window.windowOpen);
+    ASSERT_FALSE(window.pages.empty());
+    EXPECT_EQ(window.pages.back().state, "Angehalten nach Schritt 284.");
+    EXPECT_EQ(window.pages.back().notice, "");
+    EXPECT_EQ(window.status, "... Unterbrechung ...");
+    EXPECT_TRUE(frontEnd.kept.empty());
+    EXPECT_TRUE(Command("Schneller"));
+    EXPECT_EQ(frontEnd.kept, (std::vector<Settings>{{Tempo::Mittel, false}})) << "the link's Suchverlauf is not kept";
+    EXPECT_TRUE(Command("Suchverlauf"));
+    EXPECT_TRUE(Command("Suchverlauf"));
+    EXPECT_EQ(frontEnd.kept.back(), (Settings{Tempo::Mittel, true})) << "the player's own opening is";
+}
+
+TEST_F(InputPathTest, ALinkToAMomentThatCannotBeHadSaysWhyInTheSuchverlauf)
+{
+    input.Start({Tempo::Langsam, true});
+    Moment moment{Lineup{{{{0, 0}, {1, 1}}}, 2}, 3, false};
+    const std::string why = input.OpenLink(moment);
+    EXPECT_EQ(why, "Dame 2 auf Zeile 2, Spalte 2: das Feld ist besetzt.");
+    ASSERT_FALSE(window.pages.empty());
+    EXPECT_EQ(window.pages.back().notice, why);
+    EXPECT_EQ(window.game().iAnzahl, 0);
+    EXPECT_TRUE(Command("Schneller"));
+    EXPECT_EQ(frontEnd.kept, (std::vector<Settings>{{Tempo::Mittel, true}})) << "the stored Suchverlauf stays kept";
+}
+
 TEST_F(InputPathTest, TheSuchverlaufOpensAndClosesByItsCommandAndSaysWhyAStepCannotBeHad)
 {
     EXPECT_TRUE(Command("Suchverlauf"));
