@@ -63,6 +63,8 @@ public:
     // to, with the Suchverlauf open for this start only. Gives why the moment
     // cannot be had, which the Suchverlauf tells too; "" when it can.
     std::string OpenLink(const Moment& moment);
+    // Why a link leads to no moment, in the Suchverlauf, open for this start only.
+    void ExplainLink(const std::string& why);
 
     // Runs the input; false when it is refused.
     bool Deliver(const Input& input);
