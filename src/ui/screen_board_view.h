@@ -7,13 +7,13 @@
 #include <string_view>
 #include <utility>
 
-#include "board_record.h"
 #include "board_state.h"
 #include "board_view.h"
 #include "clock_random.h"
 #include "history_panel.h"
 #include "layout.h"
 #include "pacer.h"
+#include "pending_board.h"
 #include "search_history.h"
 
 namespace velmar::ui {
@@ -81,7 +81,7 @@ private:
 
     PaceClock& clock_;
     Pacer pacer_;
-    BoardRecord record_;
+    PendingBoard record_;
     bool showScheduled_ = false;
     std::string statusText_;
     std::array<bool, layout::kControls.size()> enabled_{};  // by Control
