@@ -34,7 +34,7 @@ probe key V
 eventually [ "$(probe history-state)" = open ] || fail "V did not open the Suchverlauf"
 press cmdStart
 wait_status "... Velmar !! ..." 60
-probe history-wait-text state "Gelöst nach 1648 Rückschritten." 20 || fail "the Suchverlauf's state: $(probe history-text state)"
+probe history-wait-text state "Ende des Laufs: gelöst nach 1648 Rückschritten." 20 || fail "the Suchverlauf's state: $(probe history-text state)"
 [ "$(main_geometry)" = "$before" ] || fail "the main window moved from $before to $(main_geometry) when the Suchverlauf opened"
 
 read -r h_left h_top h_right h_bottom < <(probe history-place | sed -n 1p)

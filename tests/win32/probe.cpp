@@ -395,6 +395,8 @@ constexpr NamedKey kKeys[] = {
     {L"Tab", VK_TAB},
     {L"Plus", VK_OEM_PLUS},
     {L"Minus", VK_OEM_MINUS},
+    {L"Period", VK_OEM_PERIOD},
+    {L"Comma", VK_OEM_COMMA},
     {L"PageDown", VK_NEXT, true},
     {L"PageUp", VK_PRIOR, true},
     {L"Up", VK_UP, true},
