@@ -573,8 +573,9 @@ void HistoryWindow::ShowStep(const ui::HistoryPage& page)
     wchar_t shown[32] = {};
     GetWindowTextW(field, shown, static_cast<int>(std::size(shown)));
     if (GetFocus() != field && text != shown) {
-        SetWindowTextW(field, text.c_str());
+        // The arrows write their place into the field: the text comes after.
         SendMessageW(Item(kHistoryStepArrowsId), UDM_SETPOS32, 0, static_cast<LPARAM>(page.step));
+        SetWindowTextW(field, text.c_str());
     }
 }
 

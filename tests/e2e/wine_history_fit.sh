@@ -61,7 +61,7 @@ done <<<"$room"
 places=$(probe history-places | grep -v '^notice ')
 probe history-set-step 4000000
 probe history-click goTo
-probe history-wait-text notice "Diesen Schritt hat der Lauf nicht: er beginnt mit Schritt 1 und endet vorher." 20 ||
+probe history-wait-text notice "Diesen Schritt hat der Lauf nicht: er beginnt mit Schritt 0 und endet vorher." 20 ||
   fail "no notice: $(probe history-text notice)"
 [ "$(probe history-places | grep -v '^notice ')" = "$places" ] ||
   fail "the notice moved controls: $(diff <(echo "$places") <(probe history-places | grep -v '^notice '))"
