@@ -44,9 +44,8 @@ constexpr int kWhyLines = 3;
 constexpr int kTriedLines = 1;
 constexpr int kRecentLines = 4;
 constexpr int kCounterRows = static_cast<int>(std::tuple_size_v<decltype(ui::HistoryPage::counters)>);
-// The widest count a column makes room for, and the widest place in a run.
+// The widest count a column makes room for.
 constexpr wchar_t kWidestCount[] = L"0000000000";
-constexpr wchar_t kWidestPosition[] = L"Schritt 999.999, Teilschritt 9.999 von 9.999";
 
 // A control of the window, in the order of the keyboard's Tab; a label comes
 // right before the control it names, where a screen reader looks for it and
@@ -64,15 +63,24 @@ struct Part {
 
 const ui::HistoryWords& kWords = ui::kHistoryWords;
 
+constexpr int kStepButtons[] = {kHistoryStepBackId, kHistoryStepForwardId, kHistorySubStepBackId,
+                                kHistorySubStepForwardId, kHistoryRunEndId};
+
 const Part kParts[] = {
     {kHistoryStateId, L"EDIT", "", 0, kText | WS_TABSTOP},
-    {kHistoryPositionLabelId, L"STATIC", kWords.position, 0, kLabel},
-    {kHistoryPositionId, L"EDIT", "", 0, kText | WS_TABSTOP},
     {kHistoryNoticeId, L"EDIT", "", 0, kText | WS_TABSTOP},
+    {kHistoryStepLabelId, L"STATIC", kWords.stepField, L'S', kLabel},
+    {kHistoryStepId, L"EDIT", "1", 0, WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_NUMBER | ES_AUTOHSCROLL,
+     WS_EX_CLIENTEDGE},
+    {kHistoryStepArrowsId, UPDOWN_CLASSW, "", 0,
+     WS_CHILD | WS_VISIBLE | UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_NOTHOUSANDS},
+    {kHistoryGoToId, L"BUTTON", kWords.goToStep, L'G', kButton},
     {kHistoryCountersLabelId, L"STATIC", kWords.counters, L'h', kLabel},
     {kHistoryCountersId, WC_LISTVIEWW, "", 0,
      WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_NOSORTHEADER | LVS_SHOWSELALWAYS,
      WS_EX_CLIENTEDGE},
+    {kHistoryPositionLabelId, L"STATIC", kWords.position, 0, kLabel},
+    {kHistoryPositionId, L"EDIT", "", 0, kText | WS_TABSTOP},
     {kHistorySliderId, TRACKBAR_CLASSW, kWords.slider, 0, WS_CHILD | WS_TABSTOP | TBS_HORZ | TBS_NOTICKS},
     {kHistoryBoardLabelId, L"STATIC", kWords.smallBoard, 0, kLabel},
     {kHistoryBoardId, kSmallBoardClass, "", 0, WS_CHILD | WS_VISIBLE},
@@ -81,12 +89,6 @@ const Part kParts[] = {
     {kHistorySubStepBackId, L"BUTTON", kWords.subStepBack, 0, kButton},
     {kHistorySubStepForwardId, L"BUTTON", kWords.subStepForward, 0, kButton},
     {kHistoryRunEndId, L"BUTTON", kWords.runEnd, 0, kButton},
-    {kHistoryStepLabelId, L"STATIC", kWords.stepField, L'S', kLabel},
-    {kHistoryStepId, L"EDIT", "1", 0, WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_NUMBER | ES_AUTOHSCROLL,
-     WS_EX_CLIENTEDGE},
-    {kHistoryStepArrowsId, UPDOWN_CLASSW, "", 0,
-     WS_CHILD | WS_VISIBLE | UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_NOTHOUSANDS},
-    {kHistoryGoToId, L"BUTTON", kWords.goToStep, L'G', kButton},
     {kHistoryStackLabelId, L"STATIC", kWords.stack, L'D', kLabel},
     {kHistoryStackId, L"LISTBOX", "", 0, kList | WS_HSCROLL, WS_EX_CLIENTEDGE},
     {kHistoryCodeLabelId, L"STATIC", kWords.code, L'c', kLabel},
@@ -378,32 +380,41 @@ void HistoryWindow::LayOut()
         codeWidth = std::max(codeWidth, TextWidth(code, Widen(text.text)));
     }
     const int board = px(kCell) * kBoardSize + 1;
-    const int stepFieldWidth = px(70);
-    const int goToRow = labelWidth(kHistoryStepLabelId) + labelGap + stepFieldWidth + gap + buttonWidth(kHistoryGoToId);
-    int stepColumn = goToRow;
-    for (const int id : {kHistoryStepBackId, kHistoryStepForwardId, kHistorySubStepBackId, kHistorySubStepForwardId,
-                         kHistoryRunEndId}) {
+    // Six digits beside the arrows; "Gehe zu" no wider than its word.
+    const int stepFieldWidth = px(60);
+    const int goToWidth = captionWidth(kHistoryGoToId) + px(16);
+    const int goToRow = labelWidth(kHistoryStepLabelId) + labelGap + stepFieldWidth + gap + goToWidth;
+    int stepColumn = 0;
+    for (const int id : kStepButtons) {
         stepColumn = std::max(stepColumn, buttonWidth(id));
+    }
+    HWND notice = Item(kHistoryNoticeId);
+    int noticeWidth = TextWidth(notice, Widen(kWords.logCopied));
+    for (const std::string& text : ui::EveryStepNotice()) {
+        noticeWidth = std::max(noticeWidth, TextWidth(notice, Widen(text)));
     }
     const int checkWidth = captionWidth(kHistoryLogSubStepsId) + GetSystemMetrics(SM_CXMENUCHECK) + px(8);
     const int exportsWidth = buttonWidth(kHistoryCopyId) + buttonWidth(kHistorySaveLogId) + checkWidth +
                              buttonWidth(kHistorySavePictureId) + 3 * gap;
-    const int width =
-        std::max({codeWidth + edges + px(8), exportsWidth, CountersWidth() + gap + board + gap + stepColumn});
-    const int positionWidth =
-        labelWidth(kHistoryPositionLabelId) + labelGap + TextWidth(Item(kHistoryPositionId), kWidestPosition) + px(4);
+    const int width = std::max({codeWidth + edges + px(8), exportsWidth, noticeWidth + px(8) + gap + goToRow,
+                                CountersWidth() + gap + board + gap + stepColumn});
 
+    // The state and a notice, the step field beside them.
     int top = margin;
-    Put(Item(kHistoryStateId), margin, top, width - positionWidth - gap, line);
-    int left = margin + width - positionWidth;
-    Put(Item(kHistoryPositionLabelId), left, top, labelWidth(kHistoryPositionLabelId), line);
-    left += labelWidth(kHistoryPositionLabelId) + labelGap;
-    Put(Item(kHistoryPositionId), left, top, margin + width - left, line);
-    top += line;
-    Put(Item(kHistoryNoticeId), margin, top, width, line);
-    top += line + gap;
+    const int textWidth = width - goToRow - gap;
+    Put(Item(kHistoryStateId), margin, top, textWidth, line);
+    Put(notice, margin, top + line, textWidth, line);
+    const int rowTop = top + std::max(0, 2 * line - button) / 2;
+    int left = margin + textWidth + gap;
+    Put(Item(kHistoryStepLabelId), left, rowTop + (button - line) / 2, labelWidth(kHistoryStepLabelId), line);
+    left += labelWidth(kHistoryStepLabelId) + labelGap;
+    Put(Item(kHistoryStepId), left, rowTop + (button - field) / 2, stepFieldWidth, field);
+    // The arrows sit inside the field's right end again.
+    SendMessageW(Item(kHistoryStepArrowsId), UDM_SETBUDDY, reinterpret_cast<WPARAM>(Item(kHistoryStepId)), 0);
+    Put(Item(kHistoryGoToId), margin + width - goToWidth, rowTop, goToWidth, button);
+    top += std::max(2 * line, button) + gap;
 
-    // The counters with the slider below them, the small board, the step controls.
+    // The counters with the place in the run and the slider below them, the small board, the step buttons.
     const int tableWidth = width - board - stepColumn - 2 * gap;
     const int boardLeft = margin + tableWidth + gap;
     const int stepLeft = boardLeft + board + gap;
@@ -413,24 +424,21 @@ void HistoryWindow::LayOut()
     top += line + labelGap;
     const int tableHeight = LayOutCounters(tableWidth);
     Put(Item(kHistoryCountersId), margin, top, tableWidth, tableHeight);
-    Put(Item(kHistorySliderId), margin, top + tableHeight + gap, tableWidth, button);
     Put(Item(kHistoryBoardId), boardLeft, top, board, board);
-    const int blockBottom = std::max(top + board, top + tableHeight + gap + button);
+    const int positionTop = top + tableHeight + labelGap;
+    left = margin;
+    Put(Item(kHistoryPositionLabelId), left, positionTop, labelWidth(kHistoryPositionLabelId), line);
+    left += labelWidth(kHistoryPositionLabelId) + labelGap;
+    Put(Item(kHistoryPositionId), left, positionTop, margin + tableWidth - left, line);
+    const int slider = line + px(8);
+    Put(Item(kHistorySliderId), margin, positionTop + line, tableWidth, slider);
+    const int blockBottom = std::max(top + board, positionTop + line + slider);
     top = blockTop;
-    for (const int id : {kHistoryStepBackId, kHistoryStepForwardId, kHistorySubStepBackId, kHistorySubStepForwardId,
-                         kHistoryRunEndId}) {
+    for (const int id : kStepButtons) {
         Put(Item(id), stepLeft, top, stepColumn, button);
         top += button + gap;
     }
-    left = stepLeft;
-    Put(Item(kHistoryStepLabelId), left, top + (button - line) / 2, labelWidth(kHistoryStepLabelId), line);
-    left += labelWidth(kHistoryStepLabelId) + labelGap;
-    Put(Item(kHistoryStepId), left, top + (button - field) / 2, stepFieldWidth, field);
-    // The arrows sit inside the field's right end again.
-    SendMessageW(Item(kHistoryStepArrowsId), UDM_SETBUDDY, reinterpret_cast<WPARAM>(Item(kHistoryStepId)), 0);
-    left += stepFieldWidth + gap;
-    Put(Item(kHistoryGoToId), left, top, margin + width - left, button);
-    top = std::max(blockBottom, top + button) + gap;
+    top = std::max(blockBottom, top - gap) + gap;
 
     const auto list = [&](int labelId, int id, int lines, int below) {
         Put(Item(labelId), margin, top, width, line);
