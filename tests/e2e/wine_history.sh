@@ -103,7 +103,7 @@ proposed=$(probe history-save-picture "$(windows_path "$WORK/velmar.png")")
 eventually test -s "$WORK/velmar.png" || fail "Bild beider Fenster speichern wrote no file"
 # Both windows side by side, the game's on the left: queen 1's fill where
 # marker 1 stands on (1,3), and the Suchverlauf's pixels right of the game's.
-history_window=$(xdotool search --onlyvisible --name '^Suchverlauf$' | head -n 1)
+history_window=$(xdotool search --onlyvisible --name '^Suchverlauf$' | sed -n 1p)
 read -r history_width history_height < <(xwininfo -id "$history_window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
 [ "$(identify -format '%m %wx%h' "$WORK/velmar.png")" = "PNG $((458 + history_width))x$((history_height > 314 ? history_height : 314))" ] ||
   fail "the picture is $(identify -format '%m %wx%h' "$WORK/velmar.png" 2>&1), the Suchverlauf ${history_width}x$history_height"
@@ -121,8 +121,9 @@ convert "$WORK/velmar.png" -crop "$board_size+$((458 + b_left))+$b_top" +repage 
 # With its Teilschritte, the log has a line for each of them.
 probe history-click logSubSteps
 [ "$(probe history-checked logSubSteps)" = checked ] || fail "the check box Protokoll mit Teilschritten did not take the click"
+log_has_sub_steps() { grep -q $'^1\tTeilschritt\t' <<<"$(probe clipboard)"; }
 probe history-click copy
-grep -q $'^1\tTeilschritt\t' <<<"$(probe clipboard)" || fail "the log with Teilschritte: $(probe clipboard | head -n 20)"
+eventually log_has_sub_steps || fail "the log with Teilschritte: $(probe clipboard | sed -n 1,20p)"
 probe history-click logSubSteps
 
 # The slider spans the run, its end one place past the last step; Ende des

@@ -63,7 +63,7 @@ done <<<"$room"
 
 # Solved after step 1648, its last: the end one place further.
 [ "$(probe history-slider)" = "0 1649 1649" ] || fail "the slider at the run's end: $(probe history-slider)"
-read -r client_width client_height < <(xwininfo -id "$(xdotool search --onlyvisible --name '^Suchverlauf$' | head -n 1)" |
+read -r client_width client_height < <(xwininfo -id "$(xdotool search --onlyvisible --name '^Suchverlauf$' | sed -n 1p)" |
   awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
 all_places=$(probe history-places)
 while read -r name left top right bottom; do
