@@ -347,10 +347,13 @@ void HistoryWindow::BuildControls()
 }
 
 // Every part as large as its texts in its font at this dpi, top to bottom;
-// the window as wide as the longest line of pseudocode or as the counters,
-// the small board and the step controls beside each other. A notice has
-// its room whether it shows or not, and the slider whether the run's last
-// step is known or not, so that nothing moves when they come.
+// the window as wide as the widest of the pseudocode's lines, the longest
+// notice beside the step field, the counters beside the small board and the
+// step buttons, and the row of the log's controls: no wider than before, so
+// that it still lies beside the game on a 1280 pixels wide screen, and no
+// higher than a 768 pixels high one. A notice has its room whether it shows
+// or not, and the slider whether the run's last step is known or not, so
+// that nothing moves when they come.
 void HistoryWindow::LayOut()
 {
     const auto px = [this](int pixels) { return MulDiv(pixels, scale_.dpi, USER_DEFAULT_SCREEN_DPI); };

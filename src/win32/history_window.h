@@ -16,10 +16,6 @@
 
 namespace velmar::win32 {
 
-// The Suchverlauf: a window of its own beside the main window, not modal,
-// shown without taking the activation. It shows what the search does and
-// why, and takes the player back to any step. Made at its first opening;
-// the system destroys it with its owner, the main window.
 // What the window asks of the game.
 struct HistoryHandlers {
     std::function<void(ui::Input)> deliver;
@@ -29,6 +25,10 @@ struct HistoryHandlers {
     std::function<void(std::string_view)> notice;
 };
 
+// The Suchverlauf: a window of its own beside the main window, not modal,
+// shown without taking the activation. It shows what the search does and
+// why, and takes the player back to any step. Made at its first opening;
+// the system destroys it with its owner, the main window.
 class HistoryWindow {
 public:
     // `pictured` is the main window, saved in one picture with this one;
