@@ -153,6 +153,9 @@ struct HistoryPage {
 // The Suchverlauf at the game's step, `subStep` Teilschritte into it.
 HistoryPage DescribeHistory(const Game& game, std::string_view notice = {}, std::size_t subStep = 0);
 
+// The counters' names, in their order, for a window that makes room for them.
+std::vector<std::string_view> CounterNames();
+
 // The small board for the ear: "Dame 1 auf Zeile 6, Spalte 3; Dame 2 auf ...", or "keine Dame".
 std::string SmallBoardWords(const std::array<Cell, kSquares>& board);
 

@@ -20,7 +20,7 @@
 #include "control_ids.h"
 #include "layout.h"
 #include "screen_fit.h"
-#include "silent_view.h"
+#include "small_board.h"
 #include "text.h"
 
 namespace velmar::win32 {
@@ -28,7 +28,6 @@ namespace {
 
 constexpr wchar_t kSmallBoardClass[] = L"VelmarKleinesBrett";
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
-constexpr int kCell = 20;  // a square of the small board, in pixels at 96 dpi
 constexpr UINT_PTR kShowPageTimer = 1;
 constexpr DWORD kText = WS_CHILD | WS_VISIBLE | ES_READONLY | ES_MULTILINE;
 constexpr DWORD kLabel = WS_CHILD | WS_VISIBLE | SS_LEFT;
@@ -382,7 +381,7 @@ void HistoryWindow::LayOut()
     for (const ui::PseudocodeLine& codeLine : ui::kPseudocode) {
         codeWidth = std::max(codeWidth, TextWidth(code, Widen(codeLine.text)));
     }
-    const int board = px(kCell) * kBoardSize + 1;
+    const int board = px(ui::kSmallBoardSize - 1) + 1;
     // Six digits beside the arrows; "Gehe zu" no wider than its word.
     const int stepFieldWidth = px(60);
     const int goToWidth = captionWidth(kHistoryGoToId) + px(16);
@@ -477,10 +476,8 @@ int HistoryWindow::CountersWidth() const
     HWND counters = Item(kHistoryCountersId);
     const int padding = MulDiv(12, scale_.dpi, USER_DEFAULT_SCREEN_DPI);
     int nameWidth = TextWidth(counters, Widen(kWords.counters));
-    SilentView unseen;
-    const Game noRun(unseen);
-    for (const ui::CounterRow& row : ui::DescribeHistory(noRun).counters) {
-        nameWidth = std::max(nameWidth, TextWidth(counters, Widen(row.name)));
+    for (const std::string_view name : ui::CounterNames()) {
+        nameWidth = std::max(nameWidth, TextWidth(counters, Widen(name)));
     }
     return nameWidth + padding + 2 * CountWidth(counters, padding) + 2 * GetSystemMetrics(SM_CXEDGE);
 }
@@ -571,8 +568,12 @@ void HistoryWindow::ShowNow(const ui::HistoryPage& page, bool announce)
     }
     shown_ = page;
     if (announce) {
-        // Only now does a screen reader hear it: at a fast tempo a new reason would drown everything.
+        // Only now does a screen reader hear it, the reason and then the notice, as page.heard says them:
+        // at a fast tempo a new reason would drown everything.
         NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, Item(kHistoryWhyId), OBJID_CLIENT, CHILDID_SELF);
+        if (!page.notice.empty()) {
+            NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, Item(kHistoryNoticeId), OBJID_CLIENT, CHILDID_SELF);
+        }
     }
 }
 
@@ -912,48 +913,31 @@ LRESULT CALLBACK HistoryWindow::SmallBoardProc(HWND window, UINT message, WPARAM
     return 0;
 }
 
-// The queens, the square last tested framed red, its attacker ringed red,
-// the line between them pale red, and a dot where the waiting queen goes on.
+// The small board's shapes at the window's dpi, each with its line inside its box.
 void HistoryWindow::PaintSmallBoard(HDC dc) const
 {
-    const COLORREF attack = RGB(0xD0, 0x20, 0x20);
-    const int cell = MulDiv(kCell, scale_.dpi, USER_DEFAULT_SCREEN_DPI);
-    const int inset = MulDiv(3, scale_.dpi, USER_DEFAULT_SCREEN_DPI);
-    HPEN thin = CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
-    HPEN attackerPen = CreatePen(PS_SOLID, MulDiv(3, scale_.dpi, USER_DEFAULT_SCREEN_DPI), attack);
-    HPEN triedPen = CreatePen(PS_SOLID, MulDiv(2, scale_.dpi, USER_DEFAULT_SCREEN_DPI), attack);
-    HGDIOBJ oldPen = SelectObject(dc, thin);
+    const auto px = [this](int pixels) { return MulDiv(pixels, scale_.dpi, USER_DEFAULT_SCREEN_DPI); };
     HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(DC_BRUSH));
-    for (std::int16_t i = 0; i < kSquares; ++i) {
-        const ui::Cell& square = shown_->board[static_cast<std::size_t>(i)];
-        const int left = SpalteOf(i) * cell;
-        const int top = ZeileOf(i) * cell;
-        SelectObject(dc, thin);
-        SetDCBrushColor(dc, square.mark == ui::CellMark::Line ? RGB(0xFF, 0xC8, 0xC8)
-                                                              : palette_(layout::CheckerboardColour(i)));
-        Rectangle(dc, left, top, left + cell + 1, top + cell + 1);
-        if (square.mark == ui::CellMark::Next) {
-            SetDCBrushColor(dc, RGB(0, 0, 0));
-            const int centre = cell / 2;
-            Ellipse(dc, left + centre - 2, top + centre - 2, left + centre + 3, top + centre + 3);
+    HGDIOBJ oldPen = SelectObject(dc, GetStockObject(BLACK_PEN));
+    for (const ui::Shape& shape : ui::SmallBoardShapes(shown_->board)) {
+        HPEN pen = CreatePen(PS_SOLID, px(shape.lineWidth), palette_(shape.line));
+        SelectObject(dc, pen);
+        SelectObject(dc, GetStockObject(shape.kind == ui::ShapeKind::Frame ? NULL_BRUSH : DC_BRUSH));
+        SetDCBrushColor(dc, palette_(shape.fill));
+        const int left = px(shape.left);
+        const int top = px(shape.top);
+        const int right = left + px(shape.width) + 1;
+        const int bottom = top + px(shape.height) + 1;
+        if (shape.kind == ui::ShapeKind::Disc) {
+            Ellipse(dc, left, top, right, bottom);
+        } else {
+            Rectangle(dc, left, top, right, bottom);
         }
-        if (square.dame != kNone) {
-            SelectObject(dc, square.mark == ui::CellMark::Attacker ? attackerPen : thin);
-            SetDCBrushColor(dc, layout::kDameFill.at(static_cast<std::size_t>(square.dame)));
-            Ellipse(dc, left + inset, top + inset, left + cell - inset + 1, top + cell - inset + 1);
-        }
-        if (square.mark == ui::CellMark::Tried) {
-            SelectObject(dc, triedPen);
-            SelectObject(dc, GetStockObject(NULL_BRUSH));
-            Rectangle(dc, left + 2, top + 2, left + cell - 1, top + cell - 1);
-            SelectObject(dc, GetStockObject(DC_BRUSH));
-        }
+        SelectObject(dc, GetStockObject(BLACK_PEN));
+        DeleteObject(pen);
     }
     SelectObject(dc, oldPen);
     SelectObject(dc, oldBrush);
-    DeleteObject(thin);
-    DeleteObject(attackerPen);
-    DeleteObject(triedPen);
 }
 
 }  // namespace velmar::win32
