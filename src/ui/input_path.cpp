@@ -84,7 +84,7 @@ bool InputPath::Admits(const Input& input) const
     case InputKind::FeldMove:
     case InputKind::CursorKey:
     case InputKind::CursorClick:
-    case InputKind::GoToStep:
+    case InputKind::ChooseStep:
     case InputKind::GoToRunEnd:
     case InputKind::StepForward:
         break;
@@ -130,8 +130,8 @@ bool InputPath::Deliver(const Input& input)
     case InputKind::InfoDoubleClick:
         Label1_DblClick(game);
         break;
-    case InputKind::GoToStep:
-        GoToStep(input.value);
+    case InputKind::ChooseStep:
+        ChooseStep(input.value);
         break;
     case InputKind::GoToRunEnd:
         ShowChoice(GoToRunEnd(view_.game()));
@@ -148,10 +148,10 @@ bool InputPath::Deliver(const Input& input)
 
 void InputPath::StepBack()
 {
-    GoToStep(CurrentStep(view_.game()) - 1);
+    ChooseStep(CurrentStep(view_.game()) - 1);
 }
 
-void InputPath::GoToStep(std::int64_t n)
+void InputPath::ChooseStep(std::int64_t n)
 {
     ShowChoice(n > kHighestStep ? StepChoice::NotAStep : velmar::GoToStep(view_.game(), n));
 }

@@ -81,7 +81,7 @@ struct HistoryWords {
     std::string_view why = "Warum";
     std::string_view smallBoard = "Kleines Brett";
     std::string_view stepField = "Schritt";
-    std::string_view goToStep = "Gehe zu";
+    std::string_view goButton = "Gehe zu";
     std::string_view copyLog = "Protokoll kopieren";
     std::string_view saveLog = "Protokoll speichern";
     std::string_view savePicture = "Bild des Spiels speichern";

@@ -73,7 +73,7 @@ const Part kParts[] = {
      WS_EX_CLIENTEDGE},
     {kHistoryStepArrowsId, UPDOWN_CLASSW, "", 0,
      WS_CHILD | WS_VISIBLE | UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_NOTHOUSANDS},
-    {kHistoryGoToId, L"BUTTON", kWords.goToStep, L'G', kButton},
+    {kHistoryGoToId, L"BUTTON", kWords.goButton, L'G', kButton},
     {kHistoryCountersLabelId, L"STATIC", kWords.counters, L'h', kLabel},
     {kHistoryCountersId, WC_LISTVIEWW, "", 0,
      WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_NOSORTHEADER | LVS_SHOWSELALWAYS,
@@ -731,7 +731,7 @@ void HistoryWindow::OnCommand(int id)
     switch (id) {
     case IDOK:
         if (GetFocus() == Item(kHistoryStepId)) {
-            GoToStep();
+            ChooseStep();
         }
         break;
     case kHistoryStepBackId:
@@ -750,7 +750,7 @@ void HistoryWindow::OnCommand(int id)
         handlers_.deliver({ui::InputKind::GoToRunEnd});
         break;
     case kHistoryGoToId:
-        GoToStep();
+        ChooseStep();
         break;
     case kHistoryCopyId:
         CopyLog();
@@ -773,7 +773,7 @@ void HistoryWindow::Toggle()
 }
 
 // "Ende" is the run's end; a step past the highest the input path refuses with its notice.
-void HistoryWindow::GoToStep()
+void HistoryWindow::ChooseStep()
 {
     wchar_t typed[32] = {};
     GetWindowTextW(Item(kHistoryStepId), typed, static_cast<int>(std::size(typed)));
@@ -783,7 +783,7 @@ void HistoryWindow::GoToStep()
     }
     const long long step = std::wcstoll(typed, nullptr, 10);
     handlers_.deliver(
-        {ui::InputKind::GoToStep, static_cast<int>(std::clamp<long long>(step, 0, ui::kHighestStep + 1))});
+        {ui::InputKind::ChooseStep, static_cast<int>(std::clamp<long long>(step, 0, ui::kHighestStep + 1))});
 }
 
 // Once the thumb is let go or a key has moved it: the run is run again to
@@ -799,7 +799,7 @@ void HistoryWindow::SliderMoved()
         return;
     }
     handlers_.deliver(place >= end ? ui::Input{ui::InputKind::GoToRunEnd}
-                                   : ui::Input{ui::InputKind::GoToStep, static_cast<int>(place)});
+                                   : ui::Input{ui::InputKind::ChooseStep, static_cast<int>(place)});
 }
 
 bool HistoryWindow::WithSubSteps() const

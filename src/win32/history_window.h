@@ -59,7 +59,7 @@ private:
     HWND Item(int id) const { return GetDlgItem(window_, id); }
     void OnCommand(int id);
     void Toggle();
-    void GoToStep();
+    void ChooseStep();
     void SliderMoved();
     void CopyLog() const;
     void SaveLog() const;
