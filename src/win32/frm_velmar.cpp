@@ -71,8 +71,8 @@ FrmVelmar::FrmVelmar(HINSTANCE instance, const ui::Settings& start, std::functio
                                          return ui::StepLog(view_->game(), {input_->tempo(), subSteps});
                                      },
                                      [this](std::string_view notice) {
-                                         view_->SetHistoryNotice(std::string(notice));
-                                         view_->RefreshHistory();
+                                         view_->history().SetNotice(std::string(notice));
+                                         view_->history().Refresh();
                                      }});
     view_.emplace(controls_, *brett_, *info_, *history_, routing_, clock_);
     view_->FixRandomSeed(ui::SeedFromEnvironment());
