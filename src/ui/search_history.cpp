@@ -407,16 +407,42 @@ Lineup MarkedQueens(const SubStep& at)
     return queens;
 }
 
+// The queen the search looks for a square for, while it tests and skips.
+bool Searching(const SubStep& at)
+{
+    switch (at.kind) {
+    case SubStepKind::Pass:
+    case SubStepKind::RowTaken:
+    case SubStepKind::Test:
+    case SubStepKind::Compare:
+    case SubStepKind::NextRow:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::string SearchingLine(const SubStep& at, const Lineup& queens)
+{
+    const bool tested = at.kind == SubStepKind::Test || at.kind == SubStepKind::Compare;
+    std::string line = DameWords(at.dame) + ": sucht ein Feld";
+    if (at.dame < queens.count) {
+        const Square& marker = queens.squares[static_cast<std::size_t>(at.dame)];
+        line += ", ihr Stein steht noch auf " + SquareWords(FeldOf(marker.zeile, marker.spalte));
+    }
+    return line + TriedSince(queens, at.dame, static_cast<std::int16_t>(at.square + (tested ? 1 : 0)));
+}
+
 std::vector<std::string> SubStepStack(const Game& game, const SubStep& at, const Lineup& queens)
 {
+    const bool searching = Searching(at);
     std::vector<std::string> lines;
     for (std::int16_t i = 0; i < queens.count; ++i) {
-        lines.push_back(StackLine(game, queens, i, kNone, kNone));
+        lines.push_back(searching && i == at.dame ? SearchingLine(at, queens)
+                                                  : StackLine(game, queens, i, kNone, kNone));
     }
-    const bool searching = at.dame != kNone && at.dame >= queens.count && at.square != kNone;
-    if (searching && at.kind != SubStepKind::Advance) {
-        lines.push_back(DameWords(at.dame) + ": sucht ein Feld" +
-                        TriedSince(queens, at.dame, static_cast<std::int16_t>(at.square + 1)));
+    if (searching && at.dame >= queens.count) {
+        lines.push_back(SearchingLine(at, queens));
     }
     return lines;
 }

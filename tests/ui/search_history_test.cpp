@@ -350,6 +350,10 @@ TEST_F(SearchHistoryTest, TheTeilschritteOfTheFirstStepCountAttackTestsAndCompar
             << page.position;
     }
     EXPECT_EQ(DescribeHistory(game, "", 5).board[FeldOf(1, 0)].mark, CellMark::Line);
+    EXPECT_EQ(DescribeHistory(game, "", 4).stack.back(),
+              "Dame 3: sucht ein Feld, 1 Feld probiert seit Zeile 1, Spalte 1");
+    EXPECT_EQ(DescribeHistory(game, "", 9).stack.back(),
+              "Dame 3: Zeile 3, Spalte 2, 2 Felder probiert seit Zeile 1, Spalte 1");
 }
 
 TEST_F(SearchHistoryTest, AQueenPlacedByHandIsMarkedSoBeforeTheRunAtItsStepsAndAtItsEnd)
