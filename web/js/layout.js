@@ -2,7 +2,7 @@
 // screen, and at what scale.
 
 const kGap = 8;
-const kPanelWidth = { least: 240, comfortable: 300, most: 420 };
+const kPanelWidth = { least: 240, comfortable: 300, most: 720 };
 const kPanelLeastHeight = 160;
 const kPanelComfortableHeight = 200;  // below the window, less than it is no better than a narrow column beside it
 const kSmallestUsableScale = 0.5;  // below it the window's buttons are too small to hit
@@ -32,8 +32,13 @@ function fit() {
   let left = Math.max(0, (room[0] - windowWidth) / 2);
   let top = Math.max(0, Math.min(24, (room[1] - windowHeight) / 2));
   if (arrangement === 'beside') {
-    const sideWidth = Math.min(kPanelWidth.most, room[0] - windowWidth - 3 * kGap);
-    left = Math.max(kGap, (room[0] - windowWidth - kGap - sideWidth) / 2);
+    // The window stays where it stands alone while the column fits comfortably beside it there.
+    const besideAlone = room[0] - left - windowWidth - 2 * kGap;
+    const staysPut = scale === 1 && besideAlone >= kPanelWidth.comfortable;
+    const sideWidth = Math.min(kPanelWidth.most, staysPut ? besideAlone : room[0] - windowWidth - 3 * kGap);
+    if (!staysPut) {
+      left = Math.max(kGap, (room[0] - windowWidth - kGap - sideWidth) / 2);
+    }
     placeSide(left + windowWidth + kGap, top, sideWidth, room[1] - top - kGap);
   } else if (arrangement === 'below') {
     top = kGap;
