@@ -142,7 +142,7 @@ function historyMatches(expected, seen) {
   return Object.entries(expected).every(([field, wanted]) => {
     assert.ok(field in seen, `the Suchverlauf has no ${field}`);
     if (field !== 'counters') {
-      return seen[field] === wanted;
+      return same(seen[field], wanted);
     }
     return Object.entries(wanted).every(([name, value]) => {
       assert.ok(name in seen.counters || !seen.open, `the Suchverlauf has no counter '${name}'`);
@@ -292,8 +292,10 @@ const forThePage = (scenario) => (scenario.platforms ?? ['web']).includes('web')
 const allTables = readdirSync(kFolder).filter((name) => name.endsWith('.json') && name !== kSchemaFile).map((name) => name.slice(0, -5)).sort();
 const tables = (process.env.VELMAR_SCENARIOS?.split(',') ?? allTables)
   .map((table) => [table, JSON.parse(readFileSync(join(kFolder, `${table}.json`), 'utf8')).scenarios]);
-const faults = tables.flatMap(([table, scenarios]) => [...schemaFaults(table, scenarios),
-  ...new Set(scenarios.filter(forThePage).flatMap((scenario) => unplayedKeys(table, scenario)))]);
+// Only keys the schema has can be asked of the runner.
+const strangers = tables.flatMap(([table, scenarios]) => schemaFaults(table, scenarios));
+const faults = strangers.length > 0 ? strangers
+  : [...new Set(tables.flatMap(([table, scenarios]) => scenarios.filter(forThePage).flatMap((scenario) => unplayedKeys(table, scenario))))];
 if (faults.length > 0) {
   throw new Error(`the scenarios do not keep to ${join(kFolder, kSchemaFile)} or to this runner:\n  ${faults.join('\n  ')}`);
 }
