@@ -109,8 +109,8 @@ struct SearchRecord {
     // before queens placed by hand, the parts they began stay, so that the
     // step field can go there again, until the search runs on or queens are placed.
     std::vector<RunPart> parts;
-    std::size_t part = 0;  // the one the game stands in
-    Lineup firstQueens;    // the queens the run began with: a search limit puts them back
+    std::size_t currentPart = 0;  // the one the game stands in
+    Lineup firstQueens;           // the queens the run began with: a search limit puts them back
     std::vector<StepEntry> steps;
     SearchCounts run;          // of the current run
     SearchCounts earlierRuns;  // since "Neu", before the current run

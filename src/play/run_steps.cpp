@@ -59,26 +59,26 @@ void ShowRunStart(Game& game)
         record.origins[0] = QueenOrigin::Random;
         record.origins[1] = QueenOrigin::Random;
     }
-    record.part = 0;
+    record.currentPart = 0;
     record.steps.clear();
     record.refused = kNone;
     record.end = SnapshotOf(game);
 }
 
-using Part = std::vector<RunPart>::const_iterator;
+using PartIterator = std::vector<RunPart>::const_iterator;
 
-void StartPart(const SearchRecord& record, Part part, Game& again);
+void StartPart(const SearchRecord& record, PartIterator part, Game& again);
 
 // The run's steps before `part`. Going back before a later part drops the
 // steps up to it from the record; the search takes them again from the part
 // before, as it did the first time.
-std::vector<StepEntry> StepsBefore(const SearchRecord& record, Part part)
+std::vector<StepEntry> StepsBefore(const SearchRecord& record, PartIterator part)
 {
     const auto count = static_cast<std::size_t>(part->firstStep);
     if (record.steps.size() >= count) {
         return {record.steps.begin(), record.steps.begin() + static_cast<std::ptrdiff_t>(count)};
     }
-    const Part previous = std::prev(part);  // the first part begins at step 0
+    const PartIterator previous = std::prev(part);  // the first part begins at step 0
     SilentView silent(previous->draws);
     Game again(silent);
     StartPart(record, previous, again);
@@ -87,10 +87,10 @@ std::vector<StepEntry> StepsBefore(const SearchRecord& record, Part part)
 }
 
 // `again` as the run stood when `part` began.
-void StartPart(const SearchRecord& record, Part part, Game& again)
+void StartPart(const SearchRecord& record, PartIterator part, Game& again)
 {
     again.record.parts.assign(record.parts.begin(), part + 1);
-    again.record.part = again.record.parts.size() - 1;
+    again.record.currentPart = again.record.parts.size() - 1;
     again.record.steps = StepsBefore(record, part);
     again.record.firstQueens = record.firstQueens;
     again.record.earlierRuns = record.earlierRuns;
@@ -116,7 +116,7 @@ const RunExtent& LearnExtent(Game& game)
     SearchRecord& record = game.record;
     assert(!record.parts.empty());
     if (!record.extent) {
-        const Part last = std::prev(record.parts.cend());
+        const PartIterator last = std::prev(record.parts.cend());
         SilentView silent(last->draws);
         Game again(silent);
         StartPart(record, last, again);

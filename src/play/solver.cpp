@@ -34,8 +34,8 @@ bool RecordTheStart(Game& game)
 {
     SearchRecord& record = game.record;
     if (game.bStop && RunIsCurrent(game)) {
-        if (record.parts.size() > record.part + 1) {
-            record.parts.resize(record.part + 1);  // the search makes its own course from here
+        if (record.parts.size() > record.currentPart + 1) {
+            record.parts.resize(record.currentPart + 1);  // the search makes its own course from here
             record.extent.reset();
         }
         return false;
@@ -54,7 +54,7 @@ bool RecordTheStart(Game& game)
     record.lastTried = kNone;
     record.refused = kNone;
     record.parts.push_back({0, SnapshotOf(game), {}});
-    record.part = 0;
+    record.currentPart = 0;
     return true;
 }
 

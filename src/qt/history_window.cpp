@@ -151,7 +151,7 @@ HistoryWindow::HistoryWindow(QWidget* owner, std::function<void(ui::Input)> deli
       slider_(new QSlider(Qt::Horizontal, this)),
       position_(new QLabel(this)),
       step_(new StepField(this)),
-      goToStep_(new QPushButton(WithMnemonic(kWords.goToStep, u'G'), this)),
+      goButton_(new QPushButton(WithMnemonic(kWords.goButton, u'G'), this)),
       counters_(new QTableWidget(static_cast<int>(kCounterRows), 2, this)),
       stack_(new QListWidget(this)),
       code_(new QListWidget(this)),
@@ -276,10 +276,10 @@ QLayout* HistoryWindow::FieldRow()
     step_->setAccessibleName(FromUtf8(kWords.stepField));
     auto* stepLabel = new QLabel(WithMnemonic(kWords.stepField, u'S') + QLatin1Char(':'), this);
     stepLabel->setBuddy(step_);
-    connect(goToStep_, &QPushButton::clicked, this, [this] { GoTo(step_->value()); });
+    connect(goButton_, &QPushButton::clicked, this, [this] { GoTo(step_->value()); });
     connect(step_, &QSpinBox::editingFinished, this, [this] {
         if (step_->hasFocus()) {
-            goToStep_->click();
+            goButton_->click();
         }
     });
     slider_->setAccessibleName(FromUtf8(kWords.slider));
@@ -296,7 +296,7 @@ QLayout* HistoryWindow::FieldRow()
     auto* row = new QHBoxLayout;
     row->addWidget(stepLabel);
     row->addWidget(step_);
-    row->addWidget(goToStep_);
+    row->addWidget(goButton_);
     row->addWidget(slider_, 1);
     row->addWidget(position_);
     return row;
@@ -310,7 +310,7 @@ void HistoryWindow::DeliverCommand(ui::CommandId id)
 void HistoryWindow::GoTo(int value)
 {
     deliver_(value == StepField::kEnd ? ui::Input{ui::InputKind::GoToRunEnd}
-                                      : ui::Input{ui::InputKind::GoToStep, value});
+                                      : ui::Input{ui::InputKind::ChooseStep, value});
 }
 
 // The counters, and beside them why the search did what it did.

@@ -81,7 +81,7 @@ public:
     QListWidget* recent() const { return recent_; }
     QCheckBox* withSubSteps() const { return withSubSteps_; }
     QSpinBox* step() const { return step_; }
-    QPushButton* goToStep() const { return goToStep_; }
+    QPushButton* goButton() const { return goButton_; }
     QTableWidget* counters() const { return counters_; }
     QListWidget* stack() const { return stack_; }
     QListWidget* code() const { return code_; }
@@ -128,7 +128,7 @@ private:
     QSlider* slider_;
     QLabel* position_;
     StepField* step_;
-    QPushButton* goToStep_;
+    QPushButton* goButton_;
     QTableWidget* counters_;
     QListWidget* stack_;
     QListWidget* code_;

@@ -92,12 +92,7 @@ void ReadMoment(const std::optional<std::optional<std::string>>& queens,
     } else if (step && !queens) {
         why = "--schritt braucht --damen: die Damen, von denen der Lauf ausgeht.";
     } else if (queens) {
-        Moment moment;
-        const std::optional<Lineup> lineup = ReadQueens(**queens, why);
-        if (lineup && (!step || ReadStep(**step, moment, why))) {
-            moment.queens = *lineup;
-            commandLine.moment = moment;
-        }
+        commandLine.moment = ui::ReadMoment(*queens, step ? *step : std::nullopt, why);
     }
     if (!why.empty()) {
         commandLine.warning = WarningLine(why.append(" Das Spiel beginnt wie sonst."));

@@ -84,7 +84,7 @@ bool InputPath::Admits(const Input& input) const
     case InputKind::FeldMove:
     case InputKind::CursorKey:
     case InputKind::CursorClick:
-    case InputKind::GoToStep:
+    case InputKind::ChooseStep:
     case InputKind::GoToRunEnd:
     case InputKind::StepForward:
         break;
@@ -98,9 +98,9 @@ bool InputPath::Deliver(const Input& input)
         return false;
     }
     if (input.kind != InputKind::FeldMove && input.kind != InputKind::CursorKey) {
-        view_.SetHistoryNotice("");
+        view_.history().SetNotice("");
         if (!WalksTeilschritte(input)) {
-            view_.SetHistorySubStep(0);  // whatever else happens leaves the Teilschritte
+            view_.history().SetSubStep(0);  // whatever else happens leaves the Teilschritte
         }
     }
     Game& game = view_.game();
@@ -130,8 +130,8 @@ bool InputPath::Deliver(const Input& input)
     case InputKind::InfoDoubleClick:
         Label1_DblClick(game);
         break;
-    case InputKind::GoToStep:
-        GoToStep(input.value);
+    case InputKind::ChooseStep:
+        ChooseStep(input.value);
         break;
     case InputKind::GoToRunEnd:
         ShowChoice(GoToRunEnd(view_.game()));
@@ -141,17 +141,17 @@ bool InputPath::Deliver(const Input& input)
         break;
     }
     if (!view_.ShowScheduledBoard()) {  // which shows the Suchverlauf too
-        view_.RefreshHistory();
+        view_.history().Refresh();
     }
     return true;
 }
 
 void InputPath::StepBack()
 {
-    GoToStep(CurrentStep(view_.game()) - 1);
+    ChooseStep(CurrentStep(view_.game()) - 1);
 }
 
-void InputPath::GoToStep(std::int64_t n)
+void InputPath::ChooseStep(std::int64_t n)
 {
     ShowChoice(n > kHighestStep ? StepChoice::NotAStep : velmar::GoToStep(view_.game(), n));
 }
@@ -171,7 +171,7 @@ void InputPath::StepForward()
 
 void InputPath::ShowChoice(StepChoice choice)
 {
-    view_.SetHistoryNotice(StepChoiceText(choice));
+    view_.history().SetNotice(StepChoiceText(choice));
 }
 
 // Within a step only the Suchverlauf moves; past its last Teilschritt the
@@ -179,7 +179,7 @@ void InputPath::ShowChoice(StepChoice choice)
 void InputPath::StepSub(int direction)
 {
     Game& game = view_.game();
-    const HistoryPage page = DescribeHistory(game, "", view_.historySubStep());
+    const HistoryPage page = DescribeHistory(game, "", view_.history().subStep());
     if (page.subSteps <= 1 && !page.atEnd) {
         ShowChoice(game.bBusy                  ? StepChoice::SearchRunning
                    : game.record.parts.empty() ? StepChoice::NoRun
@@ -190,22 +190,22 @@ void InputPath::StepSub(int direction)
         if (page.atEnd) {
             ShowChoice(StepChoice::PastTheEnd);
         } else if (page.subStep + 1 < page.subSteps) {
-            view_.SetHistorySubStep(page.subStep + 1);
+            view_.history().SetSubStep(page.subStep + 1);
         } else {
-            view_.SetHistorySubStep(0);
+            view_.history().SetSubStep(0);
             StepForward();
         }
         return;
     }
     if (page.subStep > 0) {
-        view_.SetHistorySubStep(page.subStep - 1);
+        view_.history().SetSubStep(page.subStep - 1);
         return;
     }
     const std::int64_t previous = page.atEnd ? LearnExtent(game).lastStep : CurrentStep(game) - 1;
     const StepChoice choice = velmar::GoToStep(game, previous);
     ShowChoice(choice);
     if (choice == StepChoice::Done) {
-        view_.SetHistorySubStep(DescribeHistory(game).subSteps - 1);
+        view_.history().SetSubStep(DescribeHistory(game).subSteps - 1);
     }
 }
 
@@ -215,21 +215,26 @@ void InputPath::Start(const Settings& settings)
     frontEnd_.ShowTempo(settings.tempo);
     historyKept_ = settings.historyOpen;
     if (settings.historyOpen) {
-        view_.SetHistoryOpen(true);
+        view_.history().SetOpen(true);
     }
 }
 
 std::string InputPath::OpenLink(const Moment& moment)
 {
     std::string why = OpenMoment(view_.game(), moment);
-    view_.SetHistoryNotice(why);
-    if (!view_.IsHistoryOpen()) {
-        view_.SetHistoryOpen(true);
+    ExplainLink(why);
+    return why;
+}
+
+void InputPath::ExplainLink(const std::string& why)
+{
+    view_.history().SetNotice(why);
+    if (!view_.history().IsOpen()) {
+        view_.history().SetOpen(true);
     }
     if (!view_.ShowScheduledBoard()) {  // which shows the Suchverlauf too
-        view_.RefreshHistory();
+        view_.history().Refresh();
     }
-    return why;
 }
 
 void InputPath::SetTempo(Tempo tempo)
@@ -241,8 +246,8 @@ void InputPath::SetTempo(Tempo tempo)
 
 void InputPath::ToggleHistory()
 {
-    view_.SetHistoryOpen(!view_.IsHistoryOpen());
-    historyKept_ = view_.IsHistoryOpen();
+    view_.history().SetOpen(!view_.history().IsOpen());
+    historyKept_ = view_.history().IsOpen();
     frontEnd_.KeepSettings(Current());
 }
 

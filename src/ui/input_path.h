@@ -23,7 +23,7 @@ enum class InputKind {
     CursorClick,      // Space or Enter on the framed square
     InfoOk,           // the info dialog's "OK"
     InfoDoubleClick,  // a double click on the info dialog's text
-    GoToStep,         // the Suchverlauf's step field; value: the step
+    ChooseStep,       // the Suchverlauf's step field or slider; value: the step
     GoToRunEnd,       // the Suchverlauf's step field or slider at the run's end
     StepForward,      // the Suchverlauf's "Schritt vor": the next step, or the run's end
 };
@@ -63,6 +63,8 @@ public:
     // to, with the Suchverlauf open for this start only. Gives why the moment
     // cannot be had, which the Suchverlauf tells too; "" when it can.
     std::string OpenLink(const Moment& moment);
+    // Why a link leads to no moment, in the Suchverlauf, open for this start only.
+    void ExplainLink(const std::string& why);
 
     // Runs the input; false when it is refused.
     bool Deliver(const Input& input);
@@ -80,7 +82,7 @@ private:
     void StepBack() override;
     void StepSub(int direction) override;
     void StepForward();
-    void GoToStep(std::int64_t n);
+    void ChooseStep(std::int64_t n);
     void ShowChoice(StepChoice choice);
     void MoveCursor(CursorKey key);
     Settings Current() const { return {tempo(), historyKept_}; }

@@ -87,6 +87,22 @@ bool ReadStep(std::string_view text, Moment& moment, std::string& why)
     return true;
 }
 
+std::optional<Moment> ReadMoment(const std::optional<std::string>& queens, const std::optional<std::string>& step,
+                                 std::string& why)
+{
+    if (!queens) {
+        why = "Ein Schritt braucht Damen, von denen der Lauf ausgeht, etwa damen=11,25.";
+        return std::nullopt;
+    }
+    Moment moment;
+    const std::optional<Lineup> lineup = ReadQueens(*queens, why);
+    if (!lineup || (step && !ReadStep(*step, moment, why))) {
+        return std::nullopt;
+    }
+    moment.queens = *lineup;
+    return moment;
+}
+
 std::string OpenMoment(Game& game, const Moment& moment)
 {
     cmdSetzen_Click(game);

@@ -27,6 +27,12 @@ std::optional<Lineup> ReadQueens(std::string_view text, std::string& why);
 // "284", or "ende" for the run's end, into the moment; the reason when it is neither.
 bool ReadStep(std::string_view text, Moment& moment, std::string& why);
 
+// The moment a link's two values lead to: the queens, and the run's step if
+// one is given. A step needs the queens the run begins with. The reason in
+// words when they lead to none.
+std::optional<Moment> ReadMoment(const std::optional<std::string>& queens, const std::optional<std::string>& step,
+                                 std::string& why);
+
 // Places the moment's queens by hand and takes the game to its step, at once.
 // When that cannot be, the reason in words, and the game as it was loaded.
 std::string OpenMoment(Game& game, const Moment& moment);

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "run_steps.h"
-
 namespace velmar::ui {
 
 ScreenBoardView::ScreenBoardView(PaceClock& clock, BoardPainter& painter)
@@ -22,13 +20,7 @@ void ScreenBoardView::ShowBoard()
     record_.Show();
     showScheduled_ = false;
     PaintBoardNow();
-    // The board is shown after every input; the Suchverlauf follows a search once a frame at most.
-    const PaceClock::TimePoint now = clock_.Now();
-    const bool frameDue = !game_.bBusy || LevelOf(pacer_.tempo()).paintEveryStep || now - historyShownAt_ >= kFrame;
-    if (FollowsTheSearch(pacer_.tempo(), game_.bBusy) && frameDue) {
-        historyShownAt_ = now;
-        RefreshHistory();
-    }
+    history_.FollowBoard();
 }
 
 bool ScreenBoardView::ShowScheduledBoard()
@@ -38,29 +30,6 @@ bool ScreenBoardView::ShowScheduledBoard()
     }
     ShowBoard();
     return true;
-}
-
-void ScreenBoardView::SetHistoryOpen(bool open)
-{
-    historyOpen_ = open;
-    ShowHistoryWindow(open);
-    RefreshHistory();
-}
-
-void ScreenBoardView::RefreshHistory()
-{
-    if (!historyOpen_) {
-        return;
-    }
-    if (!game_.bBusy && !game_.record.parts.empty() && RunIsCurrent(game_)) {
-        LearnExtent(game_);  // for the slider over the whole run
-    }
-    HistoryPage page = DescribeHistory(game_, historyNotice_, historySubStep_);
-    const bool announce = AnnouncesTheReason(pacer_.tempo(), game_.bBusy) && page.heard != reasonHeard_;
-    if (announce) {
-        reasonHeard_ = page.heard;
-    }
-    ShowHistoryPage(page, announce);
 }
 
 void ScreenBoardView::SetSquareColour(std::int16_t iField, Colour colour)

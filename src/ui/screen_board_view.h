@@ -7,12 +7,13 @@
 #include <string_view>
 #include <utility>
 
-#include "board_record.h"
 #include "board_state.h"
 #include "board_view.h"
 #include "clock_random.h"
+#include "history_panel.h"
 #include "layout.h"
 #include "pacer.h"
+#include "pending_board.h"
 #include "search_history.h"
 
 namespace velmar::ui {
@@ -23,7 +24,7 @@ namespace velmar::ui {
 // search is paced to its tempo, and the random numbers are seeded from the
 // clock, or from a test's seed. A front end adds its painting and its way of
 // scheduling.
-class ScreenBoardView : public BoardView, private PacedWindow {
+class ScreenBoardView : public BoardView, private PacedWindow, protected HistoryPort {
 public:
     ScreenBoardView(PaceClock& clock, BoardPainter& painter);
     ScreenBoardView(const ScreenBoardView&) = delete;
@@ -44,15 +45,9 @@ public:
     // would cost a paced search its pace. Tells whether it showed the board.
     bool ShowScheduledBoard();
 
-    bool IsHistoryOpen() const { return historyOpen_; }
-    void SetHistoryOpen(bool open);
-    // Why the last step asked for could not be gone to; empty when it could.
-    void SetHistoryNotice(std::string notice) { historyNotice_ = std::move(notice); }
-    // How many Teilschritte into the game's step the Suchverlauf stands.
-    std::size_t historySubStep() const { return historySubStep_; }
-    void SetHistorySubStep(std::size_t subStep) { historySubStep_ = subStep; }
-    // An open Suchverlauf shows the game as it stands.
-    void RefreshHistory();
+    // The Suchverlauf beside the window.
+    HistoryPanel& history() { return history_; }
+    const HistoryPanel& history() const { return history_; }
     // A test's seed for every random start, instead of the clock.
     void FixRandomSeed(std::optional<std::uint64_t> seed) { random_.FixSeed(seed); }
 
@@ -79,9 +74,6 @@ protected:
     virtual void PaintBoardNow() {}
     // Shows the info dialog and returns when it has been closed.
     virtual void RunInfoDialog() = 0;
-    virtual void ShowHistoryWindow(bool open) = 0;
-    // `announce`: a screen reader is to hear the page's reason.
-    virtual void ShowHistoryPage(const HistoryPage& page, bool announce) = 0;
 
 private:
     bool SearchInterrupted() const final { return velmar::SearchInterrupted(game_); }
@@ -89,19 +81,15 @@ private:
 
     PaceClock& clock_;
     Pacer pacer_;
-    BoardRecord record_;
+    PendingBoard record_;
     bool showScheduled_ = false;
     std::string statusText_;
     std::array<bool, layout::kControls.size()> enabled_{};  // by Control
     bool checkButtonVisible_ = false;
     bool infoOpen_ = false;
-    bool historyOpen_ = false;
-    std::string historyNotice_;
-    std::size_t historySubStep_ = 0;
-    std::string reasonHeard_;  // the last reason a screen reader was given
-    PaceClock::TimePoint historyShownAt_{};
     ClockSeededRandom random_;
     Game game_{*this};
+    HistoryPanel history_{game_, pacer_, clock_, *this};
 };
 
 }  // namespace velmar::ui

@@ -507,6 +507,15 @@ HistoryPage DescribeHistory(const Game& game, std::string_view notice, std::size
     return page;
 }
 
+std::vector<std::string_view> CounterNames()
+{
+    std::vector<std::string_view> names;
+    for (const CounterRow& row : Counters(SearchRecord{}, SearchCounts{})) {
+        names.push_back(row.name);
+    }
+    return names;
+}
+
 std::string SmallBoardWords(const std::array<Cell, kSquares>& board)
 {
     std::string words;

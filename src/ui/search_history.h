@@ -81,7 +81,7 @@ struct HistoryWords {
     std::string_view why = "Warum";
     std::string_view smallBoard = "Kleines Brett";
     std::string_view stepField = "Schritt";
-    std::string_view goToStep = "Gehe zu";
+    std::string_view goButton = "Gehe zu";
     std::string_view copyLog = "Protokoll kopieren";
     std::string_view saveLog = "Protokoll speichern";
     std::string_view savePicture = "Bild des Spiels speichern";
@@ -152,6 +152,9 @@ struct HistoryPage {
 
 // The Suchverlauf at the game's step, `subStep` Teilschritte into it.
 HistoryPage DescribeHistory(const Game& game, std::string_view notice = {}, std::size_t subStep = 0);
+
+// The counters' names, in their order, for a window that makes room for them.
+std::vector<std::string_view> CounterNames();
 
 // The small board for the ear: "Dame 1 auf Zeile 6, Spalte 3; Dame 2 auf ...", or "keine Dame".
 std::string SmallBoardWords(const std::array<Cell, kSquares>& board);

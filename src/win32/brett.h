@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "board.h"
-#include "board_record.h"
 #include "input_path.h"
+#include "pending_board.h"
 #include "units.h"
 #include "win32.h"
 

@@ -38,6 +38,16 @@ enum HistoryId : int {
     kHistoryStackLabelId,
     kHistoryCodeLabelId,
     kHistoryWhyLabelId,
+    kHistoryPositionLabelId,
+    kHistoryPositionId,
+    kHistoryStepForwardId,
+    kHistorySubStepBackId,
+    kHistorySubStepForwardId,
+    kHistoryRunEndId,
+    kHistorySliderId,
+    kHistoryRecentLabelId,
+    kHistoryRecentId,
+    kHistoryLogSubStepsId,
 };
 // Menu items and keys carry the command's index in the command table after this.
 inline constexpr int kFirstCommandId = 2000;

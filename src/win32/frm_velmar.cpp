@@ -65,9 +65,15 @@ FrmVelmar::FrmVelmar(HINSTANCE instance, const ui::Settings& start, std::functio
                   InfoDialogHandlers{[this] { Deliver({ui::InputKind::InfoOk}); },
                                      [this] { Deliver({ui::InputKind::InfoDoubleClick}); }},
                   gdi_, scale_);
-    history_.emplace(
-        instance_, controls_.window, routing_, gdi_, scale_, palette_, [this](ui::Input input) { Deliver(input); },
-        [this] { return ui::StepLog(view_->game()); });
+    history_.emplace(instance_, controls_.window, routing_, gdi_, scale_, palette_,
+                     HistoryHandlers{[this](ui::Input input) { Deliver(input); },
+                                     [this](bool subSteps) {
+                                         return ui::StepLog(view_->game(), {input_->tempo(), subSteps});
+                                     },
+                                     [this](std::string_view notice) {
+                                         view_->history().SetNotice(std::string(notice));
+                                         view_->history().Refresh();
+                                     }});
     view_.emplace(controls_, *brett_, *info_, *history_, routing_, clock_);
     view_->FixRandomSeed(ui::SeedFromEnvironment());
     input_.emplace(*view_, static_cast<ui::FrontEnd&>(*this));

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdlib>
+#include <initializer_list>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "control_ids.h"
 #include "layout.h"
 #include "screen_fit.h"
+#include "small_board.h"
 #include "text.h"
 
 namespace velmar::win32 {
@@ -26,8 +28,6 @@ namespace {
 
 constexpr wchar_t kSmallBoardClass[] = L"VelmarKleinesBrett";
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
-constexpr int kCell = 20;  // a square of the small board, in pixels at 96 dpi
-constexpr int kLastStep = 1'000'000;
 constexpr UINT_PTR kShowPageTimer = 1;
 constexpr DWORD kText = WS_CHILD | WS_VISIBLE | ES_READONLY | ES_MULTILINE;
 constexpr DWORD kLabel = WS_CHILD | WS_VISIBLE | SS_LEFT;
@@ -36,10 +36,12 @@ constexpr DWORD kButton = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
 constexpr DWORD kList = WS_CHILD | WS_VISIBLE | WS_TABSTOP | LBS_NOINTEGRALHEIGHT;
 const CLSID kPngEncoder = {0x557cf406, 0x1a04, 0x11d3, {0x9a, 0x73, 0x00, 0x00, 0xf8, 0x1e, 0xf3, 0x2e}};
 
-// Room the texts of a page may need: a reason runs to three lines.
+// Room the texts of a page may need: a reason runs to three lines, the
+// square last tested to one.
 constexpr int kStackLines = kBoardSize;
 constexpr int kWhyLines = 3;
-constexpr int kTriedLines = 2;
+constexpr int kTriedLines = 1;
+constexpr int kRecentLines = 4;
 constexpr int kCounterRows = static_cast<int>(std::tuple_size_v<decltype(ui::HistoryPage::counters)>);
 // The widest count a column makes room for.
 constexpr wchar_t kWidestCount[] = L"0000000000";
@@ -50,37 +52,42 @@ constexpr wchar_t kWidestCount[] = L"0000000000";
 struct Part {
     int id;
     const wchar_t* windowClass;
-    std::string_view caption;
+    std::string_view caption;  // with "&" before its letter, or a letter below
     // The caption's letter that Alt, or the letter alone outside a text box,
-    // goes to; none of the command table's keys.
+    // goes to, where the caption has none.
     wchar_t mnemonic;
     DWORD style;
     DWORD exStyle = 0;
 };
 
-std::string_view StepBackText()
-{
-    return ui::kCommands.at(static_cast<std::size_t>(ui::CommandIndex(ui::CommandId::StepBack))).text;
-}
-
 const ui::HistoryWords& kWords = ui::kHistoryWords;
+
+constexpr int kStepButtons[] = {kHistoryStepBackId, kHistoryStepForwardId, kHistorySubStepBackId,
+                                kHistorySubStepForwardId, kHistoryRunEndId};
 
 const Part kParts[] = {
     {kHistoryStateId, L"EDIT", "", 0, kText | WS_TABSTOP},
     {kHistoryNoticeId, L"EDIT", "", 0, kText | WS_TABSTOP},
-    {kHistoryStepBackId, L"BUTTON", StepBackText(), L'z', kButton},
     {kHistoryStepLabelId, L"STATIC", kWords.stepField, L'S', kLabel},
     {kHistoryStepId, L"EDIT", "1", 0, WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_NUMBER | ES_AUTOHSCROLL,
      WS_EX_CLIENTEDGE},
     {kHistoryStepArrowsId, UPDOWN_CLASSW, "", 0,
      WS_CHILD | WS_VISIBLE | UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_NOTHOUSANDS},
-    {kHistoryGoToId, L"BUTTON", kWords.goToStep, L'G', kButton},
+    {kHistoryGoToId, L"BUTTON", kWords.goButton, L'G', kButton},
     {kHistoryCountersLabelId, L"STATIC", kWords.counters, L'h', kLabel},
     {kHistoryCountersId, WC_LISTVIEWW, "", 0,
      WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_NOSORTHEADER | LVS_SHOWSELALWAYS,
      WS_EX_CLIENTEDGE},
+    {kHistoryPositionLabelId, L"STATIC", kWords.position, 0, kLabel},
+    {kHistoryPositionId, L"EDIT", "", 0, kText | WS_TABSTOP},
+    {kHistorySliderId, TRACKBAR_CLASSW, kWords.slider, 0, WS_CHILD | WS_TABSTOP | TBS_HORZ | TBS_NOTICKS},
     {kHistoryBoardLabelId, L"STATIC", kWords.smallBoard, 0, kLabel},
     {kHistoryBoardId, kSmallBoardClass, "", 0, WS_CHILD | WS_VISIBLE},
+    {kHistoryStepBackId, L"BUTTON", kWords.stepBack, 0, kButton},
+    {kHistoryStepForwardId, L"BUTTON", kWords.stepForward, 0, kButton},
+    {kHistorySubStepBackId, L"BUTTON", kWords.subStepBack, 0, kButton},
+    {kHistorySubStepForwardId, L"BUTTON", kWords.subStepForward, 0, kButton},
+    {kHistoryRunEndId, L"BUTTON", kWords.runEnd, 0, kButton},
     {kHistoryStackLabelId, L"STATIC", kWords.stack, L'D', kLabel},
     {kHistoryStackId, L"LISTBOX", "", 0, kList | WS_HSCROLL, WS_EX_CLIENTEDGE},
     {kHistoryCodeLabelId, L"STATIC", kWords.code, L'c', kLabel},
@@ -88,10 +95,22 @@ const Part kParts[] = {
     {kHistoryWhyLabelId, L"STATIC", kWords.why, L'W', kLabel},
     {kHistoryWhyId, L"EDIT", "", 0, kText | WS_TABSTOP},
     {kHistoryTriedId, L"EDIT", "", 0, kText | WS_TABSTOP},
+    {kHistoryRecentLabelId, L"STATIC", kWords.recent, L'l', kLabel},
+    {kHistoryRecentId, L"LISTBOX", "", 0, kList | WS_HSCROLL, WS_EX_CLIENTEDGE},
     {kHistoryCopyId, L"BUTTON", kWords.copyLog, L'k', kButton},
     {kHistorySaveLogId, L"BUTTON", kWords.saveLog, L'p', kButton},
-    {kHistorySavePictureId, L"BUTTON", kWords.savePicture, L'B', kButton},
+    // Its own letter, T, is Teilschritt vor's in this window.
+    {kHistoryLogSubStepsId, L"BUTTON", kWords.logWithSubSteps, L'm',
+     WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX},
+    {kHistorySavePictureId, L"BUTTON", kWords.savePictureOfBoth, 0, kButton},
 };
+
+std::wstring WithoutMnemonic(std::string_view caption)
+{
+    std::wstring text = Widen(caption);
+    std::erase(text, L'&');
+    return text;
+}
 
 // The letter where a word starts with it, else its first place.
 std::size_t MnemonicPlace(std::wstring_view caption, wchar_t letter)
@@ -110,10 +129,11 @@ std::size_t MnemonicPlace(std::wstring_view caption, wchar_t letter)
 // Labels end with a colon; the texts of a page come later.
 std::wstring CaptionOf(const Part& part)
 {
-    std::wstring caption = Widen(part.caption) + (part.style == kLabel ? L":" : L"");
-    if (part.mnemonic != 0) {
-        caption.insert(MnemonicPlace(caption, part.mnemonic), 1, L'&');
+    if (part.mnemonic == 0) {
+        return Widen(part.caption) + (part.style == kLabel ? L":" : L"");
     }
+    std::wstring caption = WithoutMnemonic(part.caption) + (part.style == kLabel ? L":" : L"");
+    caption.insert(MnemonicPlace(caption, part.mnemonic), 1, L'&');
     return caption;
 }
 
@@ -180,19 +200,35 @@ bool WritePng(HBITMAP bitmap, const std::wstring& path)
     return written;
 }
 
-// The window's client area as it stands on the screen.
-HBITMAP PictureOf(HWND window)
+// The windows' client areas as they stand on the screen, side by side from
+// the left, their tops in line.
+HBITMAP PictureOf(std::initializer_list<HWND> windows)
 {
-    RECT client;
-    GetClientRect(window, &client);
-    HDC screen = GetDC(window);
+    SIZE whole{};
+    for (HWND window : windows) {
+        RECT client;
+        GetClientRect(window, &client);
+        whole.cx += client.right;
+        whole.cy = std::max(whole.cy, client.bottom);
+    }
+    HDC screen = GetDC(nullptr);
     HDC memory = CreateCompatibleDC(screen);
-    HBITMAP picture = CreateCompatibleBitmap(screen, client.right, client.bottom);
+    HBITMAP picture = CreateCompatibleBitmap(screen, whole.cx, whole.cy);
     HGDIOBJ previous = SelectObject(memory, picture);
-    BitBlt(memory, 0, 0, client.right, client.bottom, screen, 0, 0, SRCCOPY);
+    const RECT all{0, 0, whole.cx, whole.cy};
+    FillRect(memory, &all, GetSysColorBrush(COLOR_BTNFACE));
+    int left = 0;
+    for (HWND window : windows) {
+        RECT client;
+        GetClientRect(window, &client);
+        HDC dc = GetDC(window);
+        BitBlt(memory, left, 0, client.right, client.bottom, dc, 0, 0, SRCCOPY);
+        ReleaseDC(window, dc);
+        left += client.right;
+    }
     SelectObject(memory, previous);
     DeleteDC(memory);
-    ReleaseDC(window, screen);
+    ReleaseDC(nullptr, screen);
     return picture;
 }
 
@@ -200,6 +236,16 @@ void CannotWrite(HWND owner, const std::wstring& path)
 {
     MessageBoxW(owner, (L"Die Datei \"" + path + L"\" lässt sich nicht schreiben.").c_str(),
                 Widen(ui::kHistoryTitle).c_str(), MB_ICONWARNING);
+}
+
+// A column of counts: the largest count or its heading.
+int CountWidth(HWND counters, int padding)
+{
+    int countWidth = TextWidth(counters, kWidestCount);
+    for (const std::string_view header : {kWords.runColumn, kWords.sinceNeuColumn}) {
+        countWidth = std::max(countWidth, TextWidth(counters, Widen(header)));
+    }
+    return countWidth + padding;
 }
 
 // The work area of the screen a window lies on.
@@ -215,16 +261,14 @@ layout::Rect WorkAreaOf(HWND window)
 }  // namespace
 
 HistoryWindow::HistoryWindow(HINSTANCE instance, HWND pictured, InputRouting& routing, const GdiObjects& gdi,
-                             const Scale& scale, const Palette& palette, std::function<void(ui::Input)> deliver,
-                             std::function<std::string()> log)
+                             const Scale& scale, const Palette& palette, HistoryHandlers handlers)
     : instance_(instance),
       pictured_(pictured),
       routing_(routing),
       gdi_(gdi),
       scale_(scale),
       palette_(palette),
-      deliver_(std::move(deliver)),
-      log_(std::move(log))
+      handlers_(std::move(handlers))
 {}
 
 void HistoryWindow::SetOpen(bool open)
@@ -275,7 +319,7 @@ void HistoryWindow::BuildControls()
         const HFONT font = part.id == kHistoryCodeId ? gdi_.codeFont : gdi_.messageFont;
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     }
-    SendMessageW(Item(kHistoryStepArrowsId), UDM_SETRANGE32, 1, kLastStep);
+    SendMessageW(Item(kHistoryStepArrowsId), UDM_SETRANGE32, 0, static_cast<LPARAM>(ui::kHighestStep));
     ShowWindow(Item(kHistoryNoticeId), SW_HIDE);
     for (const ui::PseudocodeLine& line : ui::kPseudocode) {
         SendMessageW(Item(kHistoryCodeId), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(line.text).c_str()));
@@ -302,25 +346,34 @@ void HistoryWindow::BuildControls()
 }
 
 // Every part as large as its texts in its font at this dpi, top to bottom;
-// the window as wide as the longest line of pseudocode. A notice has its
-// room whether it shows or not, so that nothing moves when it comes.
+// the window as wide as the widest of the pseudocode's lines, the longest
+// notice beside the step field, the counters beside the small board and the
+// step buttons, and the row of the log's controls: no wider than before, so
+// that it still lies beside the game on a 1280 pixels wide screen, and no
+// higher than a 768 pixels high one. A notice has its room whether it shows
+// or not, and the slider whether the run's last step is known or not, so
+// that nothing moves when they come.
 void HistoryWindow::LayOut()
 {
     const auto px = [this](int pixels) { return MulDiv(pixels, scale_.dpi, USER_DEFAULT_SCREEN_DPI); };
     const int margin = px(8);
-    const int gap = px(6);
-    const int labelGap = px(2);
+    const int gap = px(5);
+    const int labelGap = px(1);
     const int edges = 2 * GetSystemMetrics(SM_CXEDGE);
     const int line = LineHeight(Item(kHistoryStateId));
     const int button = line + px(10);
     const int field = line + edges + px(4);
-    const auto buttonWidth = [&](int id) {
+    const auto captionWidth = [&](int id) {
         const Part& part = *std::ranges::find(kParts, id, &Part::id);
-        return std::max(px(75), TextWidth(Item(id), Widen(part.caption)) + px(20));
+        return TextWidth(Item(id), WithoutMnemonic(part.caption));
     };
+    const auto buttonWidth = [&](int id) { return std::max(px(75), captionWidth(id) + px(20)); };
     const auto labelWidth = [&](int id) {
         const Part& part = *std::ranges::find(kParts, id, &Part::id);
         return TextWidth(Item(id), CaptionOf(part)) + px(2);
+    };
+    const auto listHeight = [&](int id, int lines, int below) {
+        return lines * static_cast<int>(SendMessageW(Item(id), LB_GETITEMHEIGHT, 0, 0)) + edges + below;
     };
 
     HWND code = Item(kHistoryCodeId);
@@ -328,47 +381,75 @@ void HistoryWindow::LayOut()
     for (const ui::PseudocodeLine& codeLine : ui::kPseudocode) {
         codeWidth = std::max(codeWidth, TextWidth(code, Widen(codeLine.text)));
     }
-    const int board = px(kCell) * kBoardSize + 1;
-    const int exportsWidth =
-        buttonWidth(kHistoryCopyId) + buttonWidth(kHistorySaveLogId) + buttonWidth(kHistorySavePictureId) + 2 * gap;
-    // At the least, room for the counters' names beside the small board.
-    const int width = std::max({px(584), codeWidth + edges + px(8), exportsWidth});
+    const int board = px(ui::kSmallBoardSize - 1) + 1;
+    // Six digits beside the arrows; "Gehe zu" no wider than its word.
+    const int stepFieldWidth = px(60);
+    const int goToWidth = captionWidth(kHistoryGoToId) + px(16);
+    const int goToRow = labelWidth(kHistoryStepLabelId) + labelGap + stepFieldWidth + gap + goToWidth;
+    int stepColumn = 0;
+    for (const int id : kStepButtons) {
+        stepColumn = std::max(stepColumn, buttonWidth(id));
+    }
+    HWND notice = Item(kHistoryNoticeId);
+    int noticeWidth = TextWidth(notice, Widen(kWords.logCopied));
+    for (const std::string& text : ui::EveryStepNotice()) {
+        noticeWidth = std::max(noticeWidth, TextWidth(notice, Widen(text)));
+    }
+    const int checkWidth = captionWidth(kHistoryLogSubStepsId) + GetSystemMetrics(SM_CXMENUCHECK) + px(8);
+    const int exportsWidth = buttonWidth(kHistoryCopyId) + buttonWidth(kHistorySaveLogId) + checkWidth +
+                             buttonWidth(kHistorySavePictureId) + 3 * gap;
+    const int width = std::max({codeWidth + edges + px(8), exportsWidth, noticeWidth + px(8) + gap + goToRow,
+                                CountersWidth() + gap + board + gap + stepColumn});
 
+    // The state and a notice, the step field beside them.
     int top = margin;
-    Put(Item(kHistoryStateId), margin, top, width, line);
-    top += line;
-    Put(Item(kHistoryNoticeId), margin, top, width, line);
-    top += line + gap;
-
-    int left = margin;
-    Put(Item(kHistoryStepBackId), left, top, buttonWidth(kHistoryStepBackId), button);
-    left += buttonWidth(kHistoryStepBackId) + 2 * gap;
-    Put(Item(kHistoryStepLabelId), left, top + (button - line) / 2, labelWidth(kHistoryStepLabelId), line);
+    const int textWidth = width - goToRow - gap;
+    Put(Item(kHistoryStateId), margin, top, textWidth, line);
+    Put(notice, margin, top + line, textWidth, line);
+    const int rowTop = top + std::max(0, 2 * line - button) / 2;
+    int left = margin + textWidth + gap;
+    Put(Item(kHistoryStepLabelId), left, rowTop + (button - line) / 2, labelWidth(kHistoryStepLabelId), line);
     left += labelWidth(kHistoryStepLabelId) + labelGap;
-    Put(Item(kHistoryStepId), left, top + (button - field) / 2, px(90), field);
+    Put(Item(kHistoryStepId), left, rowTop + (button - field) / 2, stepFieldWidth, field);
     // The arrows sit inside the field's right end again.
     SendMessageW(Item(kHistoryStepArrowsId), UDM_SETBUDDY, reinterpret_cast<WPARAM>(Item(kHistoryStepId)), 0);
-    left += px(90) + gap;
-    Put(Item(kHistoryGoToId), left, top, buttonWidth(kHistoryGoToId), button);
-    top += button + gap;
+    Put(Item(kHistoryGoToId), margin + width - goToWidth, rowTop, goToWidth, button);
+    top += std::max(2 * line, button) + gap;
 
-    const int tableWidth = width - board - gap;
+    // The counters with the place in the run and the slider below them, the small board, the step buttons.
+    const int tableWidth = width - board - stepColumn - 2 * gap;
+    const int boardLeft = margin + tableWidth + gap;
+    const int stepLeft = boardLeft + board + gap;
+    const int blockTop = top;
     Put(Item(kHistoryCountersLabelId), margin, top, tableWidth, line);
-    Put(Item(kHistoryBoardLabelId), margin + tableWidth + gap, top, board, line);
+    Put(Item(kHistoryBoardLabelId), boardLeft, top, board, line);
     top += line + labelGap;
     const int tableHeight = LayOutCounters(tableWidth);
     Put(Item(kHistoryCountersId), margin, top, tableWidth, tableHeight);
-    Put(Item(kHistoryBoardId), margin + tableWidth + gap, top, board, board);
-    top += std::max(tableHeight, board) + gap;
+    Put(Item(kHistoryBoardId), boardLeft, top, board, board);
+    const int positionTop = top + tableHeight + labelGap;
+    left = margin;
+    Put(Item(kHistoryPositionLabelId), left, positionTop, labelWidth(kHistoryPositionLabelId), line);
+    left += labelWidth(kHistoryPositionLabelId) + labelGap;
+    Put(Item(kHistoryPositionId), left, positionTop, margin + tableWidth - left, line);
+    const int slider = line + px(8);
+    Put(Item(kHistorySliderId), margin, positionTop + line, tableWidth, slider);
+    const int blockBottom = std::max(top + board, positionTop + line + slider);
+    top = blockTop;
+    for (const int id : kStepButtons) {
+        Put(Item(id), stepLeft, top, stepColumn, button);
+        top += button + gap;
+    }
+    top = std::max(blockBottom, top - gap) + gap;
 
     const auto list = [&](int labelId, int id, int lines, int below) {
         Put(Item(labelId), margin, top, width, line);
         top += line + labelGap;
-        const int height = lines * static_cast<int>(SendMessageW(Item(id), LB_GETITEMHEIGHT, 0, 0)) + edges + below;
+        const int height = listHeight(id, lines, below);
         Put(Item(id), margin, top, width, height);
         top += height + gap;
     };
-    // A line wider than the window scrolls sideways, under the eighth queen.
+    // A line wider than the window scrolls sideways, under the last line.
     list(kHistoryStackLabelId, kHistoryStackId, kStackLines, GetSystemMetrics(SM_CYHSCROLL));
     list(kHistoryCodeLabelId, kHistoryCodeId, static_cast<int>(ui::kPseudocode.size()), 0);
 
@@ -378,13 +459,27 @@ void HistoryWindow::LayOut()
     top += kWhyLines * line + labelGap;
     Put(Item(kHistoryTriedId), margin, top, width, kTriedLines * line);
     top += kTriedLines * line + gap;
+    list(kHistoryRecentLabelId, kHistoryRecentId, kRecentLines, GetSystemMetrics(SM_CYHSCROLL));
 
     left = margin;
-    for (const int id : {kHistoryCopyId, kHistorySaveLogId, kHistorySavePictureId}) {
-        Put(Item(id), left, top, buttonWidth(id), button);
-        left += buttonWidth(id) + gap;
+    for (const int id : {kHistoryCopyId, kHistorySaveLogId, kHistoryLogSubStepsId, kHistorySavePictureId}) {
+        const int partWidth = id == kHistoryLogSubStepsId ? checkWidth : buttonWidth(id);
+        Put(Item(id), left, top, partWidth, button);
+        left += partWidth + gap;
     }
     client_ = {width + 2 * margin, top + button + margin};
+}
+
+// The counters' names and two columns of counts, side by side.
+int HistoryWindow::CountersWidth() const
+{
+    HWND counters = Item(kHistoryCountersId);
+    const int padding = MulDiv(12, scale_.dpi, USER_DEFAULT_SCREEN_DPI);
+    int nameWidth = TextWidth(counters, Widen(kWords.counters));
+    for (const std::string_view name : ui::CounterNames()) {
+        nameWidth = std::max(nameWidth, TextWidth(counters, Widen(name)));
+    }
+    return nameWidth + padding + 2 * CountWidth(counters, padding) + 2 * GetSystemMetrics(SM_CXEDGE);
 }
 
 // Headings and every row, with no scroll bar: the counts' columns as wide as
@@ -393,12 +488,7 @@ int HistoryWindow::LayOutCounters(int width)
 {
     HWND counters = Item(kHistoryCountersId);
     const int edges = 2 * GetSystemMetrics(SM_CXEDGE);
-    const int padding = MulDiv(12, scale_.dpi, USER_DEFAULT_SCREEN_DPI);
-    int countWidth = TextWidth(counters, kWidestCount);
-    for (const std::string_view header : {kWords.runColumn, kWords.sinceNeuColumn}) {
-        countWidth = std::max(countWidth, TextWidth(counters, Widen(header)));
-    }
-    countWidth += padding;
+    const int countWidth = CountWidth(counters, MulDiv(12, scale_.dpi, USER_DEFAULT_SCREEN_DPI));
     SendMessageW(counters, LVM_SETCOLUMNWIDTH, 0, width - edges - 2 * countWidth);
     SendMessageW(counters, LVM_SETCOLUMNWIDTH, 1, countWidth);
     SendMessageW(counters, LVM_SETCOLUMNWIDTH, 2, countWidth);
@@ -452,7 +542,8 @@ void HistoryWindow::ShowNow(const ui::HistoryPage& page, bool announce)
     const std::pair<int, std::string ui::HistoryPage::*> texts[] = {{kHistoryStateId, &ui::HistoryPage::state},
                                                                     {kHistoryNoticeId, &ui::HistoryPage::notice},
                                                                     {kHistoryWhyId, &ui::HistoryPage::why},
-                                                                    {kHistoryTriedId, &ui::HistoryPage::tried}};
+                                                                    {kHistoryTriedId, &ui::HistoryPage::tried},
+                                                                    {kHistoryPositionId, &ui::HistoryPage::position}};
     for (const auto& [id, field] : texts) {
         if (before == nullptr || before->*field != page.*field) {
             SetTextOf(Item(id), page.*field);
@@ -461,9 +552,12 @@ void HistoryWindow::ShowNow(const ui::HistoryPage& page, bool announce)
     if (before == nullptr || before->notice.empty() != page.notice.empty()) {
         ShowWindow(Item(kHistoryNoticeId), page.notice.empty() ? SW_HIDE : SW_SHOWNA);
     }
-    ShowStep(page.step);
+    ShowStep(page);
+    ShowSlider(page);
     ShowCounters(page);
-    ShowStack(page);
+    const std::vector<std::string> none;
+    ShowLines(Item(kHistoryStackId), before != nullptr ? before->stack : none, page.stack);
+    ShowLines(Item(kHistoryRecentId), before != nullptr ? before->recent : none, page.recent);
     if (before == nullptr || before->codeLine != page.codeLine) {
         SendMessageW(Item(kHistoryCodeId), LB_SETCURSEL, page.codeLine, 0);
     }
@@ -474,21 +568,48 @@ void HistoryWindow::ShowNow(const ui::HistoryPage& page, bool announce)
     }
     shown_ = page;
     if (announce) {
-        // Only now does a screen reader hear it: at a fast tempo a new reason would drown everything.
+        // Only now does a screen reader hear it, the reason and then the notice, as page.heard says them:
+        // at a fast tempo a new reason would drown everything.
         NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, Item(kHistoryWhyId), OBJID_CLIENT, CHILDID_SELF);
+        if (!page.notice.empty()) {
+            NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, Item(kHistoryNoticeId), OBJID_CLIENT, CHILDID_SELF);
+        }
     }
 }
 
 // What the player types stays until the field loses the keyboard.
-void HistoryWindow::ShowStep(std::int64_t step)
+void HistoryWindow::ShowStep(const ui::HistoryPage& page)
 {
     HWND field = Item(kHistoryStepId);
-    const std::wstring text = std::to_wstring(std::max<std::int64_t>(step, 1));
+    const std::wstring text = page.atEnd ? Widen(kWords.endValue) : std::to_wstring(page.step);
     wchar_t shown[32] = {};
     GetWindowTextW(field, shown, static_cast<int>(std::size(shown)));
     if (GetFocus() != field && text != shown) {
+        // The arrows write their place into the field: the text comes after.
+        SendMessageW(Item(kHistoryStepArrowsId), UDM_SETPOS32, 0, static_cast<LPARAM>(page.step));
         SetWindowTextW(field, text.c_str());
     }
+}
+
+// Over the whole run, its end one place after its last step; while the
+// player drags it, it stays where the mouse has it.
+void HistoryWindow::ShowSlider(const ui::HistoryPage& page)
+{
+    HWND slider = Item(kHistorySliderId);
+    if (!page.lastStep) {
+        ShowWindow(slider, SW_HIDE);
+        return;
+    }
+    const auto end = static_cast<LPARAM>(*page.lastStep + 1);
+    if (SendMessageW(slider, TBM_GETRANGEMAX, 0, 0) != end) {
+        SendMessageW(slider, TBM_SETRANGEMIN, FALSE, 0);
+        SendMessageW(slider, TBM_SETRANGEMAX, FALSE, end);
+        SendMessageW(slider, TBM_SETPAGESIZE, 0, std::max<LPARAM>(1, end / 20));
+    }
+    if (GetCapture() != slider) {
+        SendMessageW(slider, TBM_SETPOS, TRUE, page.atEnd ? end : static_cast<LPARAM>(page.step));
+    }
+    ShowWindow(slider, SW_SHOWNA);
 }
 
 void HistoryWindow::ShowCounters(const ui::HistoryPage& page)
@@ -515,28 +636,27 @@ void HistoryWindow::ShowCounters(const ui::HistoryPage& page)
     }
 }
 
-void HistoryWindow::ShowStack(const ui::HistoryPage& page)
+// Only the lines that differ change, so that a list keeps its place.
+void HistoryWindow::ShowLines(HWND list, const std::vector<std::string>& before,
+                              const std::vector<std::string>& lines) const
 {
-    HWND stack = Item(kHistoryStackId);
-    const std::vector<std::string> none;
-    const std::vector<std::string>& before = shown_ ? shown_->stack : none;
-    for (std::size_t row = before.size(); row > page.stack.size(); --row) {
-        SendMessageW(stack, LB_DELETESTRING, row - 1, 0);
+    for (std::size_t row = before.size(); row > lines.size(); --row) {
+        SendMessageW(list, LB_DELETESTRING, row - 1, 0);
     }
-    for (std::size_t row = 0; row < page.stack.size(); ++row) {
-        if (row < before.size() && before[row] == page.stack[row]) {
+    for (std::size_t row = 0; row < lines.size(); ++row) {
+        if (row < before.size() && before[row] == lines[row]) {
             continue;
         }
         if (row < before.size()) {
-            SendMessageW(stack, LB_DELETESTRING, row, 0);
+            SendMessageW(list, LB_DELETESTRING, row, 0);
         }
-        SendMessageW(stack, LB_INSERTSTRING, row, reinterpret_cast<LPARAM>(Widen(page.stack[row]).c_str()));
+        SendMessageW(list, LB_INSERTSTRING, row, reinterpret_cast<LPARAM>(Widen(lines[row]).c_str()));
     }
     int widest = 0;
-    for (const std::string& line : page.stack) {
-        widest = std::max(widest, TextWidth(stack, Widen(line)));
+    for (const std::string& line : lines) {
+        widest = std::max(widest, TextWidth(list, Widen(line)));
     }
-    SendMessageW(stack, LB_SETHORIZONTALEXTENT, widest + MulDiv(4, scale_.dpi, USER_DEFAULT_SCREEN_DPI), 0);
+    SendMessageW(list, LB_SETHORIZONTALEXTENT, widest + MulDiv(4, scale_.dpi, USER_DEFAULT_SCREEN_DPI), 0);
 }
 
 LRESULT CALLBACK HistoryWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -580,6 +700,11 @@ LRESULT HistoryWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CONTEXTMENU:
         // The main window's menu, as its keys work here too.
         return SendMessageW(pictured_, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(pictured_), lParam);
+    case WM_HSCROLL:
+        if (reinterpret_cast<HWND>(lParam) == Item(kHistorySliderId) && LOWORD(wParam) == TB_ENDTRACK) {
+            SliderMoved();
+        }
+        return 0;
     case WM_TIMER:
         if (wParam == kShowPageTimer) {
             ShowWaiting();
@@ -606,14 +731,26 @@ void HistoryWindow::OnCommand(int id)
     switch (id) {
     case IDOK:
         if (GetFocus() == Item(kHistoryStepId)) {
-            GoToStep();
+            ChooseStep();
         }
         break;
     case kHistoryStepBackId:
-        deliver_({ui::InputKind::Command, ui::CommandIndex(ui::CommandId::StepBack)});
+        handlers_.deliver({ui::InputKind::Command, ui::CommandIndex(ui::CommandId::StepBack)});
+        break;
+    case kHistoryStepForwardId:
+        handlers_.deliver({ui::InputKind::StepForward});
+        break;
+    case kHistorySubStepBackId:
+        handlers_.deliver({ui::InputKind::Command, ui::CommandIndex(ui::CommandId::SubStepBack)});
+        break;
+    case kHistorySubStepForwardId:
+        handlers_.deliver({ui::InputKind::Command, ui::CommandIndex(ui::CommandId::SubStepForward)});
+        break;
+    case kHistoryRunEndId:
+        handlers_.deliver({ui::InputKind::GoToRunEnd});
         break;
     case kHistoryGoToId:
-        GoToStep();
+        ChooseStep();
         break;
     case kHistoryCopyId:
         CopyLog();
@@ -632,20 +769,47 @@ void HistoryWindow::OnCommand(int id)
 // Its close box closes it as its key does, so that it is kept closed.
 void HistoryWindow::Toggle()
 {
-    deliver_({ui::InputKind::Command, ui::CommandIndex(ui::CommandId::History)});
+    handlers_.deliver({ui::InputKind::Command, ui::CommandIndex(ui::CommandId::History)});
 }
 
-void HistoryWindow::GoToStep()
+// "Ende" is the run's end; a step past the highest the input path refuses with its notice.
+void HistoryWindow::ChooseStep()
 {
     wchar_t typed[32] = {};
     GetWindowTextW(Item(kHistoryStepId), typed, static_cast<int>(std::size(typed)));
-    const long step = std::wcstol(typed, nullptr, 10);
-    deliver_({ui::InputKind::GoToStep, static_cast<int>(std::clamp<long>(step, 0, kLastStep))});
+    if (typed == Widen(kWords.endValue)) {
+        handlers_.deliver({ui::InputKind::GoToRunEnd});
+        return;
+    }
+    const long long step = std::wcstoll(typed, nullptr, 10);
+    handlers_.deliver(
+        {ui::InputKind::ChooseStep, static_cast<int>(std::clamp<long long>(step, 0, ui::kHighestStep + 1))});
+}
+
+// Once the thumb is let go or a key has moved it: the run is run again to
+// that place, not at every place the mouse passes.
+void HistoryWindow::SliderMoved()
+{
+    if (!shown_ || !shown_->lastStep) {
+        return;
+    }
+    const auto place = static_cast<std::int64_t>(SendMessageW(Item(kHistorySliderId), TBM_GETPOS, 0, 0));
+    const std::int64_t end = *shown_->lastStep + 1;
+    if (place == (shown_->atEnd ? end : shown_->step)) {
+        return;
+    }
+    handlers_.deliver(place >= end ? ui::Input{ui::InputKind::GoToRunEnd}
+                                   : ui::Input{ui::InputKind::ChooseStep, static_cast<int>(place)});
+}
+
+bool HistoryWindow::WithSubSteps() const
+{
+    return SendMessageW(Item(kHistoryLogSubStepsId), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
 void HistoryWindow::CopyLog() const
 {
-    const std::wstring text = WithWindowsLineEnds(Widen(log_()));
+    const std::wstring text = WithWindowsLineEnds(Widen(handlers_.log(WithSubSteps())));
     const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
     HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
     if (memory == nullptr) {
@@ -658,51 +822,59 @@ void HistoryWindow::CopyLog() const
         return;
     }
     EmptyClipboard();
-    if (SetClipboardData(CF_UNICODETEXT, memory) == nullptr) {
+    const bool copied = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+    if (!copied) {
         GlobalFree(memory);
     }
     CloseClipboard();
+    if (copied) {
+        handlers_.notice(kWords.logCopied);
+    }
 }
 
 // The log as every front end gives it, a line a step, in a Windows text file.
 void HistoryWindow::SaveLog() const
 {
     if (const std::optional<std::wstring> path =
-            AskForPath(kWords.saveLog, kWords.logFile, L"Text (*.txt)\0*.txt\0", L"txt")) {
-        if (!WriteFileBytes(*path, WindowsTextFile(log_()))) {
+            AskForPath(Widen(kWords.saveLog), kWords.logFile, L"Text (*.txt)\0*.txt\0", L"txt")) {
+        if (!WriteFileBytes(*path, WindowsTextFile(handlers_.log(WithSubSteps())))) {
             CannotWrite(window_, *path);
         }
     }
 }
 
-void HistoryWindow::SavePicture() const
+// The picture is taken when asked for, before the dialog covers anything:
+// the moment its name tells.
+void HistoryWindow::SavePicture()
 {
+    ShowWaiting();
+    UpdateWindow(window_);
+    UpdateWindow(pictured_);
+    HBITMAP picture = PictureOf({pictured_, window_});
+    const std::string file = shown_ ? ui::PictureFileName(*shown_) : std::string(kWords.pictureFile);
     if (const std::optional<std::wstring> path =
-            AskForPath(kWords.savePicture, kWords.pictureFile, L"PNG (*.png)\0*.png\0", L"png")) {
-        HBITMAP picture = PictureOf(pictured_);
-        const bool written = WritePng(picture, *path);
-        DeleteObject(picture);
-        if (!written) {
+            AskForPath(WithoutMnemonic(kWords.savePictureOfBoth), file, L"PNG (*.png)\0*.png\0", L"png")) {
+        if (!WritePng(picture, *path)) {
             CannotWrite(window_, *path);
         }
     }
+    DeleteObject(picture);
 }
 
 // The main window takes no input while the dialog is open, as under the info
 // dialog: a search waits in this event processing until it closes.
-std::optional<std::wstring> HistoryWindow::AskForPath(std::string_view title, std::string_view file,
+std::optional<std::wstring> HistoryWindow::AskForPath(const std::wstring& title, std::string_view file,
                                                       const wchar_t* filter, const wchar_t* extension) const
 {
     std::wstring path = Widen(file);
     path.resize(MAX_PATH * 4, L'\0');
-    const std::wstring caption = Widen(title);
     OPENFILENAMEW dialog{};
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = window_;
     dialog.lpstrFilter = filter;
     dialog.lpstrFile = path.data();
     dialog.nMaxFile = static_cast<DWORD>(path.size());
-    dialog.lpstrTitle = caption.c_str();
+    dialog.lpstrTitle = title.c_str();
     dialog.lpstrDefExt = extension;
     dialog.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_HIDEREADONLY;
     const bool mainTookInput = IsWindowEnabled(pictured_) != FALSE;
@@ -741,48 +913,31 @@ LRESULT CALLBACK HistoryWindow::SmallBoardProc(HWND window, UINT message, WPARAM
     return 0;
 }
 
-// The queens, the square last tested framed red, its attacker ringed red,
-// the line between them pale red, and a dot where the waiting queen goes on.
+// The small board's shapes at the window's dpi, each with its line inside its box.
 void HistoryWindow::PaintSmallBoard(HDC dc) const
 {
-    const COLORREF attack = RGB(0xD0, 0x20, 0x20);
-    const int cell = MulDiv(kCell, scale_.dpi, USER_DEFAULT_SCREEN_DPI);
-    const int inset = MulDiv(3, scale_.dpi, USER_DEFAULT_SCREEN_DPI);
-    HPEN thin = CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
-    HPEN attackerPen = CreatePen(PS_SOLID, MulDiv(3, scale_.dpi, USER_DEFAULT_SCREEN_DPI), attack);
-    HPEN triedPen = CreatePen(PS_SOLID, MulDiv(2, scale_.dpi, USER_DEFAULT_SCREEN_DPI), attack);
-    HGDIOBJ oldPen = SelectObject(dc, thin);
+    const auto px = [this](int pixels) { return MulDiv(pixels, scale_.dpi, USER_DEFAULT_SCREEN_DPI); };
     HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(DC_BRUSH));
-    for (std::int16_t i = 0; i < kSquares; ++i) {
-        const ui::Cell& square = shown_->board[static_cast<std::size_t>(i)];
-        const int left = SpalteOf(i) * cell;
-        const int top = ZeileOf(i) * cell;
-        SelectObject(dc, thin);
-        SetDCBrushColor(dc, square.mark == ui::CellMark::Line ? RGB(0xFF, 0xC8, 0xC8)
-                                                              : palette_(layout::CheckerboardColour(i)));
-        Rectangle(dc, left, top, left + cell + 1, top + cell + 1);
-        if (square.mark == ui::CellMark::Next) {
-            SetDCBrushColor(dc, RGB(0, 0, 0));
-            const int centre = cell / 2;
-            Ellipse(dc, left + centre - 2, top + centre - 2, left + centre + 3, top + centre + 3);
+    HGDIOBJ oldPen = SelectObject(dc, GetStockObject(BLACK_PEN));
+    for (const ui::Shape& shape : ui::SmallBoardShapes(shown_->board)) {
+        HPEN pen = CreatePen(PS_SOLID, px(shape.lineWidth), palette_(shape.line));
+        SelectObject(dc, pen);
+        SelectObject(dc, GetStockObject(shape.kind == ui::ShapeKind::Frame ? NULL_BRUSH : DC_BRUSH));
+        SetDCBrushColor(dc, palette_(shape.fill));
+        const int left = px(shape.left);
+        const int top = px(shape.top);
+        const int right = left + px(shape.width) + 1;
+        const int bottom = top + px(shape.height) + 1;
+        if (shape.kind == ui::ShapeKind::Disc) {
+            Ellipse(dc, left, top, right, bottom);
+        } else {
+            Rectangle(dc, left, top, right, bottom);
         }
-        if (square.dame != kNone) {
-            SelectObject(dc, square.mark == ui::CellMark::Attacker ? attackerPen : thin);
-            SetDCBrushColor(dc, layout::kDameFill.at(static_cast<std::size_t>(square.dame)));
-            Ellipse(dc, left + inset, top + inset, left + cell - inset + 1, top + cell - inset + 1);
-        }
-        if (square.mark == ui::CellMark::Tried) {
-            SelectObject(dc, triedPen);
-            SelectObject(dc, GetStockObject(NULL_BRUSH));
-            Rectangle(dc, left + 2, top + 2, left + cell - 1, top + cell - 1);
-            SelectObject(dc, GetStockObject(DC_BRUSH));
-        }
+        SelectObject(dc, GetStockObject(BLACK_PEN));
+        DeleteObject(pen);
     }
     SelectObject(dc, oldPen);
     SelectObject(dc, oldBrush);
-    DeleteObject(thin);
-    DeleteObject(attackerPen);
-    DeleteObject(triedPen);
 }
 
 }  // namespace velmar::win32

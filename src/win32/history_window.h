@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "gdi_objects.h"
 #include "input_path.h"
@@ -15,16 +16,25 @@
 
 namespace velmar::win32 {
 
+// What the window asks of the game.
+struct HistoryHandlers {
+    std::function<void(ui::Input)> deliver;
+    // The run's log at the current tempo, with or without the Teilschritte.
+    std::function<std::string(bool subSteps)> log;
+    // A notice on the page until the next input.
+    std::function<void(std::string_view)> notice;
+};
+
 // The Suchverlauf: a window of its own beside the main window, not modal,
 // shown without taking the activation. It shows what the search does and
 // why, and takes the player back to any step. Made at its first opening;
 // the system destroys it with its owner, the main window.
 class HistoryWindow {
 public:
-    // `log` gives the run's log; `pictured` is the window whose picture it
-    // saves; `routing` learns the window, whose keys are the main window's.
+    // `pictured` is the main window, saved in one picture with this one;
+    // `routing` learns the window, whose keys are the main window's.
     HistoryWindow(HINSTANCE instance, HWND pictured, InputRouting& routing, const GdiObjects& gdi, const Scale& scale,
-                  const Palette& palette, std::function<void(ui::Input)> deliver, std::function<std::string()> log);
+                  const Palette& palette, HistoryHandlers handlers);
     HistoryWindow(const HistoryWindow&) = delete;
     HistoryWindow& operator=(const HistoryWindow&) = delete;
 
@@ -44,22 +54,26 @@ private:
     void BuildControls();
     void LayOut();
     int LayOutCounters(int width);
+    int CountersWidth() const;
     void Place();
     HWND Item(int id) const { return GetDlgItem(window_, id); }
     void OnCommand(int id);
     void Toggle();
-    void GoToStep();
+    void ChooseStep();
+    void SliderMoved();
     void CopyLog() const;
     void SaveLog() const;
-    void SavePicture() const;
+    bool WithSubSteps() const;
+    void SavePicture();
     // The path the player chose in the system's save dialog, if any.
-    std::optional<std::wstring> AskForPath(std::string_view title, std::string_view file, const wchar_t* filter,
+    std::optional<std::wstring> AskForPath(const std::wstring& title, std::string_view file, const wchar_t* filter,
                                            const wchar_t* extension) const;
     void ShowWaiting();
     void ShowNow(const ui::HistoryPage& page, bool announce);
-    void ShowStep(std::int64_t step);
+    void ShowStep(const ui::HistoryPage& page);
+    void ShowSlider(const ui::HistoryPage& page);
+    void ShowLines(HWND list, const std::vector<std::string>& before, const std::vector<std::string>& lines) const;
     void ShowCounters(const ui::HistoryPage& page);
-    void ShowStack(const ui::HistoryPage& page);
     void PaintSmallBoard(HDC dc) const;
     void RememberFocus();
 
@@ -69,8 +83,7 @@ private:
     const GdiObjects& gdi_;
     const Scale& scale_;
     const Palette& palette_;
-    std::function<void(ui::Input)> deliver_;
-    std::function<std::string()> log_;
+    HistoryHandlers handlers_;
     HWND window_ = nullptr;
     SIZE client_{};         // as LayOut found it
     HWND focus_ = nullptr;  // the control that had the keyboard when the window was last active

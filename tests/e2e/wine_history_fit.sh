@@ -4,8 +4,9 @@
 # opening it leaves the main window where it was; both lie on the screen, the
 # Suchverlauf right of the main window. With eight queens of a solved search,
 # every line of the stack and the pseudocode and every row and column of the
-# counters shows without a scroll bar, and a notice in the step field moves
-# none of the other controls.
+# counters shows without a scroll bar, as do the last steps, and a notice in
+# the step field moves none of the other controls; the step controls and the
+# slider lie inside the window, none over another.
 . "$(dirname "$0")/wine_lib.sh"
 : "${VELMAR_LOGPIXELS:?set VELMAR_LOGPIXELS to the dpi to try}"
 
@@ -54,9 +55,25 @@ room=$(probe history-room)
 while read -r name lines shown bars; do
   case "$name" in
     columns) [ "$lines" -le "$shown" ] || fail "the counters' columns are $lines pixels wide in $shown" ;;
+    # The last steps' room keeps their scroll bar below the last line.
+    recent) [ "$lines" -le "$shown" ] && [[ "$bars" != *vertical* ]] || fail "recent holds $lines lines and shows $shown, with$bars" ;;
     *) [ "$lines" -le "$shown" ] && [ -z "$bars" ] || fail "$name holds $lines lines and shows $shown${bars:+, with a$bars scroll bar}" ;;
   esac
 done <<<"$room"
+
+# Solved after step 1648, its last: the end one place further.
+[ "$(probe history-slider)" = "0 1649 1649" ] || fail "the slider at the run's end: $(probe history-slider)"
+read -r client_width client_height < <(xwininfo -id "$(xdotool search --onlyvisible --name '^Suchverlauf$' | sed -n 1p)" |
+  awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
+all_places=$(probe history-places)
+while read -r name left top right bottom; do
+  [ "$left" -ge 0 ] && [ "$top" -ge 0 ] && [ "$right" -le "$client_width" ] && [ "$bottom" -le "$client_height" ] ||
+    fail "$name ($left,$top)-($right,$bottom) runs out of the ${client_width}x$client_height Suchverlauf"
+  while read -r other o_left o_top o_right o_bottom; do
+    [ "$other" = "$name" ] || [ "$right" -le "$o_left" ] || [ "$o_right" -le "$left" ] ||
+      [ "$bottom" -le "$o_top" ] || [ "$o_bottom" -le "$top" ] || fail "$name lies over $other: $all_places"
+  done <<<"$all_places"
+done <<<"$all_places"
 
 places=$(probe history-places | grep -v '^notice ')
 probe history-set-step 4000000

@@ -112,10 +112,10 @@ TEST_F(HistoryWindowTest, TheKeyVOpensItBesideTheGameAndItFollowsTheSearchStepBy
     EXPECT_EQ(Button(Control::cmdStart)->text(), QStringLiteral("Weiter"));
 
     history.step()->setValue(1);
-    Click(history.goToStep());
+    Click(history.goButton());
     EXPECT_EQ(window->game().record.run.backtrackingSteps, 1);
     history.step()->setValue(999'999);
-    Click(history.goToStep());
+    Click(history.goButton());
     EXPECT_TRUE(history.notice()->isVisible());
     EXPECT_EQ(window->game().record.run.backtrackingSteps, 1) << "a step the run does not have changes nothing";
 }
@@ -253,11 +253,11 @@ TEST_F(HistoryWindowTest, TabGoesThroughEachControlOnceInTheOrderTheyStand)
     std::vector<QWidget*> round = stops;
     round.push_back(stops.front());
     EXPECT_EQ(visited, round);
-    for (QWidget* control : std::initializer_list<QWidget*>{history.stepBack(), history.step(), history.goToStep(),
+    for (QWidget* control : std::initializer_list<QWidget*>{history.stepBack(), history.step(), history.goButton(),
                                                             history.counters(), history.stack(), history.code()}) {
         EXPECT_EQ(std::ranges::count(stops, control), 1) << Describe(control);
     }
-    EXPECT_LT(std::ranges::find(stops, history.goToStep()), std::ranges::find(stops, history.counters()));
+    EXPECT_LT(std::ranges::find(stops, history.goButton()), std::ranges::find(stops, history.counters()));
     EXPECT_LT(std::ranges::find(stops, history.counters()), std::ranges::find(stops, history.code()));
 }
 
@@ -414,7 +414,7 @@ TEST_F(SmallScreen, TheReasonsShowWholeAndAStepMessageMovesNothing)
     Click(Button(Control::cmdStart));
     const std::int64_t last = window->game().record.run.backtrackingSteps;
     for (std::int64_t step = 1; step <= last; step += 997) {
-        window->input().Deliver({ui::InputKind::GoToStep, static_cast<int>(step)});
+        window->input().Deliver({ui::InputKind::ChooseStep, static_cast<int>(step)});
         EXPECT_TRUE(ShowsAll(history.why())) << "step " << step << ": " << history.why()->text().toStdString();
         EXPECT_TRUE(ShowsAll(history.tried())) << "step " << step << ": " << history.tried()->text().toStdString();
         EXPECT_TRUE(ShowsAll(history.state()));
@@ -425,7 +425,7 @@ TEST_F(SmallScreen, TheReasonsShowWholeAndAStepMessageMovesNothing)
         before.push_back(control->geometry());
     }
     history.step()->setValue(999'999);
-    Click(history.goToStep());
+    Click(history.goButton());
     ASSERT_TRUE(history.notice()->isVisible());
     EXPECT_TRUE(ShowsAll(history.notice()));
     QCoreApplication::processEvents();

@@ -239,11 +239,11 @@ TEST_F(InputPathTest, TeilschritteWalkThroughAStepIntoTheNextAndBackAndEndAtTheR
     Command("Teilschritt vor");
     EXPECT_EQ(window.pages.back().position, "Ende des Laufs");
 
-    input.Deliver({InputKind::GoToStep, 0});
+    input.Deliver({InputKind::ChooseStep, 0});
     EXPECT_EQ(window.pages.back().position, "Schritt 0");
     input.Deliver({InputKind::StepForward});
     EXPECT_EQ(window.pages.back().position, "Schritt 1");
-    input.Deliver({InputKind::GoToStep, static_cast<int>(kHighestStep + 1)});
+    input.Deliver({InputKind::ChooseStep, static_cast<int>(kHighestStep + 1)});
     EXPECT_EQ(window.pages.back().notice, StepChoiceText(StepChoice::NotAStep));
 }
 

@@ -709,7 +709,7 @@ describe('Teilschritte, the slider and the run\'s end', () => {
     { query: '?damen=11,22', why: 'Dame 2 auf Zeile 2, Spalte 2: das Feld ist besetzt.' },
     { query: '?damen=19&schritt=3', why: '"19" sind keine Damen: je Dame Zeile und Spalte von 1 bis 8, durch Kommas getrennt, höchstens acht, etwa 11,25.' },
     { query: '?damen=11&schritt=drei', why: '"drei" ist kein Schritt: eine Zahl von 0 bis 999999 oder "ende".' },
-    { query: '?schritt=284', why: 'Ein Schritt braucht eine bis sieben Damen, von denen der Lauf ausgeht.' },
+    { query: '?schritt=284', why: 'Ein Schritt braucht Damen, von denen der Lauf ausgeht, etwa damen=11,25.' },
     { query: '?damen=11,25&schritt=999999', why: /^Diesen Schritt hat der Lauf nicht/ },
   ];
   for (const { query, why } of refusals) {

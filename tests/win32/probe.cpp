@@ -395,6 +395,8 @@ constexpr NamedKey kKeys[] = {
     {L"Tab", VK_TAB},
     {L"Plus", VK_OEM_PLUS},
     {L"Minus", VK_OEM_MINUS},
+    {L"Period", VK_OEM_PERIOD},
+    {L"Comma", VK_OEM_COMMA},
     {L"PageDown", VK_NEXT, true},
     {L"PageUp", VK_PRIOR, true},
     {L"Up", VK_UP, true},
@@ -611,13 +613,28 @@ struct NamedHistoryControl {
     int id;
 };
 constexpr NamedHistoryControl kHistoryControls[] = {
-    {L"state", velmar::win32::kHistoryStateId},       {L"notice", velmar::win32::kHistoryNoticeId},
-    {L"stepBack", velmar::win32::kHistoryStepBackId}, {L"step", velmar::win32::kHistoryStepId},
-    {L"goTo", velmar::win32::kHistoryGoToId},         {L"counters", velmar::win32::kHistoryCountersId},
-    {L"board", velmar::win32::kHistoryBoardId},       {L"stack", velmar::win32::kHistoryStackId},
-    {L"code", velmar::win32::kHistoryCodeId},         {L"why", velmar::win32::kHistoryWhyId},
-    {L"tried", velmar::win32::kHistoryTriedId},       {L"copy", velmar::win32::kHistoryCopyId},
-    {L"saveLog", velmar::win32::kHistorySaveLogId},   {L"savePicture", velmar::win32::kHistorySavePictureId},
+    {L"state", velmar::win32::kHistoryStateId},
+    {L"position", velmar::win32::kHistoryPositionId},
+    {L"notice", velmar::win32::kHistoryNoticeId},
+    {L"counters", velmar::win32::kHistoryCountersId},
+    {L"slider", velmar::win32::kHistorySliderId},
+    {L"board", velmar::win32::kHistoryBoardId},
+    {L"stepBack", velmar::win32::kHistoryStepBackId},
+    {L"stepForward", velmar::win32::kHistoryStepForwardId},
+    {L"subStepBack", velmar::win32::kHistorySubStepBackId},
+    {L"subStepForward", velmar::win32::kHistorySubStepForwardId},
+    {L"runEnd", velmar::win32::kHistoryRunEndId},
+    {L"step", velmar::win32::kHistoryStepId},
+    {L"goTo", velmar::win32::kHistoryGoToId},
+    {L"stack", velmar::win32::kHistoryStackId},
+    {L"code", velmar::win32::kHistoryCodeId},
+    {L"why", velmar::win32::kHistoryWhyId},
+    {L"tried", velmar::win32::kHistoryTriedId},
+    {L"recent", velmar::win32::kHistoryRecentId},
+    {L"copy", velmar::win32::kHistoryCopyId},
+    {L"saveLog", velmar::win32::kHistorySaveLogId},
+    {L"logSubSteps", velmar::win32::kHistoryLogSubStepsId},
+    {L"savePicture", velmar::win32::kHistorySavePictureId},
 };
 
 // An edit keeps its text itself, where GetWindowText from another process does not look.
@@ -680,7 +697,8 @@ std::wstring HistoryRoom(HWND main)
     HWND history = HistoryWindow(main);
     std::wstring room;
     for (const auto& [name, id] :
-         {std::pair{L"stack", velmar::win32::kHistoryStackId}, std::pair{L"code", velmar::win32::kHistoryCodeId}}) {
+         {std::pair{L"stack", velmar::win32::kHistoryStackId}, std::pair{L"code", velmar::win32::kHistoryCodeId},
+          std::pair{L"recent", velmar::win32::kHistoryRecentId}}) {
         HWND list = Control(history, id);
         RECT client;
         GetClientRect(list, &client);
@@ -759,8 +777,9 @@ std::wstring Counters(HWND main)
     return rows;
 }
 
-// The system's save dialog with this title, filled in with PATH and confirmed.
-void SaveAs(HWND main, const std::wstring& button, const std::wstring& title, const std::wstring& path)
+// The system's save dialog with this title, filled in with PATH and
+// confirmed; gives the file name the game proposed.
+std::wstring SaveAs(HWND main, const std::wstring& button, const std::wstring& title, const std::wstring& path)
 {
     ClickAt(ScreenPlace(HistoryControl(main, button)));
     HWND dialog = nullptr;
@@ -774,11 +793,13 @@ void SaveAs(HWND main, const std::wstring& button, const std::wstring& title, co
     if (name == nullptr) {
         throw Failure(L"no file name in the dialog '" + title + L"'");
     }
+    const std::wstring proposed = EditText(name);
     SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
     PostMessageW(Control(dialog, IDOK), BM_CLICK, 0, 0);
     if (!WaitFor(20, [&] { return !Shown(dialog); })) {
         throw Failure(L"the dialog '" + title + L"' stayed open");
     }
+    return proposed;
 }
 
 std::wstring ClipboardText()
@@ -986,7 +1007,7 @@ const std::vector<Subcommand> kSubcommands = {
      [](HWND main, const Arguments&) { Print(HistoryRoom(main)); }},
     {L"history-focus", L": the name of the Suchverlauf's control that has the keyboard, or 'outside'", 0,
      [](HWND main, const Arguments&) { Print(HistoryFocus(main)); }},
-    {L"history-click", L"NAME: a left click on the Suchverlauf's stepBack, goTo or copy", 1,
+    {L"history-click", L"NAME: a left click on the Suchverlauf's control NAME, stepBack, runEnd, copy...", 1,
      [](HWND main, const Arguments& a) { ClickAt(ScreenPlace(HistoryControl(main, a[0]))); }},
     {L"history-set-step", L"N: writes N into the Suchverlauf's step field", 1,
      [](HWND main, const Arguments& a) {
@@ -994,9 +1015,24 @@ const std::vector<Subcommand> kSubcommands = {
      }},
     {L"history-save-log", L"PATH: Protokoll speichern into PATH, through the save dialog", 1,
      [](HWND main, const Arguments& a) { SaveAs(main, L"saveLog", Wide(velmar::ui::kHistoryWords.saveLog), a[0]); }},
-    {L"history-save-picture", L"PATH: Bild des Spiels speichern into PATH, through the save dialog", 1,
+    {L"history-save-picture",
+     L"PATH: the picture of both windows into PATH, through the save dialog; prints the name proposed", 1,
      [](HWND main, const Arguments& a) {
-         SaveAs(main, L"savePicture", Wide(velmar::ui::kHistoryWords.savePicture), a[0]);
+         std::wstring title = Wide(velmar::ui::kHistoryWords.savePictureOfBoth);
+         std::erase(title, L'&');
+         Print(SaveAs(main, L"savePicture", title, a[0]));
+     }},
+    {L"history-slider", L": the slider over the run as LOWEST HIGHEST PLACE, or 'hidden'", 0,
+     [](HWND main, const Arguments&) {
+         HWND slider = HistoryControl(main, L"slider");
+         Print(!Shown(slider) ? L"hidden"
+                              : std::to_wstring(SendMessageW(slider, TBM_GETRANGEMIN, 0, 0)) + L" " +
+                                    std::to_wstring(SendMessageW(slider, TBM_GETRANGEMAX, 0, 0)) + L" " +
+                                    std::to_wstring(SendMessageW(slider, TBM_GETPOS, 0, 0)));
+     }},
+    {L"history-checked", L"NAME: 'checked' or 'unchecked', the Suchverlauf's check box", 1,
+     [](HWND main, const Arguments& a) {
+         Print(SendMessageW(HistoryControl(main, a[0]), BM_GETCHECK, 0, 0) == BST_CHECKED ? L"checked" : L"unchecked");
      }},
     {L"history-close-box", L": the Suchverlauf's close box (WM_CLOSE, posted)", 0,
      [](HWND main, const Arguments&) { PostMessageW(HistoryWindow(main), WM_CLOSE, 0, 0); }},

@@ -14,13 +14,13 @@ function takeOverHistory() {
   const field = parts.step;
   // The field shows "Ende" at the run's end, and goes there with it; a number beyond the largest the
   // input carries is still too high for the core, which says so.
-  const goToStep = () => {
+  const chooseStep = () => {
     const typed = field.value.trim();
     const step = Math.round(Number(typed));
     if (typed.toLowerCase() === words.endValue.toLowerCase()) {
       post(Input.goToRunEnd, 0);
     } else if (typed !== '' && Number.isFinite(step)) {
-      post(Input.goToStep, clamp(step, 0, words.largestStep));
+      post(Input.chooseStep, clamp(step, 0, words.largestStep));
     }
   };
   const onClick = (element, kind, value = 0) => element.addEventListener('click', () => post(kind, value));
@@ -29,18 +29,18 @@ function takeOverHistory() {
   onClick(parts.subStepBack, Input.command, words.subStepBackCommand);
   onClick(parts.subStepForward, Input.command, words.subStepForwardCommand);
   onClick(parts.runEnd, Input.goToRunEnd);
-  parts.go.addEventListener('click', goToStep);
+  parts.go.addEventListener('click', chooseStep);
   field.addEventListener('keydown', (event) => {
     if (event.key === 'Enter') {
       event.preventDefault();
-      goToStep();
+      chooseStep();
     }
   });
   // The slider's last position is the run's end. While a finger or the mouse holds it, the game follows it and it does not follow the game.
   const slider = parts.slider;
   slider.addEventListener('input', () => {
     const value = Number(slider.value);
-    post(...(value >= Number(slider.max) ? [Input.goToRunEnd, 0] : [Input.goToStep, value]));
+    post(...(value >= Number(slider.max) ? [Input.goToRunEnd, 0] : [Input.chooseStep, value]));
   });
   slider.addEventListener('pointerdown', () => { sliderHeld = true; });
   for (const type of ['pointerup', 'pointercancel', 'lostpointercapture']) {

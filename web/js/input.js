@@ -13,8 +13,8 @@ const kindOf = (packed) => packed % description.inputKindCount;
 const isDialogInput = (packed) => kindOf(packed) === Input.infoOk || kindOf(packed) === Input.infoDoubleClick;
 
 // Of the mouse's moves, and of the steps gone to one after another (as by dragging the slider), only the latest matters.
-const latestOnly = (kind) => (kind === Input.feldMove ? [Input.feldMove] : kind === Input.goToStep || kind === Input.goToRunEnd
-  ? [Input.goToStep, Input.goToRunEnd] : []);
+const latestOnly = (kind) => (kind === Input.feldMove ? [Input.feldMove] : kind === Input.chooseStep || kind === Input.goToRunEnd
+  ? [Input.chooseStep, Input.goToRunEnd] : []);
 
 function post(kind, value) {
   if (ended) {

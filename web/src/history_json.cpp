@@ -95,7 +95,7 @@ std::string HistoryDescription()
            Field("runColumn", Quoted(words.runColumn)) + Field("sinceNeuColumn", Quoted(words.sinceNeuColumn)) +
            Field("stack", Quoted(words.stack)) + Field("code", Quoted(words.code)) + Field("why", Quoted(words.why)) +
            Field("smallBoard", Quoted(words.smallBoard)) + Field("stepField", Quoted(words.stepField)) +
-           Field("goToStep", Quoted(words.goToStep)) + Field("copyLog", Quoted(words.copyLog)) +
+           Field("goButton", Quoted(words.goButton)) + Field("copyLog", Quoted(words.copyLog)) +
            Field("saveLog", Quoted(words.saveLog)) + Field("logFile", Quoted(words.logFile)) +
            Field("stepForward", Caption(words.stepForward)) + Field("stepBack", Caption(words.stepBack)) +
            Field("subStepForward", Caption(words.subStepForward)) + Field("subStepBack", Caption(words.subStepBack)) +

@@ -20,16 +20,15 @@ void Page::Load(const AddressOptions& address)
 {
     ui::CommandLine options;
     options.tempo = ui::TempoNamed(address.tempo);
-    // A link to a moment opens the Suchverlauf, which explains the moment or why the link leads nowhere.
-    options.history = address.history || address.queens || address.step;
+    options.history = address.history;
     options.settings = address.settings;
     keepSettings_ = address.settings;
     const ui::Settings stored = keepSettings_ ? ui::ReadSettings(dom::ReadSetting) : ui::Settings{};
     view_.FixRandomSeed(ui::ReadSeed(address.randomSeed));
     Form_Load(view_.game());
-    view_.SetHistoryNotice(OpenMoment(address));
     view_.ShowBoard();
     input_.Start(ui::StartSettings(options, stored));
+    OpenLink(address);
     ShowCommandsEnabled();
     dom::SetCursor(input_.cursor());
 }
@@ -59,25 +58,18 @@ void Page::Deliver(const ui::Input& input)
     input_.Deliver(input);
 }
 
-// The reason in words when the address asks for a moment that cannot be.
-std::string Page::OpenMoment(const AddressOptions& address)
+// A moment the address asks for opens the Suchverlauf, which explains it or why the link leads nowhere.
+void Page::OpenLink(const AddressOptions& address)
 {
     if (!address.queens && !address.step) {
-        return "";
+        return;
     }
-    ui::Moment moment;
     std::string why;
-    if (address.queens) {
-        const std::optional<Lineup> queens = ui::ReadQueens(*address.queens, why);
-        if (!queens) {
-            return why;
-        }
-        moment.queens = *queens;
+    if (const std::optional<ui::Moment> moment = ui::ReadMoment(address.queens, address.step, why)) {
+        input_.OpenLink(*moment);
+    } else {
+        input_.ExplainLink(why);
     }
-    if (address.step && !ui::ReadStep(*address.step, moment, why)) {
-        return why;
-    }
-    return ui::OpenMoment(view_.game(), moment);
 }
 
 const std::string& Page::StepLog(bool withSubSteps)

@@ -41,7 +41,7 @@ public:
 
 private:
     void Deliver(const ui::Input& input);
-    std::string OpenMoment(const AddressOptions& address);
+    void OpenLink(const AddressOptions& address);
     void ShowCommandsEnabled();
 
     void ShowTempo(ui::Tempo tempo) override;

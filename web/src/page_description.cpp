@@ -179,7 +179,7 @@ std::string InputKinds()
         {ui::InputKind::CursorClick, "cursorClick"},
         {ui::InputKind::InfoOk, "infoOk"},
         {ui::InputKind::InfoDoubleClick, "infoDoubleClick"},
-        {ui::InputKind::GoToStep, "goToStep"},
+        {ui::InputKind::ChooseStep, "chooseStep"},
         {ui::InputKind::GoToRunEnd, "goToRunEnd"},
         {ui::InputKind::StepForward, "stepForward"},
     }});

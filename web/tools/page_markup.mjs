@@ -120,7 +120,7 @@ export function historyBody(description) {
         + tag('input', {
           class: 'history-step', type: 'text', value: '0', inputmode: 'numeric', maxlength: String(words.highestStep).length, autocomplete: 'off', spellcheck: 'false',
         }))
-      + button('history-go', words.goToStep))
+      + button('history-go', words.goButton))
     + tag('div', { class: 'history-row' }, button('history-subStepBack', words.subStepBack) + button('history-subStepForward', words.subStepForward)
       + button('history-runEnd', words.runEnd))
     + tag('input', { class: 'history-slider', type: 'range', min: 0, max: 1, step: 1, value: 0, 'aria-label': words.slider, hidden: true })

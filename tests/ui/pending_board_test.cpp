@@ -1,4 +1,4 @@
-#include "board_record.h"
+#include "pending_board.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,7 @@ public:
 class BoardRecordTest : public ::testing::Test {
 protected:
     LoggingPainter painter;
-    BoardRecord board{painter};
+    PendingBoard board{painter};
 };
 
 TEST_F(BoardRecordTest, MarkersWaitForTheBoardToBeShownAndOnlyTheirLastPlaceArrives)

@@ -1,4 +1,4 @@
-#include "board_record.h"
+#include "pending_board.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -9,7 +9,7 @@
 
 namespace velmar::ui {
 
-void BoardRecord::MoveMarker(std::int16_t iDame, std::int16_t top, std::int16_t left)
+void PendingBoard::MoveMarker(std::int16_t iDame, std::int16_t top, std::int16_t left)
 {
     Marker& marker = markers_.at(static_cast<std::size_t>(iDame));
     marker.top = top;
@@ -18,13 +18,13 @@ void BoardRecord::MoveMarker(std::int16_t iDame, std::int16_t top, std::int16_t 
     marker.moved = true;
 }
 
-void BoardRecord::MarkerToFront(std::int16_t iDame)
+void PendingBoard::MarkerToFront(std::int16_t iDame)
 {
     std::erase(markersToFront_, iDame);
     markersToFront_.push_back(iDame);
 }
 
-void BoardRecord::SetSquareColour(std::int16_t iField, Colour colour)
+void PendingBoard::SetSquareColour(std::int16_t iField, Colour colour)
 {
     if (std::exchange(squareColours_.at(static_cast<std::size_t>(iField)), colour) != colour) {
         painter_.PaintSquare(iField, colour);
@@ -32,7 +32,7 @@ void BoardRecord::SetSquareColour(std::int16_t iField, Colour colour)
     }
 }
 
-void BoardRecord::Show()
+void PendingBoard::Show()
 {
     for (std::size_t i = 0; i < markers_.size(); ++i) {
         Marker& marker = markers_[i];
@@ -55,7 +55,7 @@ void BoardRecord::Show()
 }
 
 // Only a changed name reaches the painter: a screen reader hears every change.
-void BoardRecord::Rename(std::int16_t iField)
+void PendingBoard::Rename(std::int16_t iField)
 {
     const auto square = static_cast<std::size_t>(iField);
     const auto dame = std::find_if(markers_.begin(), markers_.end(),

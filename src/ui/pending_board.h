@@ -25,9 +25,9 @@ public:
 // A search moves markers far more often than a screen can show them: their
 // moves wait here until the front end shows the board. A square's colour and
 // name reach the painter at once, and only when they change.
-class BoardRecord {
+class PendingBoard {
 public:
-    explicit BoardRecord(BoardPainter& painter) : painter_(painter) {}
+    explicit PendingBoard(BoardPainter& painter) : painter_(painter) {}
 
     void MoveMarker(std::int16_t iDame, std::int16_t top, std::int16_t left);
     void MarkerToFront(std::int16_t iDame);
