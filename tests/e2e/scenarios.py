@@ -9,7 +9,8 @@
 Each scenario starts the program once. A check polls until it holds; the limit
 only keeps a broken game from hanging the test. A check marked "stays" claims
 that something does not happen: it must hold throughout a second. The format
-is described in tests/scenarios/README.md.
+is described in tests/scenarios/README.md; the table is held to
+tests/scenarios/schema.json, and to what this runner plays, before it is played.
 """
 import json
 import os
@@ -167,7 +168,8 @@ def schema_faults(scenarios, schema):
     faults = []
 
     def strangers(where, given, known):
-        faults.extend("%s: '%s' is no %s key of the schema" % (where, key, known) for key in given if key not in schema[known])
+        faults.extend("%s: '%s' is no %s key of the schema" % (where, key, known)
+                      for key in given if key not in schema[known])
 
     def nested(steps, name):
         for step in steps:
@@ -204,7 +206,8 @@ def used_keys(scenario, schema):
 def unplayed_keys(scenarios, schema, game):
     """The keys of the schema that scenarios for this platform use and this game cannot play."""
     played = {("start", key) for key in game.STARTS} | {("history", field) for field in game.HISTORY}
-    played |= {(part, key) for part in ("inputs", "checks") for key in schema[part] if callable(getattr(game, key, None))}
+    played |= {(part, key) for part in ("inputs", "checks")
+               for key in schema[part] if callable(getattr(game, key, None))}
     return sorted({"%s %s ('%s')" % (part, key, s["name"]) for s in scenarios for part, key in used_keys(s, schema)
                    if (part, key) not in played})
 
