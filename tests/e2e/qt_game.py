@@ -51,6 +51,9 @@ def key_sequence(name):
 
 
 class QtGame:
+    STARTS = ("tempo", "seed", "link")
+    HISTORY = ("open", "state", "notice", "line", "reason", "counters", "stack")
+
     def __init__(self, binary):
         self.bus = in_own_bus()
         import pyatspi  # only inside the bus
@@ -136,6 +139,8 @@ class QtGame:
         self.output.seek(0)
         return self.output.read().decode(errors="replace")
 
+    said = log
+
     def screenshot(self, path):
         subprocess.run(["import", "-window", "root", "-depth", "8", path])
 
@@ -209,6 +214,7 @@ class QtGame:
         # The notice follows the state, where it shows; a hidden one is no child.
         after_state = parts[parts.index(labels[0]) + 1]
         counters = next(c for c in parts if c.name == "Zähler").queryTable()
+        stack = next(c for c in parts if c.name == "Damen der Suche")
         return {
             "open": True,
             "state": labels[0].name,
@@ -217,6 +223,7 @@ class QtGame:
             "reason": "" if why.name == "Warum" else why.name,
             "counters": {counters.getRowHeader(row).name: "%s %s" % tuple(
                 counters.getAccessibleAt(row, column).name for column in range(2)) for row in range(counters.nRows)},
+            "stack": [line.name for line in self.children(stack)],
         }
 
     def ended(self):
@@ -267,6 +274,15 @@ class QtGame:
         if focused.strip() != str(self.process.pid):
             xdotool("windowfocus", "--sync", self.x_window)
         xdotool("key", *[key_sequence(name) for name in names.split(" ")])
+
+    def stepField(self, step):
+        """Types a step into the Suchverlauf's step field over what it holds, and Return."""
+        window = self.top_level(HISTORY_CAPTION)
+        field = next((c for c in self.children(window) if c.name == "Schritt"), None) if window else None
+        if field is None:
+            raise RuntimeError("no step field in an open Suchverlauf")
+        self.click_at(field)
+        xdotool("key", "ctrl+a", *list(step), "Return")
 
     def focus(self, name):
         self.control(name).queryComponent().grabFocus()

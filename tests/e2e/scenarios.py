@@ -9,7 +9,8 @@
 Each scenario starts the program once. A check polls until it holds; the limit
 only keeps a broken game from hanging the test. A check marked "stays" claims
 that something does not happen: it must hold throughout a second. The format
-is described in tests/scenarios/README.md.
+is described in tests/scenarios/README.md; the table is held to
+tests/scenarios/schema.json, and to what this runner plays, before it is played.
 """
 import json
 import os
@@ -17,13 +18,11 @@ import re
 import sys
 import time
 
+SCHEMA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scenarios", "schema.json")
 PATIENCE = 120  # seconds: a guard against hanging, never a measure of speed
 STAYS = 1.0
 POLL = 0.02
 TRACE = os.environ.get("VELMAR_SCENARIO_TRACE") is not None  # prints each step as it begins
-
-INPUTS = ("click", "dblclick", "square", "hover", "key", "focus", "menu", "open", "close")
-CHECKS = ("status", "markers", "enabled", "caption", "windows", "tempo", "history", "said", "ended")
 
 
 class Failed(Exception):
@@ -41,8 +40,9 @@ def markers_match(pattern, seen):
 class Player:
     """Runs one scenario's steps on a started game."""
 
-    def __init__(self, game):
+    def __init__(self, game, schema):
         self.game = game
+        self.inputs = schema["inputs"]
         self.before_input = None  # the markers as they stood before the latest input
 
     def run(self, steps):
@@ -60,11 +60,8 @@ class Player:
             for _ in range(step["repeat"]):
                 self.run(step["steps"])
             return
-        inputs = [key for key in step if key in INPUTS]
-        checks = [key for key in step if key in CHECKS]
-        unknown = set(step) - set(INPUTS) - set(CHECKS) - {"stays"}
-        if unknown or len(inputs) > 1 or (inputs and checks) or not (inputs or checks):
-            raise Failed("a step is one input or one or more checks")
+        inputs = [key for key in step if key in self.inputs]
+        checks = [key for key in step if key != "stays" and key not in self.inputs]
         if inputs:
             self.before_input = self.game.markers()
             getattr(self.game, inputs[0])(step[inputs[0]])
@@ -87,17 +84,14 @@ class Player:
             return game.markers, lambda seen: seen != before, "the markers to move from '%s'" % " ".join(before)
         if what == "ended":
             return game.ended, lambda status: status is not None and ended_well(status), "the game to end with status 0"
-        read, holds = {
-            "status": (game.status, lambda seen: seen == expected),
-            "markers": (game.markers, lambda seen: markers_match(expected, seen)),
-            "enabled": (game.enabled, lambda seen: sorted(seen) == sorted(expected)),
-            "caption": (game.caption, lambda seen: seen == expected),
-            "windows": (game.windows, lambda seen: sorted(seen) == sorted(expected)),
-            "tempo": (game.tempo, lambda seen: seen == expected),
-            "history": (game.history, lambda seen: history_matches(expected, seen)),
-            "said": (game.log, lambda seen: expected in seen),
-        }[what]
-        return read, holds, "%s %s" % (what, json.dumps(expected, ensure_ascii=False))
+        holds = {
+            "markers": lambda seen: markers_match(expected, seen),
+            "enabled": lambda seen: sorted(seen) == sorted(expected),
+            "windows": lambda seen: sorted(seen) == sorted(expected),
+            "history": lambda seen: history_matches(expected, seen),
+            "said": lambda seen: expected in seen,
+        }.get(what, lambda seen: seen == expected)
+        return getattr(game, what), holds, "%s %s" % (what, json.dumps(expected, ensure_ascii=False))
 
     @staticmethod
     def poll(read, holds, what):
@@ -126,8 +120,6 @@ class Player:
 def history_matches(expected, seen):
     """Only the fields the check gives, and of the counters only the ones it names."""
     for field, wanted in expected.items():
-        if field not in ("open", "state", "notice", "line", "reason", "counters"):
-            raise Failed("the Suchverlauf has no %s" % field)
         if field != "counters":
             if seen.get(field) != wanted:
                 return False
@@ -162,28 +154,94 @@ def for_this_platform(scenario, platform):
     return platform in scenario.get("platforms", ("linux", "windows", "web"))
 
 
+def flat_steps(steps):
+    for step in steps:
+        if "repeat" in step:
+            yield from flat_steps(step["steps"])
+        else:
+            yield step
+
+
+def schema_faults(scenarios, schema):
+    """Each key a table uses that the schema does not have, and each step that is
+    neither one input nor one or more checks, named by its scenario."""
+    faults = []
+
+    def strangers(where, given, known):
+        faults.extend("%s: '%s' is no %s key of the schema" % (where, key, known)
+                      for key in given if key not in schema[known])
+
+    def nested(steps, name):
+        for step in steps:
+            where = "'%s', step %s" % (name, json.dumps(step, ensure_ascii=False))
+            if "repeat" in step:
+                strangers(where, step, "repeat")
+                nested(step.get("steps", []), name)
+                continue
+            strangers(where, [key for key in step if key not in schema["inputs"] + schema["checks"]], "step")
+            strangers(where, step.get("history", {}), "history")
+            inputs = [key for key in step if key in schema["inputs"]]
+            checks = [key for key in step if key in schema["checks"]]
+            if len(inputs) > 1 or (inputs and checks) or not (inputs or checks):
+                faults.append("%s: a step is one input or one or more checks" % where)
+
+    for scenario in scenarios:
+        name = scenario.get("name", "?")
+        strangers("'%s'" % name, scenario, "scenario")
+        strangers("'%s'" % name, scenario.get("start", {}), "start")
+        strangers("'%s'" % name, scenario.get("platforms", []), "platforms")
+        nested(scenario.get("steps", []), name)
+    return faults
+
+
+def used_keys(scenario, schema):
+    """What a scenario needs of a runner: (the schema's part, key)."""
+    used = {("start", key) for key in scenario.get("start", {})}
+    for step in flat_steps(scenario["steps"]):
+        used |= {("inputs" if key in schema["inputs"] else "checks", key) for key in step if key != "stays"}
+        used |= {("history", field) for field in step.get("history", {})}
+    return used
+
+
+def unplayed_keys(scenarios, schema, game):
+    """The keys of the schema that scenarios for this platform use and this game cannot play."""
+    played = {("start", key) for key in game.STARTS} | {("history", field) for field in game.HISTORY}
+    played |= {(part, key) for part in ("inputs", "checks")
+               for key in schema[part] if callable(getattr(game, key, None))}
+    return sorted({"%s %s ('%s')" % (part, key, s["name"]) for s in scenarios for part, key in used_keys(s, schema)
+                   if (part, key) not in played})
+
+
 def main():
     platform, table = sys.argv[1], sys.argv[2]
     sys.dont_write_bytecode = True  # no __pycache__ in the source tree
     sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
     if platform == "linux":
-        from qt_game import QtGame
-        game = QtGame(sys.argv[3])
+        from qt_game import QtGame as Game
     elif platform == "windows":
-        from wine_game import WineGame
-        game = WineGame(sys.argv[3], sys.argv[4])
+        from wine_game import WineGame as Game
     else:
         raise SystemExit("no desktop front end '%s'" % platform)
+    with open(SCHEMA, encoding="utf-8") as file:
+        schema = json.load(file)
     with open(table, encoding="utf-8") as file:
-        scenarios = [s for s in json.load(file)["scenarios"] if for_this_platform(s, platform)]
+        scenarios = json.load(file)["scenarios"]
+    faults = schema_faults(scenarios, schema)
+    if faults:
+        raise SystemExit("%s does not keep to %s:\n  %s" % (table, os.path.normpath(SCHEMA), "\n  ".join(faults)))
+    scenarios = [s for s in scenarios if for_this_platform(s, platform)]
     if not scenarios:
         raise SystemExit("%s has no scenario for %s" % (table, platform))
+    unplayed = unplayed_keys(scenarios, schema, Game)
+    if unplayed:
+        raise SystemExit("%s: the %s runner does not play %s" % (table, platform, ", ".join(unplayed)))
+    game = Game(*sys.argv[3:])
     failures = 0
     for scenario in scenarios:
         started = time.monotonic()
         try:
             game.start(scenario.get("start", {}))
-            Player(game).run(scenario["steps"])
+            Player(game, schema).run(scenario["steps"])
             print("ok   %5.1f s  %s" % (time.monotonic() - started, scenario["name"]), flush=True)
         except Exception as failure:  # also a game that would not start
             failures += 1

@@ -20,6 +20,9 @@ def dos_path(path):
 
 
 class WineGame:
+    STARTS = ("tempo", "seed", "link")
+    HISTORY = ("open", "state", "notice", "line", "reason", "counters", "stack")
+
     def __init__(self, game_exe, probe_exe):
         if "WINEPREFIX" not in os.environ:
             raise SystemExit("set WINEPREFIX to the wine prefix of the tests")
@@ -119,6 +122,7 @@ class WineGame:
             "line": self.read("history-code"),
             "reason": self.read("history-text", "why"),
             "counters": {name: "%s %s" % (run, since_neu) for name, run, since_neu in counters},
+            "stack": self.ask("history-stack"),
         }
 
     def ended(self):
@@ -141,6 +145,11 @@ class WineGame:
 
     def key(self, names):
         self.ask("key", *names.split(" "))
+
+    def stepField(self, step):
+        """Types a step into the Suchverlauf's step field over what it holds, and Return."""
+        self.ask("history-click", "step")
+        self.ask("history-key", "Home", "Shift+End", *list(step), "Return")
 
     def focus(self, name):
         self.ask("focus", name)

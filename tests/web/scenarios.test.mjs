@@ -1,19 +1,21 @@
-// The table of scenarios (tests/scenarios/*.json) played on the page, each on
-// a page of its own. VELMAR_SCENARIOS=search,info plays those files instead.
+// The tables of scenarios (tests/scenarios/*.json) played on the page, each
+// scenario on a page of its own. VELMAR_SCENARIOS=search,info plays those
+// files only. Every table is held to the schema (tests/scenarios/schema.json)
+// before any is played.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
+import { readdirSync, readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import { join } from 'node:path';
 import { markerSquares, site, status, useBrowser } from './lib.mjs';
 
-const kTables = ['start_up', 'placement', 'search', 'info', 'commands', 'ending', 'history', 'dialog_keys'];
+const kFolder = fileURLToPath(new URL('../scenarios/', import.meta.url));
+const kSchemaFile = 'schema.json';
 const kPatienceMs = 120000;  // a guard against hanging, never a measure of speed
 const kStaysMs = 1000;
 const kPollMs = 20;
 
-const inputs = ['click', 'dblclick', 'square', 'hover', 'key', 'focus', 'menu', 'open', 'close'];
-const checks = ['status', 'markers', 'enabled', 'caption', 'windows', 'tempo', 'history', 'ended'];
+const schema = JSON.parse(readFileSync(join(kFolder, kSchemaFile), 'utf8'));
 const controlOf = {
   Info: 'cmdInfo', Neu: 'cmdClear', Setzen: 'cmdSetzen', Lösung: 'cmdStart', Weiter: 'cmdStart', Stop: 'cmdStop',
   Ende: 'cmdExit', Check: 'cmdCheck',
@@ -41,10 +43,12 @@ const read = {
   history: (page) => page.$eval('#history', (panel) => ({
     open: !panel.hidden,
     state: panel.querySelector('.history-state').textContent,
+    notice: panel.querySelector('.history-notice').hidden ? '' : panel.querySelector('.history-notice').textContent,
     line: panel.querySelector('.history-code [aria-current]')?.textContent ?? '',
     reason: panel.querySelector('.history-why').textContent,
     counters: Object.fromEntries([...panel.querySelectorAll('.history-counters tbody tr')]
       .map((row) => [row.cells[0].textContent, `${row.cells[1].textContent} ${row.cells[2].textContent}`])),
+    stack: [...panel.querySelectorAll('.history-stack li')].map((line) => line.textContent),
   })),
   ended: (page) => page.$eval('#ended', (e) => !e.hidden),
 };
@@ -106,9 +110,22 @@ const play = {
       await page.click(`xpath/.//*[@id="tempo-menu"]/button[span[1]="${second}"]`);
     }
   },
-  close: () => {
-    throw new Error('the page has no close box: the scenario belongs to the desktop');
+  // Over what the field holds, and Enter.
+  stepField: async (page, step) => {
+    const field = await page.$('#history:not([hidden]) .history-step');
+    assert.ok(field, 'no step field in an open Suchverlauf');
+    await field.click();
+    await field.evaluate((input) => input.select());
+    await page.keyboard.type(step);
+    await page.keyboard.press('Enter');
   },
+};
+// The page has no close box, and the game's output is the desktop's.
+const played = {
+  start: ['tempo', 'seed', 'link'],
+  inputs: Object.keys(play),
+  checks: Object.keys(read),
+  history: ['open', 'state', 'notice', 'line', 'reason', 'counters', 'stack'],
 };
 
 const same = (a, b) => JSON.stringify(a) === JSON.stringify(b);
@@ -125,7 +142,7 @@ function historyMatches(expected, seen) {
   return Object.entries(expected).every(([field, wanted]) => {
     assert.ok(field in seen, `the Suchverlauf has no ${field}`);
     if (field !== 'counters') {
-      return seen[field] === wanted;
+      return same(seen[field], wanted);
     }
     return Object.entries(wanted).every(([name, value]) => {
       assert.ok(name in seen.counters || !seen.open, `the Suchverlauf has no counter '${name}'`);
@@ -158,11 +175,8 @@ class Player {
       }
       return;
     }
-    const given = Object.keys(step).filter((key) => inputs.includes(key));
-    const claimed = Object.keys(step).filter((key) => checks.includes(key));
-    const unknown = Object.keys(step).filter((key) => !inputs.includes(key) && !checks.includes(key) && key !== 'stays');
-    assert.ok(unknown.length === 0 && given.length + claimed.length > 0 && (given.length === 0 || (given.length === 1 && claimed.length === 0)),
-      'a step is one input or one or more checks');
+    const given = Object.keys(step).filter((key) => schema.inputs.includes(key));
+    const claimed = Object.keys(step).filter((key) => schema.checks.includes(key));
     if (given.length > 0) {
       this.beforeInput = await read.markers(this.page);
       await play[given[0]](this.page, step[given[0]]);
@@ -229,16 +243,72 @@ class Player {
   }
 }
 
+// Each key a table uses that the schema does not have, and each step that is
+// neither one input nor one or more checks.
+function schemaFaults(table, scenarios) {
+  const faults = [];
+  const strangers = (where, given, part) => faults.push(...given.filter((key) => !schema[part].includes(key))
+    .map((key) => `${table}: ${where}: '${key}' is no ${part} key of the schema`));
+  const nested = (steps, name) => {
+    for (const step of steps) {
+      const where = `'${name}', step ${JSON.stringify(step)}`;
+      if ('repeat' in step) {
+        strangers(where, Object.keys(step), 'repeat');
+        nested(step.steps ?? [], name);
+        continue;
+      }
+      const keys = Object.keys(step);
+      strangers(where, keys.filter((key) => !schema.inputs.includes(key) && !schema.checks.includes(key)), 'step');
+      strangers(where, Object.keys(step.history ?? {}), 'history');
+      const given = keys.filter((key) => schema.inputs.includes(key)).length;
+      const claimed = keys.filter((key) => schema.checks.includes(key)).length;
+      if (given > 1 || (given && claimed) || !(given || claimed)) {
+        faults.push(`${table}: ${where}: a step is one input or one or more checks`);
+      }
+    }
+  };
+  for (const scenario of scenarios) {
+    strangers(`'${scenario.name}'`, Object.keys(scenario), 'scenario');
+    strangers(`'${scenario.name}'`, Object.keys(scenario.start ?? {}), 'start');
+    strangers(`'${scenario.name}'`, scenario.platforms ?? [], 'platforms');
+    nested(scenario.steps ?? [], scenario.name);
+  }
+  return faults;
+}
+
+const flatSteps = (steps) => steps.flatMap((step) => ('repeat' in step ? flatSteps(step.steps) : [step]));
+
+// The keys of the schema that a scenario for the page uses and this runner cannot play.
+function unplayedKeys(table, scenario) {
+  const used = [...Object.keys(scenario.start ?? {}).map((key) => ['start', key]),
+    ...flatSteps(scenario.steps).flatMap((step) => [
+      ...Object.keys(step).filter((key) => key !== 'stays').map((key) => [schema.inputs.includes(key) ? 'inputs' : 'checks', key]),
+      ...Object.keys(step.history ?? {}).map((field) => ['history', field])])];
+  return used.filter(([part, key]) => !played[part].includes(key))
+    .map(([part, key]) => `${table}: '${scenario.name}' needs ${part} ${key}, which the page's runner does not play`);
+}
+
+const forThePage = (scenario) => (scenario.platforms ?? ['web']).includes('web');
+const allTables = readdirSync(kFolder).filter((name) => name.endsWith('.json') && name !== kSchemaFile).map((name) => name.slice(0, -5)).sort();
+const tables = (process.env.VELMAR_SCENARIOS?.split(',') ?? allTables)
+  .map((table) => [table, JSON.parse(readFileSync(join(kFolder, `${table}.json`), 'utf8')).scenarios]);
+// Only keys the schema has can be asked of the runner.
+const strangers = tables.flatMap(([table, scenarios]) => schemaFaults(table, scenarios));
+const faults = strangers.length > 0 ? strangers
+  : [...new Set(tables.flatMap(([table, scenarios]) => scenarios.filter(forThePage).flatMap((scenario) => unplayedKeys(table, scenario))))];
+if (faults.length > 0) {
+  throw new Error(`the scenarios do not keep to ${join(kFolder, kSchemaFile)} or to this runner:\n  ${faults.join('\n  ')}`);
+}
+
 const session = useBrowser();
-const tables = process.env.VELMAR_SCENARIOS?.split(',') ?? kTables;
-for (const table of tables) {
-  const file = fileURLToPath(new URL(`../scenarios/${table}.json`, import.meta.url));
-  const { scenarios } = JSON.parse(readFileSync(file, 'utf8'));
+for (const [table, scenarios] of tables) {
   describe(table, () => {
-    for (const scenario of scenarios.filter((s) => (s.platforms ?? ['web']).includes('web'))) {
+    for (const scenario of scenarios.filter(forThePage)) {
       test(scenario.name, async (context) => {
-        const { tempo, seed } = scenario.start ?? {};
-        const address = new URLSearchParams({ ...(tempo && { tempo }), ...(seed !== undefined && { 'random-seed': seed }) }).toString();
+        const { tempo, seed, link } = scenario.start ?? {};
+        // A link's words are the address's query, as the Suchverlauf copies it.
+        const address = [new URLSearchParams({ ...(tempo && { tempo }), ...(seed !== undefined && { 'random-seed': seed }) }).toString(),
+          link ?? ''].filter(Boolean).join('&');
         const page = await session.open(address ? `?${address}` : '');
         try {
           await new Player(page).run(scenario.steps);
