@@ -97,13 +97,6 @@ struct RunPart {
     std::vector<double> draws;  // the random numbers its random start drew
 };
 
-// How far a run goes: its last step at which it can stop, and how it ends.
-struct RunExtent {
-    std::int64_t lastStep = 0;
-    SearchLine end = SearchLine::Solved;  // or Limit
-    friend bool operator==(const RunExtent&, const RunExtent&) = default;
-};
-
 struct SearchRecord {
     // None: no run since the window was loaded or "Neu". After a step back
     // before queens placed by hand, the parts they began stay, so that the
@@ -121,8 +114,8 @@ struct SearchRecord {
     std::int16_t lastTried = kNone;  // the square the search gave to the attack test last
     Attack lastAttack;               // and who attacked it
     std::int16_t refused = kNone;    // the square of the last refused click, until something else happens
-    // Once worked out, while the run's course stays as it is.
-    std::optional<RunExtent> extent;
+    // The run's last step at which it can stop, once worked out, while its course stays as it is.
+    std::optional<std::int64_t> lastStep;
 
     SearchCounts sinceNeu() const { return earlierRuns + run; }
 };

@@ -30,7 +30,7 @@ void RecordPlacementByHand(Game& game, std::int16_t newQueen)
     SearchRecord& record = game.record;
     record.origins[newQueen] = QueenOrigin::Hand;
     record.parts.resize(record.currentPart + 1);
-    record.extent.reset();
+    record.lastStep.reset();
     record.parts.push_back({record.run.backtrackingSteps, SnapshotOf(game), {}});
     record.currentPart = record.parts.size() - 1;
     record.end = record.parts.back().start;

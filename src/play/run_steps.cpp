@@ -111,19 +111,19 @@ bool AtRunEnd(const Game& game)
     return (line == SearchLine::Solved || line == SearchLine::Limit) && !game.bBusy && RunIsCurrent(game);
 }
 
-const RunExtent& LearnExtent(Game& game)
+std::int64_t LastStep(Game& game)
 {
     SearchRecord& record = game.record;
     assert(!record.parts.empty());
-    if (!record.extent) {
+    if (!record.lastStep) {
         const PartIterator last = std::prev(record.parts.cend());
         SilentView silent(last->draws);
         Game again(silent);
         StartPart(record, last, again);
         RunSearch(again, 0);
-        record.extent = again.record.extent;  // which the run's end gives
+        record.lastStep = again.record.lastStep;  // which the run's end gives
     }
-    return *record.extent;
+    return *record.lastStep;
 }
 
 StepChoice GoToStep(Game& game, std::int64_t n)
@@ -159,11 +159,11 @@ StepChoice GoToStep(Game& game, std::int64_t n)
         }
     }
     std::vector<RunPart> later(part + 1, record.parts.cend());
-    std::optional<RunExtent> extent = record.extent;
+    const std::optional<std::int64_t> lastStep = record.lastStep;
     Restore(game, SnapshotOf(again));
     game.record = std::move(again.record);
     game.record.parts.insert(game.record.parts.end(), later.begin(), later.end());
-    game.record.extent = extent;
+    game.record.lastStep = lastStep;
     ShowStoppedRun(game);
     game.record.end = SnapshotOf(game);
     return StepChoice::Done;
@@ -183,7 +183,7 @@ StepChoice GoToRunEnd(Game& game)
     if (AtRunEnd(game)) {
         return StepChoice::Done;
     }
-    const StepChoice choice = GoToStep(game, LearnExtent(game).lastStep);
+    const StepChoice choice = GoToStep(game, LastStep(game));
     if (choice == StepChoice::Done) {
         cmdStart_Click(game);
     }

@@ -24,9 +24,9 @@ std::int64_t CurrentStep(const Game& game);
 // The game stands as the run ended, with eight queens or at the search's limit.
 bool AtRunEnd(const Game& game);
 
-// Works out, unseen, how far the run goes from where it stands, once: the
-// record keeps it while the run's course stays as it is.
-const RunExtent& LearnExtent(Game& game);
+// The run's last step at which it can stop: worked out unseen, once, and
+// kept in the record while the run's course stays as it is.
+std::int64_t LastStep(Game& game);
 
 // "Schritt zurück" and the step field: the game exactly as the run stopped at
 // its step n leaves it, queens, markers, buttons and "Weiter" alike; "Weiter"

@@ -36,11 +36,11 @@ bool RecordTheStart(Game& game)
     if (game.bStop && RunIsCurrent(game)) {
         if (record.parts.size() > record.currentPart + 1) {
             record.parts.resize(record.currentPart + 1);  // the search makes its own course from here
-            record.extent.reset();
+            record.lastStep.reset();
         }
         return false;
     }
-    record.extent.reset();
+    record.lastStep.reset();
     record.earlierRuns += record.run;
     record.run = {};
     record.steps.clear();
@@ -319,7 +319,7 @@ void RecordTheEnd(Game& game, SearchEnd end)
     record.end = SnapshotOf(game);
     if (end == SearchEnd::Solved || end == SearchEnd::Limit) {
         const std::int64_t steps = record.run.backtrackingSteps;
-        record.extent = RunExtent{end == SearchEnd::Limit ? steps - 1 : steps, record.line};
+        record.lastStep = end == SearchEnd::Limit ? steps - 1 : steps;
     }
 }
 

@@ -17,7 +17,7 @@ void HistoryPanel::Refresh()
         return;
     }
     if (!game_.bBusy && !game_.record.parts.empty() && RunIsCurrent(game_)) {
-        LearnExtent(game_);  // for the slider over the whole run
+        LastStep(game_);  // for the slider over the whole run
     }
     const HistoryPage page = DescribeHistory(game_, notice_, subStep_);
     const bool announce = AnnouncesTheReason(pacer_.tempo(), game_.bBusy) && page.heard != heard_;

@@ -165,7 +165,7 @@ void InputPath::StepForward()
         ShowChoice(velmar::GoToStep(game, 0));  // which says why not
     } else {
         const std::int64_t next = CurrentStep(game) + 1;
-        ShowChoice(next <= LearnExtent(game).lastStep ? velmar::GoToStep(game, next) : GoToRunEnd(game));
+        ShowChoice(next <= LastStep(game) ? velmar::GoToStep(game, next) : GoToRunEnd(game));
     }
 }
 
@@ -201,7 +201,7 @@ void InputPath::StepSub(int direction)
         view_.history().SetSubStep(page.subStep - 1);
         return;
     }
-    const std::int64_t previous = page.atEnd ? LearnExtent(game).lastStep : CurrentStep(game) - 1;
+    const std::int64_t previous = page.atEnd ? LastStep(game) : CurrentStep(game) - 1;
     const StepChoice choice = velmar::GoToStep(game, previous);
     ShowChoice(choice);
     if (choice == StepChoice::Done) {

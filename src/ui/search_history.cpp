@@ -508,8 +508,8 @@ HistoryPage DescribeHistory(const Game& game, std::string_view notice, std::size
     page.notice = notice;
     page.step = step;
     page.atEnd = AtRunEnd(game);
-    if (record.extent && !game.bBusy) {
-        page.lastStep = record.extent->lastStep;
+    if (!game.bBusy) {
+        page.lastStep = record.lastStep;
     }
     page.recent = RecentSteps(record);
     const bool walkable = !game.bBusy && !record.parts.empty() && RunIsCurrent(game) && !page.atEnd;

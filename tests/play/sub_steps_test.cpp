@@ -138,7 +138,7 @@ TEST_F(GameTest, StepZeroIsTheBoardTheRunFoundAndTheEndIsTheRunsEnd)
 
     ASSERT_EQ(GoToStep(game, 1), StepChoice::Done) << "forward from step 0";
     EXPECT_TRUE(game.bStop);
-    EXPECT_EQ(LearnExtent(game), (RunExtent{1342, SearchLine::Solved}));
+    EXPECT_EQ(LastStep(game), 1342);
 
     ASSERT_EQ(GoToRunEnd(game), StepChoice::Done);
     EXPECT_EQ(Slots(), solution);
@@ -161,7 +161,7 @@ TEST_F(GameTest, TheEndOfARunAtTheLimitLiesOneStepAfterItsLastStopAndPutsItsQuee
     ASSERT_EQ(view.status, "... keine Lösung ...");
     const std::int64_t limitStep = CurrentStep(game);
     ASSERT_EQ(GoToStep(game, 5), StepChoice::Done);
-    EXPECT_EQ(LearnExtent(game), (RunExtent{limitStep - 1, SearchLine::Limit}));
+    EXPECT_EQ(LastStep(game), limitStep - 1) << "the step at the limit processes no events, where a Stop could come";
     ASSERT_EQ(GoToRunEnd(game), StepChoice::Done);
     EXPECT_EQ(view.status, "... keine Lösung ...");
     EXPECT_EQ(Slots(2), (std::vector<RowColumn>{{7, 0}, {6, 7}}));

@@ -297,7 +297,7 @@ TEST_F(SearchHistoryTest, EveryLineOfThePseudocodeIsLitBySomeTeilschrittOfSomeRu
             PlaceByHand({walk.byHand[0], walk.byHand[1]});
         }
         cmdStart_Click(game);
-        ASSERT_EQ(GoToStep(game, walk.from < 0 ? LearnExtent(game).lastStep : walk.from), StepChoice::Done);
+        ASSERT_EQ(GoToStep(game, walk.from < 0 ? LastStep(game) : walk.from), StepChoice::Done);
         for (std::int64_t n = 0; n < walk.steps && !AtRunEnd(game); ++n) {
             const HistoryPage atStep = DescribeHistory(game);
             lit.insert(kPseudocode[atStep.codeLine].line);
