@@ -341,9 +341,17 @@ std::wstring Tooltip(HWND main, int id)
 
 // The mouse and the keys ----------------------------------------------------
 
+// On a busy machine wine's desktop can take no input for a moment: none is sent then, and it is tried again.
 void SendInputs(std::vector<INPUT> inputs)
 {
-    if (SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)) != inputs.size()) {
+    UINT sent = 0;
+    for (int attempt = 0; attempt < 40 && sent == 0; ++attempt) {
+        sent = SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+        if (sent == 0) {
+            Sleep(50);
+        }
+    }
+    if (sent != inputs.size()) {
         throw Failure(L"the system took no input");
     }
 }
