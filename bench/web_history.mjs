@@ -3,14 +3,9 @@
 // with the Suchverlauf open and closed, alternating, each in a fresh context;
 // and Schnell's pace with it open and closed.
 //   node bench/web_history.mjs [runs]   (after cmake --build --preset web; uses tests/web's puppeteer-core)
-import { clickSquare, click, launchBrowser, serveSite } from '../tests/web/lib.mjs';
+import { clickSquare, click, launchBrowser, median, serveSite } from '../tests/web/lib.mjs';
 
 const kRuns = Number(process.argv[2] ?? 10);
-const median = (values) => {
-  const sorted = [...values].sort((a, b) => a - b);
-  const middle = Math.floor(sorted.length / 2);
-  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
-};
 
 const server = await serveSite();
 const browser = await launchBrowser();

@@ -3,14 +3,9 @@
 // spread over the run and back to step 1, and "." walks Teilschritte: each
 // time from the key to the Suchverlauf saying where it stands.
 //   node bench/web_jumps.mjs [jumps]   (after cmake --build --preset web; uses tests/web's puppeteer-core)
-import { launchBrowser, serveSite } from '../tests/web/lib.mjs';
+import { launchBrowser, median, serveSite } from '../tests/web/lib.mjs';
 
 const kJumps = Number(process.argv[2] ?? 20);
-const median = (values) => {
-  const sorted = [...values].sort((a, b) => a - b);
-  const middle = Math.floor(sorted.length / 2);
-  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
-};
 
 const server = await serveSite();
 const browser = await launchBrowser();

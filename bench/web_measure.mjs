@@ -5,14 +5,9 @@
 //   node bench/web_measure.mjs [runs]   (after cmake --build --preset web; uses tests/web's puppeteer-core)
 import { readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { click, clickSquare, launchBrowser, serveSite, site } from '../tests/web/lib.mjs';
+import { click, clickSquare, launchBrowser, median, serveSite, site } from '../tests/web/lib.mjs';
 
 const kRuns = Number(process.argv[2] ?? 10);
-const median = (values) => {
-  const sorted = [...values].sort((a, b) => a - b);
-  const middle = Math.floor(sorted.length / 2);
-  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
-};
 const kb = (bytes) => (bytes / 1000).toFixed(1) + ' kB';
 
 console.log('Files of the site (raw, .gz, .br):');

@@ -12,14 +12,9 @@ import { spawn } from 'node:child_process';
 import { readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { launchBrowser, site } from '../tests/web/lib.mjs';
+import { launchBrowser, median, site } from '../tests/web/lib.mjs';
 
 const kLoads = Number(process.argv[2] ?? 15);
-const median = (values) => {
-  const sorted = [...values].sort((a, b) => a - b);
-  const middle = Math.floor(sorted.length / 2);
-  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
-};
 const kb = (bytes) => `${(bytes / 1000).toFixed(1)} kB`;
 
 const emptyPage = join(site, 'empty-for-measuring.html');

@@ -10,18 +10,7 @@
 . "$(dirname "$0")/wine_lib.sh"
 : "${VELMAR_LOGPIXELS:?set VELMAR_LOGPIXELS to the dpi to try}"
 
-desktop='HKCU\Control Panel\Desktop'
-set_dpi() { "$WINE" reg add "$desktop" /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null; }
-# The prefix is shared with the other tests: its resolution goes back, whatever happens here.
-original=$("$WINE" reg query "$desktop" /v LogPixels 2>/dev/null | tr -d '\r' | awk '$1 == "LogPixels" { print $3 }' || true)
-restore_dpi() {
-  if [ -n "$original" ]; then
-    set_dpi $((original))   # reg prints it in hexadecimal
-  else
-    "$WINE" reg delete "$desktop" /v LogPixels /f >/dev/null 2>&1 || true
-  fi
-}
-trap 'kill "${GAME_PID:-}" 2>/dev/null || true; restore_dpi; "$WINESERVER" -w; rm -rf "$WORK"' EXIT
+keep_dpi
 set_dpi "$VELMAR_LOGPIXELS"
 read -r screen_width screen_height < <(xwininfo -root | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
 

@@ -100,3 +100,20 @@ start_long_search() {
   press cmdStart
   wait_status "... Ich denke ..." 20
 }
+
+# The dpi wine draws at, set_dpi N, for the rest of a test: the prefix is
+# shared with the other tests, so its own (none in a fresh prefix: 96 dpi)
+# comes back when the test ends, whatever happens.
+desktop='HKCU\Control Panel\Desktop'
+set_dpi() { "$WINE" reg add "$desktop" /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null; }
+keep_dpi() {
+  original_dpi=$("$WINE" reg query "$desktop" /v LogPixels 2>/dev/null | tr -d '\r' | awk '$1 == "LogPixels" { print $3 }' || true)
+  trap 'kill "${GAME_PID:-}" 2>/dev/null || true; restore_dpi; "$WINESERVER" -w; rm -rf "$WORK"' EXIT
+}
+restore_dpi() {
+  if [ -n "$original_dpi" ]; then
+    set_dpi $((original_dpi))   # reg prints it in hexadecimal
+  else
+    "$WINE" reg delete "$desktop" /v LogPixels /f >/dev/null 2>&1 || true
+  fi
+}

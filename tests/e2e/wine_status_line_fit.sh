@@ -12,19 +12,7 @@
 
 mapfile -t texts <"$(dirname "$0")/../support/status_texts.txt"
 
-desktop='HKCU\Control Panel\Desktop'
-set_dpi() { "$WINE" reg add "$desktop" /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null; }
-# A fresh prefix has no LogPixels of its own (96 dpi); the test leaves it as it found it.
-original=$("$WINE" reg query "$desktop" /v LogPixels 2>/dev/null | tr -d '\r' | awk '$1 == "LogPixels" { print $3 }' || true)
-restore_dpi() {
-  if [ -n "$original" ]; then
-    set_dpi $((original))   # reg prints it in hexadecimal
-  else
-    "$WINE" reg delete "$desktop" /v LogPixels /f >/dev/null 2>&1 || true
-  fi
-}
-# The prefix is shared with the other tests: its resolution goes back, whatever happens here.
-trap 'kill "${GAME_PID:-}" 2>/dev/null || true; restore_dpi; "$WINESERVER" -w; rm -rf "$WORK"' EXIT
+keep_dpi
 
 # lines [OTHER_THAN]: the label's lines of text, once they differ from OTHER_THAN.
 lines() { "$XPROBE" text-lines "$WINDOW" "${place[@]}" "$@"; }

@@ -199,3 +199,10 @@ export const windowTargets = (page) => page.$$eval('#window > :not([hidden]):not
   const r = e.getBoundingClientRect();
   return [(r.left + r.right) / 2, (r.top + r.bottom) / 2];
 }));
+
+// The middle of the values, for the benchmarks.
+export const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
