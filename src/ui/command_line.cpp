@@ -22,29 +22,29 @@ std::string TempoWords()
     return words;
 }
 
-std::string HelpText()
+std::string HelpText(const Texts& texts)
 {
-    return "Aufruf: velmar [--tempo " + TempoWords() +
-           "] [--verlauf] [--keine-einstellungen] [--damen DAMEN [--schritt SCHRITT]]\n"
-           "Velmar - Problem: acht Damen auf das Brett, keine darf eine andere schlagen.\n"
-           "\n"
-           "Optionen:\n"
-           "  --tempo TEMPO           wie schnell die Suche beim Start geht (Vorgabe: das zuletzt\n"
-           "                          gewählte, sonst " +
-           std::string(LevelOf(kStartTempo).option) +
-           ");\n"
-           "                          im Spiel ändern es die rechte Maustaste, + und -\n"
-           "  --verlauf               öffnet beim Start den Suchverlauf\n"
-           "  --keine-einstellungen   liest und schreibt keine Einstellungen (Tempo, Suchverlauf)\n"
-           "  --damen DAMEN           setzt beim Start diese Damen, je Dame Zeile und Spalte von 1\n"
-           "                          bis 8, durch Kommas getrennt, etwa 11,25, und öffnet den\n"
-           "                          Suchverlauf\n"
-           "  --schritt SCHRITT       hält den Lauf ab diesen Damen nach dem Schritt an (eine Zahl\n"
-           "                          oder \"" +
-           std::string(kEndWord) +
-           "\" für das Ende des Laufs)\n"
-           "  -h, --help              zeigt diese Hilfe und endet\n"
-           "  -v, --version           zeigt die Version und endet\n";
+    return texts("Aufruf: velmar [--tempo %1] [--verlauf] [--keine-einstellungen] [--sprache de|en]\n"
+                 "              [--damen DAMEN [--schritt SCHRITT]]\n"
+                 "Velmar - Problem: acht Damen auf das Brett, keine darf eine andere schlagen.\n"
+                 "\n"
+                 "Optionen:\n"
+                 "  --tempo TEMPO           wie schnell die Suche beim Start geht (Vorgabe: das zuletzt\n"
+                 "                          gewählte, sonst %2);\n"
+                 "                          im Spiel ändern es die rechte Maustaste, + und -\n"
+                 "  --verlauf               öffnet beim Start den Suchverlauf\n"
+                 "  --keine-einstellungen   liest und schreibt keine Einstellungen (Tempo, Suchverlauf,\n"
+                 "                          Sprache)\n"
+                 "  --sprache SPRACHE       spricht bei diesem Start Deutsch (de) oder Englisch (en);\n"
+                 "                          Vorgabe: die zuletzt gewählte Sprache, sonst Deutsch\n"
+                 "  --damen DAMEN           setzt beim Start diese Damen, je Dame Zeile und Spalte von 1\n"
+                 "                          bis 8, durch Kommas getrennt, etwa 11,25, und öffnet den\n"
+                 "                          Suchverlauf\n"
+                 "  --schritt SCHRITT       hält den Lauf ab diesen Damen nach dem Schritt an (eine Zahl\n"
+                 "                          oder \"%3\" für das Ende des Laufs)\n"
+                 "  -h, --help              zeigt diese Hilfe und endet\n"
+                 "  -v, --version           zeigt die Version und endet\n",
+                 {TempoWords(), LevelOf(kStartTempo).option, kEndWord});
 }
 
 CommandLine Print(std::string text)
@@ -55,13 +55,27 @@ CommandLine Print(std::string text)
     return commandLine;
 }
 
-CommandLine Fail(const std::string& message)
+CommandLine Fail(const Texts& texts, const std::string& message)
 {
     CommandLine commandLine;
     commandLine.startGame = false;
     commandLine.exitStatus = 2;
-    commandLine.err = "velmar: " + message + "\n\"velmar --help\" zeigt die Optionen.\n";
+    commandLine.err = WarningLine(message) + texts("\"velmar --help\" zeigt die Optionen.") + "\n";
     return commandLine;
+}
+
+// The language asked for, first, so that every word of the answer is in it.
+std::optional<std::string> LanguageAskedFor(const std::vector<std::string>& arguments)
+{
+    std::optional<std::string> code;
+    for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
+        if (argument->starts_with("--sprache=")) {
+            code = argument->substr(argument->find('=') + 1);
+        } else if (*argument == "--sprache") {
+            code = std::next(argument) == arguments.end() ? std::string() : *std::next(argument);
+        }
+    }
+    return code;
 }
 
 // The value of --damen or --schritt, from "--damen=11,25" or the next word.
@@ -81,21 +95,21 @@ std::optional<std::string> MomentValue(std::vector<std::string>::const_iterator&
 
 // The moment the two options lead to; a value that cannot be read is a
 // warning, and then the game starts as it would without them.
-void ReadMoment(const std::optional<std::optional<std::string>>& queens,
+void ReadMoment(const Texts& texts, const std::optional<std::optional<std::string>>& queens,
                 const std::optional<std::optional<std::string>>& step, CommandLine& commandLine)
 {
     std::string why;
     if (queens && !*queens) {
-        why = "--damen braucht einen Wert, etwa 11,25.";
+        why = texts("--damen braucht einen Wert, etwa 11,25.");
     } else if (step && !*step) {
-        why = std::string("--schritt braucht einen Wert: eine Zahl oder \"").append(kEndWord).append("\".");
+        why = texts("--schritt braucht einen Wert: eine Zahl oder \"%1\".", {kEndWord});
     } else if (step && !queens) {
-        why = "--schritt braucht --damen: die Damen, von denen der Lauf ausgeht.";
+        why = texts("--schritt braucht --damen: die Damen, von denen der Lauf ausgeht.");
     } else if (queens) {
-        commandLine.moment = ui::ReadMoment(*queens, step ? *step : std::nullopt, why);
+        commandLine.moment = ui::ReadMoment(texts, *queens, step ? *step : std::nullopt, why);
     }
     if (!why.empty()) {
-        commandLine.warning = WarningLine(why.append(" Das Spiel beginnt wie sonst."));
+        commandLine.warning = WarningLine(why.append(" ").append(texts("Das Spiel beginnt wie sonst.")));
     }
 }
 
@@ -117,6 +131,12 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments)
     std::optional<std::optional<std::string>> queens;  // given, perhaps without a value
     std::optional<std::optional<std::string>> step;
     std::optional<std::string> unexpected;
+    const std::optional<std::string> code = LanguageAskedFor(arguments);
+    const std::optional<Language> language = code ? LanguageOfCode(*code) : std::nullopt;
+    const Texts texts(language.value_or(kStartLanguage));
+    if (code && !language) {
+        return Fail(texts, texts("unbekannte Sprache \"%1\": de|en.", {*code}));
+    }
     for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
         const std::string_view word = *argument;
         if (word == "-h" || word == "--help") {
@@ -127,11 +147,14 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments)
             history = true;
         } else if (word == "--keine-einstellungen") {
             settings = false;
+        } else if (word.starts_with("--sprache=")) {
+        } else if (word == "--sprache") {
+            ++argument;
         } else if (word.starts_with("--tempo=")) {
             tempo = std::string(word.substr(word.find('=') + 1));
         } else if (word == "--tempo") {
             if (std::next(argument) == arguments.end()) {
-                return Fail("--tempo braucht einen Wert: " + TempoWords() + ".");
+                return Fail(texts, texts("--tempo braucht einen Wert: %1.", {TempoWords()}));
             }
             tempo = *++argument;
         } else if (word == "--damen" || word.starts_with("--damen=")) {
@@ -139,37 +162,38 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments)
         } else if (word == "--schritt" || word.starts_with("--schritt=")) {
             step = MomentValue(argument, arguments.end());
         } else if (word.starts_with("-") && word.size() > 1) {
-            return Fail("unbekannte Option \"" + std::string(word.substr(0, word.find('='))) + "\".");
+            return Fail(texts, texts("unbekannte Option \"%1\".", {word.substr(0, word.find('='))}));
         } else if (!unexpected) {
             unexpected = std::string(word);
         }
     }
     if (help) {
-        return Print(HelpText());
+        return Print(HelpText(texts));
     }
     if (version) {
         return Print(std::string(identity::kProductName) + " " + identity::kVersion + "\n");
     }
     if (unexpected) {
-        return Fail("unerwartetes Argument \"" + *unexpected + "\".");
+        return Fail(texts, texts("unerwartetes Argument \"%1\".", {*unexpected}));
     }
     CommandLine commandLine;
     commandLine.history = history;
     commandLine.settings = settings;
+    commandLine.language = language;
     if (tempo) {
         const std::optional<Tempo> level = TempoNamed(*tempo);
         if (!level) {
-            return Fail("unbekanntes Tempo \"" + *tempo + "\": " + TempoWords() + ".");
+            return Fail(texts, texts("unbekanntes Tempo \"%1\": %2.", {*tempo, TempoWords()}));
         }
         commandLine.tempo = *level;
     }
-    ReadMoment(queens, step, commandLine);
+    ReadMoment(texts, queens, step, commandLine);
     return commandLine;
 }
 
 Settings StartSettings(const CommandLine& commandLine, const Settings& stored)
 {
-    return {commandLine.tempo.value_or(stored.tempo), commandLine.history || stored.historyOpen};
+    return {commandLine.tempo.value_or(stored.tempo), commandLine.history || stored.historyOpen, stored.language};
 }
 
 }  // namespace velmar::ui

@@ -18,16 +18,18 @@ struct CommandLine {
     bool startGame = true;
     std::optional<Tempo> tempo;
     bool history = false;
-    bool settings = true;          // read and write the settings
-    std::optional<Moment> moment;  // --damen and --schritt
-    std::string warning;           // a value that cannot be read: said, and the game starts as usual
+    bool settings = true;              // read and write the settings
+    std::optional<Moment> moment;      // --damen and --schritt
+    std::optional<Language> language;  // for this start only, over the kept one
+    std::string warning;               // a value that cannot be read: said, and the game starts as usual
     int exitStatus = 0;
     std::string out;  // for standard output
     std::string err;  // for standard error
 };
 
 // What the game starts with: the command line's tempo over the stored one,
-// and the Suchverlauf open if either asks for it.
+// and the Suchverlauf open if either asks for it. The command line's
+// language is for this start only: InputPath::ShowLanguageForThisStart.
 Settings StartSettings(const CommandLine& commandLine, const Settings& stored);
 
 // "velmar: " and the reason, as a line for standard error.

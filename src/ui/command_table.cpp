@@ -47,10 +47,10 @@ const KeyNames& NamesOf(Key key)
 
 }  // namespace
 
-std::string KeyLabel(Shortcut shortcut)
+std::string KeyLabel(const Texts& texts, Shortcut shortcut)
 {
-    std::string label = shortcut.ctrl ? "Strg+" : "";
-    return label.append(shortcut.shift ? "Umschalt+" : "").append(NamesOf(shortcut.key).label);
+    std::string label = shortcut.ctrl ? texts("Strg+") : "";
+    return label.append(shortcut.shift ? texts("Umschalt+") : "").append(texts(NamesOf(shortcut.key).label));
 }
 
 std::string_view BrowserKeyName(Key key)
@@ -117,22 +117,24 @@ void RunCommand(const Command& command, Game& game, CommandHost& host)
     case CommandId::Help:
         host.ShowHelp();
         break;
+    case CommandId::SetLanguage:
+        host.SetLanguage(command.language);
+        break;
     }
 }
 
-std::string MenuText(const Command& command)
+std::string MenuText(const Texts& texts, const Command& command)
 {
-    std::string text(command.text);
+    std::string text = texts(command.text);
     if (command.shortcut) {
-        text.append(1, '\t').append(KeyLabel(*command.shortcut));
+        text.append(1, '\t').append(KeyLabel(texts, *command.shortcut));
     }
     return text;
 }
 
-std::string TempoTooltip(Tempo tempo)
+std::string TempoTooltip(const Texts& texts, Tempo tempo)
 {
-    std::string tip = "Tempo der Suche: ";
-    return tip.append(LevelOf(tempo).name).append(". Die rechte Maustaste ändert es.");
+    return texts("Tempo der Suche: %1. Die rechte Maustaste ändert es.", {texts(LevelOf(tempo).name)});
 }
 
 }  // namespace velmar::ui

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "board_view.h"
+#include "catalogue.h"
 #include "tempo.h"
 
 namespace velmar {
@@ -32,7 +33,7 @@ struct Shortcut {
 enum class KeySet { Desktop, Browser };
 
 // The key as the menu and the help name it: "Strg+Z", "Umschalt+E", "Bild ab".
-std::string KeyLabel(Shortcut shortcut);
+std::string KeyLabel(const Texts& texts, Shortcut shortcut);
 // The key as a browser's KeyboardEvent.key names it: "E", "PageDown", ".".
 std::string_view BrowserKeyName(Key key);
 
@@ -53,13 +54,16 @@ enum class CommandId {
     End,
     History,
     Help,
+    SetLanguage,
 };
 
 // The menu's sections in order, a separator between two; the tempo's two
-// sections make up its submenu.
-enum class Section { TempoLevels, TempoSteps, Search, Board, Buttons, Help };
+// sections make up its submenu, the languages theirs, last.
+enum class Section { TempoLevels, TempoSteps, Search, Board, Buttons, Help, Languages };
 
 inline constexpr std::string_view kTempoMenuText = "Tempo";
+// In both languages, for a player who reads only one of them.
+inline constexpr std::string_view kLanguageMenuText = "Sprache · Language";
 
 struct Command {
     CommandId id;
@@ -76,12 +80,19 @@ struct Command {
     bool overDialog = false;
     // In a browser, where `shortcut` never reaches the page.
     std::optional<Shortcut> browserShortcut = std::nullopt;
+    Language language = kStartLanguage;  // for SetLanguage
 };
 
 namespace detail {
 constexpr Command TempoCommand(Tempo tempo)
 {
     return {CommandId::SetTempo, LevelOf(tempo).name, std::nullopt, std::nullopt, Section::TempoLevels, "", tempo};
+}
+constexpr Command LanguageCommand(std::string_view name, Language language)
+{
+    Command command{CommandId::SetLanguage, name, std::nullopt, std::nullopt, Section::Languages, ""};
+    command.language = language;
+    return command;
 }
 }  // namespace detail
 
@@ -129,6 +140,9 @@ inline constexpr std::array kCommands = {
     Command{CommandId::History, "Suchverlauf", Shortcut{Key::V}, std::nullopt, Section::Help,
             "der Suchverlauf öffnet oder schließt sich: was die Suche tut und warum"},
     Command{CommandId::Help, "Hilfe", Shortcut{Key::F1}, std::nullopt, Section::Help, "diese Hilfe"},
+    // Each language by its own name, whatever the language shown.
+    detail::LanguageCommand("Deutsch", Language::Deutsch),
+    detail::LanguageCommand("English", Language::English),
 };
 
 // The command's key in that set, if it has one.
@@ -153,10 +167,16 @@ constexpr bool InTempoMenu(const Command& command)
     return command.section <= Section::TempoSteps;
 }
 
+constexpr bool InLanguageMenu(const Command& command)
+{
+    return command.section == Section::Languages;
+}
+
 // Two neighbours in the table, of different sections of the same menu.
 constexpr bool SeparatorBetween(const Command& previous, const Command& next)
 {
-    return previous.section != next.section && InTempoMenu(previous) == InTempoMenu(next);
+    return previous.section != next.section && InTempoMenu(previous) == InTempoMenu(next) &&
+           !InLanguageMenu(previous) && !InLanguageMenu(next);
 }
 
 // What a command needs of the front end besides the game.
@@ -166,6 +186,8 @@ public:
     virtual bool IsButtonEnabled(Control button) const = 0;
     virtual Tempo tempo() const = 0;
     virtual void SetTempo(Tempo tempo) = 0;
+    virtual Language language() const = 0;
+    virtual void SetLanguage(Language language) = 0;
     virtual void ShowHelp() = 0;
     virtual void ToggleHistory() = 0;
     // One backtracking step of the run back, as the Suchverlauf says.
@@ -179,9 +201,9 @@ bool IsEnabled(const Command& command, const CommandHost& host);
 void RunCommand(const Command& command, Game& game, CommandHost& host);
 
 // The item's text in a menu, its key after a tab: "Zurück\tStrg+Z".
-std::string MenuText(const Command& command);
+std::string MenuText(const Texts& texts, const Command& command);
 
 // The tooltip of "Lösung"/"Weiter" and "Stop".
-std::string TempoTooltip(Tempo tempo);
+std::string TempoTooltip(const Texts& texts, Tempo tempo);
 
 }  // namespace velmar::ui

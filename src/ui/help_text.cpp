@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "catalogue.h"
 #include "command_table.h"
 
 namespace velmar::ui {
@@ -10,7 +11,7 @@ namespace {
 
 // Text between two '*' is bold.
 struct HelpSection {
-    std::string_view title;
+    std::string title;
     std::vector<std::string> paragraphs;
     std::vector<std::string> items;
 };
@@ -22,36 +23,50 @@ std::string Bold(std::string_view text)
 }
 
 // One line for each command that has a key, in the menu's order.
-std::vector<std::string> KeyItems(KeySet keys)
+std::vector<std::string> KeyItems(const Texts& texts, KeySet keys)
 {
     std::vector<std::string> items = {
-        "*Tab* führt zum Brett. Dort bewegen die *Pfeiltasten* den Rahmen, *Pos1* und *Ende* springen an den Rand "
-        "der Zeile, *Leertaste* oder *Eingabe* setzt die Dame.",
+        texts("*Tab* führt zum Brett. Dort bewegen die *Pfeiltasten* den Rahmen, *Pos1* und *Ende* springen an den "
+              "Rand der Zeile, *Leertaste* oder *Eingabe* setzt die Dame."),
     };
     for (const Command& command : kCommands) {
         if (const std::optional<Shortcut> shortcut = ShortcutOf(command, keys)) {
-            items.push_back(Bold(KeyLabel(*shortcut)) + ": " + std::string(command.help) + ".");
+            items.push_back(Bold(KeyLabel(texts, *shortcut)) + ": " + texts(command.help) + ".");
         }
     }
     return items;
 }
 
-std::vector<HelpSection> Sections(KeySet keys)
+std::vector<std::string> Translated(const Texts& texts, std::initializer_list<std::string_view> germans)
+{
+    std::vector<std::string> shown;
+    for (const std::string_view german : germans) {
+        shown.push_back(texts(german));
+    }
+    return shown;
+}
+
+std::vector<HelpSection> Sections(const Texts& texts, KeySet keys)
 {
     return {
-        {"So wird gespielt",
-         {"Acht Damen sollen so auf dem Brett stehen, dass keine eine andere schlägt: keine zwei in einer Zeile, "
-          "einer Spalte oder einer Diagonale."},
-         {"*Setzen*, dann ein Klick auf ein Feld: dort steht die nächste Dame. Ein Feld, das eine Dame schon schlägt, "
-          "wird abgelehnt.",
-          "*Lösung*: das Spiel sucht eine Lösung, von Ihren Damen aus oder von zwei zufälligen. *Stop* hält die Suche "
-          "an, *Weiter* setzt sie fort; dazwischen dürfen Sie Damen setzen.",
-          "*Besetzte Felder anzeigen* färbt jedes Feld, das die nächste Dame nicht nehmen darf.",
-          "*Neu* leert das Brett, *Ende* beendet das Spiel."}},
-        {"Tasten", {}, KeyItems(keys)},
-        {"Das Menü",
-         {"Die rechte Maustaste öffnet irgendwo auf dem Fenster ein Menü mit dem Tempo der Suche und allem anderen "
-          "hier, jeweils mit seiner Taste."},
+        {texts("So wird gespielt"),
+         Translated(
+             texts,
+             {"Acht Damen sollen so auf dem Brett stehen, dass keine eine andere schlägt: keine zwei in einer Zeile, "
+              "einer Spalte oder einer Diagonale."}),
+         Translated(texts, {"*Setzen*, dann ein Klick auf ein Feld: dort steht die nächste Dame. Ein Feld, das eine "
+                            "Dame schon schlägt, "
+                            "wird abgelehnt.",
+                            "*Lösung*: das Spiel sucht eine Lösung, von Ihren Damen aus oder von zwei zufälligen. "
+                            "*Stop* hält die Suche "
+                            "an, *Weiter* setzt sie fort; dazwischen dürfen Sie Damen setzen.",
+                            "*Besetzte Felder anzeigen* färbt jedes Feld, das die nächste Dame nicht nehmen darf.",
+                            "*Neu* leert das Brett, *Ende* beendet das Spiel."})},
+        {texts("Tasten"), {}, KeyItems(texts, keys)},
+        {texts("Das Menü"),
+         Translated(texts, {"Die rechte Maustaste öffnet irgendwo auf dem Fenster ein Menü mit dem Tempo der Suche "
+                            "und allem anderen hier, jeweils mit seiner Taste. Unter *Sprache · Language* spricht "
+                            "das Spiel Deutsch oder Englisch."}),
          {}},
     };
 }
@@ -74,10 +89,10 @@ std::string Marked(std::string_view text, std::string_view open, std::string_vie
 
 }  // namespace
 
-std::string HelpAsHtml(KeySet keys)
+std::string HelpAsHtml(const Texts& texts, KeySet keys)
 {
     std::string html;
-    for (const HelpSection& section : Sections(keys)) {
+    for (const HelpSection& section : Sections(texts, keys)) {
         html += "<h3>" + std::string(section.title) + "</h3>\n";
         for (const std::string& paragraph : section.paragraphs) {
             html += "<p>" + Marked(paragraph, "<b>", "</b>") + "</p>\n";
@@ -93,10 +108,10 @@ std::string HelpAsHtml(KeySet keys)
     return html;
 }
 
-std::string HelpAsText()
+std::string HelpAsText(const Texts& texts)
 {
     std::string text;
-    for (const HelpSection& section : Sections(KeySet::Desktop)) {
+    for (const HelpSection& section : Sections(texts, KeySet::Desktop)) {
         if (!text.empty()) {
             text += '\n';
         }

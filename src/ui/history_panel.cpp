@@ -19,7 +19,7 @@ void HistoryPanel::Refresh()
     if (!game_.bBusy && !game_.record.parts.empty() && RunIsCurrent(game_)) {
         LastStep(game_);  // for the slider over the whole run
     }
-    const HistoryPage page = DescribeHistory(game_, notice_, subStep_);
+    const HistoryPage page = DescribeHistory(game_, texts_, notice_, subStep_);
     const bool announce = AnnouncesTheReason(pacer_.tempo(), game_.bBusy) && page.heard != heard_;
     if (announce) {
         heard_ = page.heard;

@@ -25,8 +25,8 @@ protected:
 // it follows a running search, and what a screen reader last heard of it.
 class HistoryPanel {
 public:
-    HistoryPanel(Game& game, const Pacer& pacer, const PaceClock& clock, HistoryPort& port)
-        : game_(game), pacer_(pacer), clock_(clock), port_(port)
+    HistoryPanel(Game& game, const Texts& texts, const Pacer& pacer, const PaceClock& clock, HistoryPort& port)
+        : game_(game), texts_(texts), pacer_(pacer), clock_(clock), port_(port)
     {}
 
     bool IsOpen() const { return open_; }
@@ -45,6 +45,7 @@ public:
 
 private:
     Game& game_;
+    const Texts& texts_;
     const Pacer& pacer_;
     const PaceClock& clock_;
     HistoryPort& port_;

@@ -171,7 +171,7 @@ void InputPath::StepForward()
 
 void InputPath::ShowChoice(StepChoice choice)
 {
-    view_.history().SetNotice(StepChoiceText(choice));
+    view_.history().SetNotice(StepChoiceText(view_.texts(), choice));
 }
 
 // Within a step only the Suchverlauf moves; past its last Teilschritt the
@@ -179,7 +179,7 @@ void InputPath::ShowChoice(StepChoice choice)
 void InputPath::StepSub(int direction)
 {
     Game& game = view_.game();
-    const HistoryPage page = DescribeHistory(game, "", view_.history().subStep());
+    const HistoryPage page = DescribeHistory(game, view_.texts(), "", view_.history().subStep());
     if (page.subSteps <= 1 && !page.atEnd) {
         ShowChoice(game.bBusy                  ? StepChoice::SearchRunning
                    : game.record.parts.empty() ? StepChoice::NoRun
@@ -205,7 +205,7 @@ void InputPath::StepSub(int direction)
     const StepChoice choice = velmar::GoToStep(game, previous);
     ShowChoice(choice);
     if (choice == StepChoice::Done) {
-        view_.history().SetSubStep(DescribeHistory(game).subSteps - 1);
+        view_.history().SetSubStep(DescribeHistory(game, view_.texts()).subSteps - 1);
     }
 }
 
@@ -214,6 +214,8 @@ void InputPath::Start(const Settings& settings)
     view_.pacer().SetTempo(settings.tempo);
     frontEnd_.ShowTempo(settings.tempo);
     historyKept_ = settings.historyOpen;
+    languageKept_ = settings.language;
+    view_.SetLanguage(settings.language);
     if (settings.historyOpen) {
         view_.history().SetOpen(true);
     }
@@ -221,7 +223,7 @@ void InputPath::Start(const Settings& settings)
 
 std::string InputPath::OpenLink(const Moment& moment)
 {
-    std::string why = OpenMoment(view_.game(), moment);
+    std::string why = OpenMoment(view_.game(), view_.texts(), moment);
     ExplainLink(why);
     return why;
 }
@@ -241,6 +243,13 @@ void InputPath::SetTempo(Tempo tempo)
 {
     view_.pacer().SetTempo(tempo);
     frontEnd_.ShowTempo(tempo);
+    frontEnd_.KeepSettings(Current());
+}
+
+void InputPath::SetLanguage(Language language)
+{
+    languageKept_ = language;
+    view_.SetLanguage(language);
     frontEnd_.KeepSettings(Current());
 }
 

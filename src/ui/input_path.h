@@ -65,6 +65,8 @@ public:
     std::string OpenLink(const Moment& moment);
     // Why a link leads to no moment, in the Suchverlauf, open for this start only.
     void ExplainLink(const std::string& why);
+    // The language the command line chose for this start only.
+    void ShowLanguageForThisStart(Language language) { view_.SetLanguage(language); }
 
     // Runs the input; false when it is refused.
     bool Deliver(const Input& input);
@@ -74,6 +76,8 @@ public:
     std::int16_t cursor() const { return cursor_; }
     Tempo tempo() const override { return view_.pacer().tempo(); }
     void SetTempo(Tempo tempo) override;
+    Language language() const override { return view_.texts().language(); }
+    void SetLanguage(Language language) override;
 
 private:
     bool IsButtonEnabled(Control button) const override { return view_.IsButtonEnabled(button); }
@@ -85,12 +89,13 @@ private:
     void ChooseStep(std::int64_t n);
     void ShowChoice(StepChoice choice);
     void MoveCursor(CursorKey key);
-    Settings Current() const { return {tempo(), historyKept_}; }
+    Settings Current() const { return {tempo(), historyKept_, languageKept_}; }
 
     ScreenBoardView& view_;
     FrontEnd& frontEnd_;
-    std::int16_t cursor_ = 0;   // the square the keyboard's frame is on
-    bool historyKept_ = false;  // the Suchverlauf open as the player keeps it, whatever a link opened
+    std::int16_t cursor_ = 0;                 // the square the keyboard's frame is on
+    bool historyKept_ = false;                // the Suchverlauf open as the player keeps it, whatever a link opened
+    Language languageKept_ = kStartLanguage;  // whatever the command line chose for this start
 };
 
 }  // namespace velmar::ui

@@ -45,7 +45,7 @@ std::string QueenWords(const Lineup& queens)
 
 }  // namespace
 
-std::optional<Lineup> ReadQueens(std::string_view text, std::string& why)
+std::optional<Lineup> ReadQueens(const Texts& texts, std::string_view text, std::string& why)
 {
     Lineup queens;
     for (std::size_t at = 0; at <= text.size(); at += 3) {
@@ -54,9 +54,9 @@ std::optional<Lineup> ReadQueens(std::string_view text, std::string& why)
         const auto spalte = queen.size() == 2 ? DigitFrom1To8(queen[1]) : std::nullopt;
         const bool separated = at + 2 >= text.size() || text[at + 2] == ',';
         if (!zeile || !spalte || !separated || queens.count == kQueens) {
-            why = Quoted(text).append(
-                " sind keine Damen: je Dame Zeile und Spalte von 1 bis 8, durch Kommas getrennt, höchstens acht, "
-                "etwa 11,25.");
+            why = texts("%1 sind keine Damen: je Dame Zeile und Spalte von 1 bis 8, durch Kommas getrennt, höchstens "
+                        "acht, etwa 11,25.",
+                        {Quoted(text)});
             return std::nullopt;
         }
         queens.squares[static_cast<std::size_t>(queens.count++)] = {*zeile, *spalte};
@@ -64,7 +64,7 @@ std::optional<Lineup> ReadQueens(std::string_view text, std::string& why)
     return queens;
 }
 
-bool ReadStep(std::string_view text, Moment& moment, std::string& why)
+bool ReadStep(const Texts& texts, std::string_view text, Moment& moment, std::string& why)
 {
     if (text == kEndWord) {
         moment.atEnd = true;
@@ -74,12 +74,8 @@ bool ReadStep(std::string_view text, Moment& moment, std::string& why)
     std::int64_t step = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), step);
     if (text.empty() || error != std::errc{} || end != text.data() + text.size() || step < 0 || step > kHighestStep) {
-        why = Quoted(text)
-                  .append(" ist kein Schritt: eine Zahl von 0 bis ")
-                  .append(std::to_string(kHighestStep))
-                  .append(" oder ")
-                  .append(Quoted(kEndWord))
-                  .append(".");
+        why = texts("%1 ist kein Schritt: eine Zahl von 0 bis %2 oder %3.",
+                    {Quoted(text), Number(kHighestStep), Quoted(kEndWord)});
         return false;
     }
     moment.step = step;
@@ -87,42 +83,42 @@ bool ReadStep(std::string_view text, Moment& moment, std::string& why)
     return true;
 }
 
-std::optional<Moment> ReadMoment(const std::optional<std::string>& queens, const std::optional<std::string>& step,
-                                 std::string& why)
+std::optional<Moment> ReadMoment(const Texts& texts, const std::optional<std::string>& queens,
+                                 const std::optional<std::string>& step, std::string& why)
 {
     if (!queens) {
-        why = "Ein Schritt braucht Damen, von denen der Lauf ausgeht, etwa damen=11,25.";
+        why = texts("Ein Schritt braucht Damen, von denen der Lauf ausgeht, etwa damen=11,25.");
         return std::nullopt;
     }
     Moment moment;
-    const std::optional<Lineup> lineup = ReadQueens(*queens, why);
-    if (!lineup || (step && !ReadStep(*step, moment, why))) {
+    const std::optional<Lineup> lineup = ReadQueens(texts, *queens, why);
+    if (!lineup || (step && !ReadStep(texts, *step, moment, why))) {
         return std::nullopt;
     }
     moment.queens = *lineup;
     return moment;
 }
 
-std::string OpenMoment(Game& game, const Moment& moment)
+std::string OpenMoment(Game& game, const Texts& texts, const Moment& moment)
 {
     cmdSetzen_Click(game);
     for (std::int16_t i = 0; i < moment.queens.count; ++i) {
         const Square& square = moment.queens.squares[static_cast<std::size_t>(i)];
         Feld_Click(game, FeldOf(square.zeile, square.spalte));
         if (game.iAnzahl != i + 1) {
-            return Fail(game, "Dame " + std::to_string(i + 1) + " auf " +
-                                  SquareWords(FeldOf(square.zeile, square.spalte)) + ": das Feld ist besetzt.");
+            return Fail(game, texts("Dame %1 auf %2: das Feld ist besetzt.",
+                                    {Number(i + 1), SquareWords(texts, FeldOf(square.zeile, square.spalte))}));
         }
     }
     if (!moment.step && !moment.atEnd) {
         return "";
     }
     if (moment.queens.count == 0 || moment.queens.count == kQueens) {
-        return Fail(game, "Ein Schritt braucht eine bis sieben Damen, von denen der Lauf ausgeht.");
+        return Fail(game, texts("Ein Schritt braucht eine bis sieben Damen, von denen der Lauf ausgeht."));
     }
     StartRunUnseen(game);
     const StepChoice choice = moment.atEnd ? GoToRunEnd(game) : GoToStep(game, *moment.step);
-    return choice == StepChoice::Done ? "" : Fail(game, StepChoiceText(choice));
+    return choice == StepChoice::Done ? "" : Fail(game, StepChoiceText(texts, choice));
 }
 
 std::string MomentQuery(const Game& game)

@@ -41,7 +41,7 @@ void PendingBoard::Show()
         }
         const auto iDame = static_cast<std::int16_t>(i);
         const std::int16_t left = std::exchange(marker.shownOn, marker.iField);
-        painter_.PlaceMarker(iDame, marker.top, marker.left, DamePlace(marker.shownOn));
+        painter_.PlaceMarker(iDame, marker.top, marker.left, DamePlace(texts_, marker.shownOn));
         for (const std::int16_t iField : {left, marker.shownOn}) {
             if (iField != kNone) {
                 Rename(iField);
@@ -54,6 +54,17 @@ void PendingBoard::Show()
     markersToFront_.clear();
 }
 
+void PendingBoard::Rename()
+{
+    for (std::size_t i = 0; i < markers_.size(); ++i) {
+        const Marker& marker = markers_[i];
+        painter_.PlaceMarker(static_cast<std::int16_t>(i), marker.top, marker.left, DamePlace(texts_, marker.shownOn));
+    }
+    for (std::int16_t iField = 0; iField < kSquares; ++iField) {
+        Rename(iField);
+    }
+}
+
 // Only a changed name reaches the painter: a screen reader hears every change.
 void PendingBoard::Rename(std::int16_t iField)
 {
@@ -61,7 +72,7 @@ void PendingBoard::Rename(std::int16_t iField)
     const auto dame = std::find_if(markers_.begin(), markers_.end(),
                                    [iField](const Marker& marker) { return marker.shownOn == iField; });
     std::string name =
-        SquareName(iField, dame == markers_.end() ? kNone : static_cast<std::int16_t>(dame - markers_.begin()),
+        SquareName(texts_, iField, dame == markers_.end() ? kNone : static_cast<std::int16_t>(dame - markers_.begin()),
                    MarkOf(squareColours_.at(square)));
     if (names_.at(square) != name) {
         names_.at(square) = std::move(name);

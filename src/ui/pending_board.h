@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board_view.h"
+#include "catalogue.h"
 
 namespace velmar::ui {
 
@@ -27,13 +28,15 @@ public:
 // name reach the painter at once, and only when they change.
 class PendingBoard {
 public:
-    explicit PendingBoard(BoardPainter& painter) : painter_(painter) {}
+    PendingBoard(BoardPainter& painter, const Texts& texts) : painter_(painter), texts_(texts) {}
 
     void MoveMarker(std::int16_t iDame, std::int16_t top, std::int16_t left);
     void MarkerToFront(std::int16_t iDame);
     void SetSquareColour(std::int16_t iField, Colour colour);
     // The painter catches up with the markers.
     void Show();
+    // Every name again, in the language the texts are in now.
+    void Rename();
 
 private:
     void Rename(std::int16_t iField);
@@ -46,6 +49,7 @@ private:
         bool moved = false;            // the painter has yet to follow
     };
     BoardPainter& painter_;
+    const Texts& texts_;
     std::array<Marker, kQueens> markers_{};
     std::vector<std::int16_t> markersToFront_;  // in the order the game brought them to the front
     // As the game set them; none is a colour the game gives, so the first one reaches the painter.

@@ -5,7 +5,7 @@
 namespace velmar::ui {
 
 ScreenBoardView::ScreenBoardView(PaceClock& clock, BoardPainter& painter)
-    : clock_(clock), pacer_(clock, *this), record_(painter)
+    : clock_(clock), pacer_(clock, *this), record_(painter, texts_)
 {
     for (const layout::ControlLayout& control : layout::kControls) {
         enabled_.at(static_cast<std::size_t>(control.control)) = control.enabled;
@@ -61,8 +61,24 @@ void ScreenBoardView::SetStatusText(std::string_view text)
 {
     if (statusText_ != text) {
         statusText_ = text;
-        ShowStatusText(text);
+        ShowStatusText(texts_.Written(text));
     }
+}
+
+void ScreenBoardView::SetStartCaption(std::string_view caption)
+{
+    startCaption_ = caption;
+    ShowStartCaption(texts_(caption));
+}
+
+void ScreenBoardView::SetLanguage(Language language)
+{
+    texts_.SetLanguage(language);
+    ShowStatusText(texts_.Written(statusText_));
+    ShowStartCaption(texts_(startCaption_));
+    record_.Rename();
+    ShowLanguage();
+    history_.Refresh();
 }
 
 void ScreenBoardView::SetButtonEnabled(Control button, bool enabled)

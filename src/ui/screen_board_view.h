@@ -9,6 +9,7 @@
 
 #include "board_state.h"
 #include "board_view.h"
+#include "catalogue.h"
 #include "clock_random.h"
 #include "history_panel.h"
 #include "layout.h"
@@ -45,6 +46,12 @@ public:
     // would cost a paced search its pace. Tells whether it showed the board.
     bool ShowScheduledBoard();
 
+    // The texts in the language shown. Choosing another shows every text of
+    // the game in it at once: the status line and the start button's caption
+    // here, the rest in the front end's ShowLanguage.
+    const Texts& texts() const { return texts_; }
+    void SetLanguage(Language language);
+
     // The Suchverlauf beside the window.
     HistoryPanel& history() { return history_; }
     const HistoryPanel& history() const { return history_; }
@@ -56,6 +63,7 @@ public:
     void MarkerToFront(std::int16_t iDame) final;
     void SetStatusText(std::string_view text) final;
     void SetButtonEnabled(Control button, bool enabled) final;
+    void SetStartCaption(std::string_view caption) final;
     bool IsCheckButtonVisible() const final { return checkButtonVisible_; }
     void SetCheckButtonVisible(bool visible) final;
     void ProcessPendingEvents() final;
@@ -67,6 +75,9 @@ protected:
     // What the toolkit does with a change.
     virtual void ShowStatusText(std::string_view text) = 0;
     virtual void ShowButtonEnabled(Control button, bool enabled) = 0;
+    virtual void ShowStartCaption(std::string_view caption) = 0;
+    // Every other text of every open window, in the language of texts().
+    virtual void ShowLanguage() = 0;
     virtual void ShowCheckButton(bool visible) = 0;
     // Runs ShowBoard once the running handler has returned, if nothing shows the board before.
     virtual void ScheduleShowBoard() = 0;
@@ -79,17 +90,19 @@ private:
     bool SearchInterrupted() const final { return velmar::SearchInterrupted(game_); }
     void ScheduleOnce();
 
+    Texts texts_;
     PaceClock& clock_;
     Pacer pacer_;
     PendingBoard record_;
     bool showScheduled_ = false;
-    std::string statusText_;
+    std::string statusText_;  // as the game wrote it
+    std::string startCaption_{layout::LayoutOf(Control::cmdStart).caption};
     std::array<bool, layout::kControls.size()> enabled_{};  // by Control
     bool checkButtonVisible_ = false;
     bool infoOpen_ = false;
     ClockSeededRandom random_;
     Game game_{*this};
-    HistoryPanel history_{game_, pacer_, clock_, *this};
+    HistoryPanel history_{game_, texts_, pacer_, clock_, *this};
 };
 
 }  // namespace velmar::ui

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "board_state.h"
+#include "catalogue.h"
 #include "run_steps.h"
 #include "tempo.h"
 
@@ -109,7 +110,7 @@ inline constexpr HistoryWords kHistoryWords{};
 inline constexpr std::int64_t kHighestStep = 999'999;
 
 struct CounterRow {
-    std::string_view name;
+    std::string name;
     std::int64_t run;
     std::int64_t sinceNeu;
 };
@@ -151,18 +152,19 @@ struct HistoryPage {
 };
 
 // The Suchverlauf at the game's step, `subStep` Teilschritte into it.
-HistoryPage DescribeHistory(const Game& game, std::string_view notice = {}, std::size_t subStep = 0);
+HistoryPage DescribeHistory(const Game& game, const Texts& texts, std::string_view notice = {},
+                            std::size_t subStep = 0);
 
 // The counters' names, in their order, for a window that makes room for them.
-std::vector<std::string_view> CounterNames();
+std::vector<std::string> CounterNames(const Texts& texts);
 
 // The small board for the ear: "Dame 1 auf Zeile 6, Spalte 3; Dame 2 auf ...", or "keine Dame".
-std::string SmallBoardWords(const std::array<Cell, kSquares>& board);
+std::string SmallBoardWords(const Texts& texts, const std::array<Cell, kSquares>& board);
 
 // Why the game could not go to a step, in words; empty for Done.
-std::string StepChoiceText(StepChoice choice);
+std::string StepChoiceText(const Texts& texts, StepChoice choice);
 // Each of those words, for a window that keeps room for the longest.
-std::vector<std::string> EveryStepNotice();
+std::vector<std::string> EveryStepNotice(const Texts& texts);
 
 struct LogOptions {
     Tempo tempo = kStartTempo;  // for the header
@@ -174,11 +176,11 @@ struct LogOptions {
 // search, backtracking step and the end, with step, action, queen, square and
 // reason, tab-separated, and the run's counters at the end. UTF-8 with LF: a
 // front end writes it as its platform expects.
-std::string StepLog(const Game& game, const LogOptions& options = {});
+std::string StepLog(const Game& game, const Texts& texts, const LogOptions& options = {});
 
 // The picture of both windows at this moment: "velmar-schritt-284.png",
 // "velmar-schritt-284-teilschritt-3.png", "velmar-ende.png".
-std::string PictureFileName(const HistoryPage& page);
+std::string PictureFileName(const Texts& texts, const HistoryPage& page);
 
 // A Suchverlauf that is open follows a search at "Langsam" and "Mittel" at
 // every step and at "Schnell" once a frame, as the board does; at "Sofort"

@@ -11,12 +11,18 @@ Settings ReadSettings(const StoredValue& stored)
     if (const std::optional<std::string> open = stored(kHistoryKey)) {
         settings.historyOpen = *open == "1";
     }
+    if (const std::optional<std::string> code = stored(kLanguageKey)) {
+        const std::optional<Language> language = LanguageOfCode(*code);
+        settings.language = language == Language::English ? Language::English : Language::Deutsch;
+    }
     return settings;
 }
 
 std::vector<std::pair<std::string_view, std::string>> SettingsToStore(const Settings& settings)
 {
-    return {{kTempoKey, std::string(LevelOf(settings.tempo).option)}, {kHistoryKey, settings.historyOpen ? "1" : "0"}};
+    return {{kTempoKey, std::string(LevelOf(settings.tempo).option)},
+            {kHistoryKey, settings.historyOpen ? "1" : "0"},
+            {kLanguageKey, std::string(LanguageCode(settings.language))}};
 }
 
 }  // namespace velmar::ui

@@ -11,9 +11,9 @@ std::string_view MarkText(SquareMark mark)
 {
     switch (mark) {
     case SquareMark::Occupied:
-        return ", besetzt";
+        return "besetzt";
     case SquareMark::Hint:
-        return ", Tipp";
+        return "Tipp";
     case SquareMark::None:
         break;
     }
@@ -22,26 +22,27 @@ std::string_view MarkText(SquareMark mark)
 
 }  // namespace
 
-std::string SquareWords(std::int16_t iField)
+std::string SquareWords(const Texts& texts, std::int16_t iField)
 {
-    return "Zeile " + std::to_string(ZeileOf(iField) + 1) + ", Spalte " + std::to_string(SpalteOf(iField) + 1);
+    return texts("Zeile %1, Spalte %2", {Number(ZeileOf(iField) + 1), Number(SpalteOf(iField) + 1)});
 }
 
-std::string SquareName(std::int16_t iField, std::int16_t iDame, SquareMark mark)
+std::string SquareName(const Texts& texts, std::int16_t iField, std::int16_t iDame, SquareMark mark)
 {
-    const std::string what = iDame == kNone ? "frei" : "Dame " + std::to_string(iDame + 1);
-    return SquareWords(iField) + ": " + what + std::string(MarkText(mark));
+    const std::string what = iDame == kNone ? texts("frei") : texts("Dame %1", {Number(iDame + 1)});
+    const std::string_view marked = MarkText(mark);
+    return SquareWords(texts, iField) + ": " + what + (marked.empty() ? "" : ", " + texts(marked));
 }
 
-std::string DameName(std::int16_t iDame)
+std::string DameName(const Texts& texts, std::int16_t iDame)
 {
-    return "Dame " + std::to_string(iDame + 1) + ", " +
-           std::string(layout::kDameFillNames.at(static_cast<std::size_t>(iDame)));
+    return texts("Dame %1", {Number(iDame + 1)}) + ", " +
+           texts(layout::kDameFillNames.at(static_cast<std::size_t>(iDame)));
 }
 
-std::string DamePlace(std::int16_t iField)
+std::string DamePlace(const Texts& texts, std::int16_t iField)
 {
-    return iField == kNone ? "neben dem Brett" : "auf " + SquareWords(iField);
+    return iField == kNone ? texts("neben dem Brett") : texts("auf %1", {SquareWords(texts, iField)});
 }
 
 }  // namespace velmar::ui

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "board_view.h"
+#include "catalogue.h"
 
 // Names for the ear, the same in every front end; rows, columns and queens
 // count from 1 there.
@@ -22,14 +23,14 @@ constexpr SquareMark MarkOf(Colour colour)
 }
 
 // "Zeile 3, Spalte 5".
-std::string SquareWords(std::int16_t iField);
+std::string SquareWords(const Texts& texts, std::int16_t iField);
 // "Zeile 3, Spalte 5: Dame 2" or "Zeile 3, Spalte 5: frei", with ", besetzt"
 // while the free-square display marks the square and ", Tipp" while the hint does.
-std::string SquareName(std::int16_t iField, std::int16_t iDame, SquareMark mark);
+std::string SquareName(const Texts& texts, std::int16_t iField, std::int16_t iDame, SquareMark mark);
 // "Dame 2, gelb".
-std::string DameName(std::int16_t iDame);
+std::string DameName(const Texts& texts, std::int16_t iDame);
 // Where a marker stands: "auf Zeile 3, Spalte 5", or "neben dem Brett" for kNone.
-std::string DamePlace(std::int16_t iField);
+std::string DamePlace(const Texts& texts, std::int16_t iField);
 
 // The board as one focus stop for the keyboard.
 inline constexpr std::string_view kBoardName = "Brett";
