@@ -91,6 +91,34 @@ class Catalogue:
         return match(0, len(literals[0]))
 
 
+# The language the scenarios are played in: the game's texts are checked in it.
+LANGUAGE = os.environ.get("VELMAR_SCENARIO_LANGUAGE", "de")
+_english = []
+
+
+def shown(german):
+    """The German text as the game shows it in the language played."""
+    if LANGUAGE == "de" or not german:
+        return german
+    if not _english:
+        _english.append(Catalogue())
+    english = _english[0].english(german)
+    if english is None:
+        raise KeyError("the catalogue has no English for %r" % german)
+    return english
+
+
+def shown_pattern(german):
+    """A regular expression of the text with blanks as the game shows it, a group for each blank."""
+    english = shown(german)
+    return re.compile("^" + BLANK.sub(lambda _: "(.+?)", re.escape(english)) + "$")
+
+
+def language_arguments():
+    """The command line's words for the language played."""
+    return [] if LANGUAGE == "de" else ["--sprache", LANGUAGE]
+
+
 def main():
     catalogue = Catalogue()
     json.dump([catalogue.english(text) for text in json.load(sys.stdin)], sys.stdout, ensure_ascii=False)

@@ -9,15 +9,25 @@ import sys
 import tempfile
 import time
 
+from catalogue import language_arguments, shown, shown_pattern
 from scenarios import link_arguments
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-MAIN_CAPTION = "Velmar - Problem"
-HISTORY_CAPTION = "Suchverlauf"
-WINDOWS = {"Info über Velmar - Problem": "Info", "Hilfe zu Velmar": "Hilfe", HISTORY_CAPTION: "Suchverlauf"}
-BUTTONS = {"Info": "cmdInfo", "Neu": "cmdClear", "Setzen": "cmdSetzen", "Lösung": "cmdStart", "Weiter": "cmdStart",
-           "Stop": "cmdStop", "Ende": "cmdExit", "Check": "cmdCheck"}
-CHECK_BOX = "Besetzte Felder anzeigen"
+# The game's texts in the language played.
+MAIN_CAPTION = shown("Velmar - Problem")
+HISTORY_CAPTION = shown("Suchverlauf")
+WINDOWS = {shown("Info über Velmar - Problem"): "Info", shown("Hilfe zu Velmar"): "Hilfe",
+           HISTORY_CAPTION: "Suchverlauf"}
+BUTTONS = {shown(caption): control for caption, control in (
+    ("Info", "cmdInfo"), ("Neu", "cmdClear"), ("Setzen", "cmdSetzen"), ("Lösung", "cmdStart"), ("Weiter", "cmdStart"),
+    ("Stop", "cmdStop"), ("Ende", "cmdExit"), ("Check", "cmdCheck"))}
+CHECK_BOX = shown("Besetzte Felder anzeigen")
+SQUARE = shown("Zeile %1, Spalte %2")  # "Zeile 6, Spalte 3"
+MARKER_PLACE = re.compile(re.escape(shown("auf %1")).replace(
+    "%1", re.escape(SQUARE).replace("%1", r"(\d)").replace("%2", r"(\d)")))
+TEMPO_TIP = shown_pattern("Tempo der Suche: %1. Die rechte Maustaste ändert es.")
+CODE, WHY, COUNTERS, STACK, STEP = (shown(name) for name in (
+    "Die Suche in Pseudocode", "Warum", "Zähler", "Damen der Suche", "Schritt"))
 # A spot of the window's own background, left of the board under the markers.
 BACKGROUND = (20, 290)
 KEYS = {"Escape": "Escape", "Return": "Return", "Enter": "KP_Enter", "Space": "space", "Tab": "Tab",
@@ -83,7 +93,7 @@ class QtGame:
     # The program -------------------------------------------------------------
 
     def start(self, options):
-        arguments = [self.binary] + (["--tempo", options["tempo"]] if "tempo" in options else [])
+        arguments = [self.binary] + language_arguments() + (["--tempo", options["tempo"]] if "tempo" in options else [])
         if "link" in options:
             arguments += link_arguments(options["link"]) + ["--keine-einstellungen"]
         # Each start from no kept settings, as the scenario's start describes it.
@@ -178,7 +188,7 @@ class QtGame:
         """Each marker's square, 0-based as "row,column", from what a screen reader hears: "auf Zeile 6, Spalte 3"."""
         squares = []
         for marker in self.dame:
-            place = re.fullmatch(r"auf Zeile (\d), Spalte (\d)", marker.description)
+            place = MARKER_PLACE.fullmatch(marker.description)
             squares.append("%d,%d" % (int(place[1]) - 1, int(place[2]) - 1) if place else "-")
         return squares
 
@@ -190,7 +200,7 @@ class QtGame:
         return self.start_button.name
 
     def tempo(self):
-        tip = re.search(r"Tempo der Suche: (\w+)\.", self.start_button.description)
+        tip = TEMPO_TIP.match(self.start_button.description)
         return tip[1] if tip else None
 
     def windows(self):
@@ -206,21 +216,21 @@ class QtGame:
             return {"open": False}
         parts = self.children(window)
         labels = [c for c in parts if c.getRoleName() == "label"]
-        code = next(c for c in parts if c.name == "Die Suche in Pseudocode")
+        code = next(c for c in parts if c.name == CODE)
         lit = [line.name for line in self.children(code) if line.getState().contains(self.pyatspi.STATE_SELECTED)]
         # The reason's label follows the pseudocode; it bears the reason as its
         # name once a reason was announced, "Warum" before.
         why = parts[parts.index(code) + 1]
         # The notice follows the state, where it shows; a hidden one is no child.
         after_state = parts[parts.index(labels[0]) + 1]
-        counters = next(c for c in parts if c.name == "Zähler").queryTable()
-        stack = next(c for c in parts if c.name == "Damen der Suche")
+        counters = next(c for c in parts if c.name == COUNTERS).queryTable()
+        stack = next(c for c in parts if c.name == STACK)
         return {
             "open": True,
             "state": labels[0].name,
             "notice": after_state.name if after_state.getRoleName() == "label" else "",
             "line": lit[0] if lit else "",
-            "reason": "" if why.name == "Warum" else why.name,
+            "reason": "" if why.name == WHY else why.name,
             "counters": {counters.getRowHeader(row).name: "%s %s" % tuple(
                 counters.getAccessibleAt(row, column).name for column in range(2)) for row in range(counters.nRows)},
             "stack": [line.name for line in self.children(stack)],
@@ -258,7 +268,7 @@ class QtGame:
 
     def feld(self, where):
         row, column = (int(v) for v in where.split(","))
-        return self.felder["Zeile %d, Spalte %d" % (row + 1, column + 1)]
+        return self.felder[SQUARE.replace("%1", str(row + 1)).replace("%2", str(column + 1))]
 
     def square(self, where):
         self.click_at(self.feld(where))
@@ -278,7 +288,7 @@ class QtGame:
     def stepField(self, step):
         """Types a step into the Suchverlauf's step field over what it holds, and Return."""
         window = self.top_level(HISTORY_CAPTION)
-        field = next((c for c in self.children(window) if c.name == "Schritt"), None) if window else None
+        field = next((c for c in self.children(window) if c.name == STEP), None) if window else None
         if field is None:
             raise RuntimeError("no step field in an open Suchverlauf")
         self.click_at(field)

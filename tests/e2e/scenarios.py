@@ -6,7 +6,9 @@
   scenarios.py windows TABLE.json VELMAR_EXE PROBE_EXE
       velmar.exe under wine, read and driven by the probe inside wine (in_xvfb.sh)
 
-Each scenario starts the program once. A check polls until it holds; the limit
+With VELMAR_SCENARIO_LANGUAGE=en the program starts with --sprache en, and
+every text the table gives in German is checked in English, made from the
+catalogue of texts (catalogue.py). Each scenario starts the program once. A check polls until it holds; the limit
 only keeps a broken game from hanging the test. A check marked "stays" claims
 that something does not happen: it must hold throughout a second. The format
 is described in tests/scenarios/README.md; the table is held to
@@ -17,6 +19,9 @@ import os
 import re
 import sys
 import time
+
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+from catalogue import shown as in_language  # noqa: E402
 
 SCHEMA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scenarios", "schema.json")
 PATIENCE = 120  # seconds: a guard against hanging, never a measure of speed
@@ -64,9 +69,9 @@ class Player:
         checks = [key for key in step if key != "stays" and key not in self.inputs]
         if inputs:
             self.before_input = self.game.markers()
-            getattr(self.game, inputs[0])(step[inputs[0]])
+            getattr(self.game, inputs[0])(shown_input(inputs[0], step[inputs[0]]))
             return
-        claims = [self.claim(check, step[check]) for check in checks]
+        claims = [self.claim(check, shown_check(check, step[check])) for check in checks]
         if step.get("stays", False) or step.get("markers") == "still":
             self.hold(claims)
         else:
@@ -115,6 +120,36 @@ class Player:
             if time.monotonic() > end:
                 return
             time.sleep(POLL * 5)
+
+
+def shown_input(what, value):
+    """An input as the player gives it in the language played: the menu's item by its text."""
+    if what == "menu":
+        return "/".join(in_language(text) for text in value.split("/"))
+    if what == "stepField" and not value.isdigit():
+        return in_language(value)
+    return value
+
+
+def shown_check(what, expected):
+    """What a check expects, in the language played."""
+    if what in ("status", "caption", "tempo"):
+        return in_language(expected)
+    if what == "said":
+        name, _, said = expected.partition(": ")
+        return "%s: %s" % (name, in_language(said))
+    if what == "history":
+        fields = {}
+        for field, wanted in expected.items():
+            if field == "counters":
+                wanted = {in_language(name): value for name, value in wanted.items()}
+            elif field == "stack":
+                wanted = [in_language(line) for line in wanted]
+            elif isinstance(wanted, str):
+                wanted = in_language(wanted)
+            fields[field] = wanted
+        return fields
+    return expected
 
 
 def history_matches(expected, seen):

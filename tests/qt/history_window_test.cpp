@@ -336,7 +336,8 @@ TEST_F(HistoryWindowTest, EveryUnderlinedLetterDoesWhatItsControlDoes)
 
 // On a screen of 1366x768 logical pixels, at 100 % and 200 % (tests/CMakeLists.txt
 // gives it); elsewhere there is no such screen to fit into.
-class SmallScreen : public HistoryWindowTest {
+// In German and in English, whose words run longer.
+class SmallScreen : public HistoryWindowTest, public ::testing::WithParamInterface<ui::Language> {
 protected:
     void SetUp() override
     {
@@ -344,6 +345,13 @@ protected:
             GTEST_SKIP() << "needs a 1366x768 screen";
         }
     }
+    HistoryWindow& OpenInTheLanguage()
+    {
+        Open(ui::Tempo::Sofort);
+        window->input().ShowLanguageForThisStart(GetParam());
+        return OpenHistory();
+    }
+    QString Shown(std::string_view german) const { return FromUtf8(ui::Texts(GetParam())(german)); }
     // Whether the label shows all of its text, as it wraps at its width.
     static bool ShowsAll(const QLabel* label)
     {
@@ -354,9 +362,10 @@ protected:
     }
 };
 
-TEST_F(SmallScreen, TheSuchverlaufAndTheGameFitSideBySideAndTheGameStaysWhereItIs)
+TEST_P(SmallScreen, TheSuchverlaufAndTheGameFitSideBySideAndTheGameStaysWhereItIs)
 {
     Open(ui::Tempo::Sofort);
+    window->input().ShowLanguageForThisStart(GetParam());
     const QRect game = window->frameGeometry();
     HistoryWindow& history = OpenHistory();
     EXPECT_EQ(window->frameGeometry(), game);
@@ -368,10 +377,9 @@ TEST_F(SmallScreen, TheSuchverlaufAndTheGameFitSideBySideAndTheGameStaysWhereItI
     EXPECT_GE(history.size().height(), history.minimumSizeHint().height());
 }
 
-TEST_F(SmallScreen, EveryCounterAndPseudocodeLineShowsWholeWithoutScrollBars)
+TEST_P(SmallScreen, EveryCounterAndPseudocodeLineShowsWholeWithoutScrollBars)
 {
-    Open(ui::Tempo::Sofort);
-    HistoryWindow& history = OpenHistory();
+    HistoryWindow& history = OpenInTheLanguage();
     PlaceByHand(42, 11);
     Click(Button(Control::cmdStart));
     QCoreApplication::processEvents();
@@ -380,8 +388,8 @@ TEST_F(SmallScreen, EveryCounterAndPseudocodeLineShowsWholeWithoutScrollBars)
     const QRect cells = counters->viewport()->rect();
     EXPECT_LE(counters->horizontalHeader()->length(), cells.width());
     EXPECT_LE(counters->verticalHeader()->length(), cells.height());
-    EXPECT_EQ(counters->horizontalHeaderItem(0)->text(), FromUtf8(ui::kHistoryWords.runColumn));
-    EXPECT_EQ(counters->horizontalHeaderItem(1)->text(), FromUtf8(ui::kHistoryWords.sinceNeuColumn));
+    EXPECT_EQ(counters->horizontalHeaderItem(0)->text(), Shown(ui::kHistoryWords.runColumn));
+    EXPECT_EQ(counters->horizontalHeaderItem(1)->text(), Shown(ui::kHistoryWords.sinceNeuColumn));
     EXPECT_TRUE(counters->horizontalHeader()->isVisible());
     const QFontMetrics metrics = counters->fontMetrics();
     for (int row = 0; row < counters->rowCount(); ++row) {
@@ -406,10 +414,9 @@ TEST_F(SmallScreen, EveryCounterAndPseudocodeLineShowsWholeWithoutScrollBars)
 }
 
 // The reasons of steps from all over a long run, the longest among them.
-TEST_F(SmallScreen, TheReasonsShowWholeAndAStepMessageMovesNothing)
+TEST_P(SmallScreen, TheReasonsShowWholeAndAStepMessageMovesNothing)
 {
-    Open(ui::Tempo::Sofort);
-    HistoryWindow& history = OpenHistory();
+    HistoryWindow& history = OpenInTheLanguage();
     PlaceByHand(42, 11);
     Click(Button(Control::cmdStart));
     const std::int64_t last = window->game().record.run.backtrackingSteps;
@@ -435,6 +442,8 @@ TEST_F(SmallScreen, TheReasonsShowWholeAndAStepMessageMovesNothing)
     }
     EXPECT_EQ(after, before);
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, SmallScreen, ::testing::Values(ui::Language::Deutsch, ui::Language::English));
 
 TEST(StoredSettings, ADamagedFileGivesTheDefaults)
 {
