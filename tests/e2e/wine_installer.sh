@@ -2,7 +2,9 @@
 # The Windows installer as a user runs it, silently under wine: it installs
 # the game under Program Files, not as the portable program, the installed
 # game opens its window, and the
-# uninstaller in the install folder removes that folder again.
+# uninstaller in the install folder removes that folder again. Shown, the
+# installer speaks the system's language: German, English, and German on a
+# system in any other.
 . "$(dirname "$0")/wine_lib.sh"
 : "${VELMAR_BUILD_DIR:?the build folder whose package to make}"
 
@@ -42,4 +44,26 @@ for _ in $(seq 1 300); do
   sleep 0.1
 done
 [ ! -e "$folder" ] || fail "the install folder is still there: $(find "$folder")"
-echo "installed to ${folder#"$WINEPREFIX/drive_c/"}, started and uninstalled"
+
+# Wine takes its language from the locale, which needs to exist: each is made
+# here. Wine keeps the last one in the prefix the other tests share: English,
+# as without a locale.
+installer_caption() {
+  local window
+  window=$(xdotool search --onlyvisible --name 'Velmar' 2>/dev/null | head -n 1 || true)
+  [ -n "$window" ] && caption=$(xdotool getwindowname "$window")
+}
+mkdir -p "$WORK/locales"
+for case in "de_DE:Installation von Velmar" "fr_FR:Installation von Velmar" "en_US:Velmar Setup"; do
+  locale=${case%%:*}
+  expected=${case#*:}
+  localedef -i "$locale" -f UTF-8 "$WORK/locales/$locale.UTF-8" || fail "cannot make the locale $locale"
+  LOCPATH="$WORK/locales" LC_ALL="$locale.UTF-8" "$WINE" "$installer" >"$WORK/installer.log" 2>&1 &
+  shown=$!
+  caption=""
+  eventually installer_caption || fail "the installer showed no window in $locale: $(cat "$WORK/installer.log")"
+  "$WINESERVER" -k || true  # ends the installer at its first page, where it has changed nothing
+  wait "$shown" || true
+  [ "$caption" = "$expected" ] || fail "in $locale the installer says '$caption', not '$expected'"
+done
+echo "installed to ${folder#"$WINEPREFIX/drive_c/"}, started and uninstalled; the installer speaks German and English"

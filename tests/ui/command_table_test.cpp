@@ -8,6 +8,7 @@
 #include <string>
 
 #include "board_procedures.h"
+#include "command_line.h"
 #include "game_fixture.h"
 #include "help_text.h"
 #include "solver.h"
@@ -182,11 +183,11 @@ TEST(CommandKeys, AMenuItemShowsItsKeyAfterATab)
     EXPECT_EQ(MenuText(Texts{}, kCommands.front()), "Sofort") << "no key, no tab";
 }
 
-// The manual page spells umlauts as roff does; the comparison reads them as the game writes them.
-std::string ManualPage()
+// A manual page spells umlauts as roff does; the comparison reads them as the game writes them.
+std::string ManualPage(const std::string& name)
 {
-    std::ifstream file(VELMAR_SOURCE_DIR "/resources/velmar.6");
-    EXPECT_TRUE(file.good()) << "resources/velmar.6";
+    std::ifstream file(VELMAR_SOURCE_DIR "/resources/" + name);
+    EXPECT_TRUE(file.good()) << "resources/" << name;
     std::stringstream text;
     text << file.rdbuf();
     std::string page = text.str();
@@ -198,18 +199,49 @@ std::string ManualPage()
     return page;
 }
 
-TEST(CommandKeys, TheHelpAndTheManualPageNameEveryCommandWithItsKey)
+// The German page in German, the English one in English.
+TEST(CommandKeys, TheHelpAndTheManualPagesNameEveryCommandWithItsKey)
 {
-    const std::string manual = ManualPage();
-    const std::string help = HelpAsText(Texts{});
-    for (const Command& command : kCommands) {
-        if (!command.shortcut) {
-            continue;
+    for (const auto& [language, page] :
+         {std::pair{Language::Deutsch, "velmar.de.6"}, std::pair{Language::English, "velmar.6"}}) {
+        const Texts texts(language);
+        const std::string manual = ManualPage(page);
+        const std::string help = HelpAsText(texts);
+        for (const Command& command : kCommands) {
+            if (!command.shortcut) {
+                continue;
+            }
+            const std::string key = KeyLabel(texts, *command.shortcut);
+            EXPECT_NE(help.find(key + ": " + texts(command.help)), std::string::npos) << key;
+            EXPECT_NE(manual.find(key), std::string::npos) << key << " in " << page;
+            EXPECT_NE(manual.find(texts(command.text)), std::string::npos) << texts(command.text) << " in " << page;
         }
-        const std::string key = KeyLabel(Texts{}, *command.shortcut);
-        EXPECT_NE(help.find(key + ": " + std::string(command.help)), std::string::npos) << key;
-        EXPECT_NE(manual.find(key), std::string::npos) << key << " in the manual page";
-        EXPECT_NE(manual.find(command.text), std::string::npos) << command.text << " in the manual page";
+    }
+}
+
+// The English page is the untranslated one, the German its translation: both
+// document every option the command line's help names.
+TEST(ManualPages, NameEveryOptionOfTheCommandLine)
+{
+    std::istringstream help(ReadCommandLine({"--help"}).out);
+    std::set<std::string> options;
+    for (std::string word; help >> word;) {
+        if (word.starts_with("[")) {
+            word.erase(0, 1);
+        }
+        if (word.starts_with("--")) {
+            options.insert(word.substr(0, word.find_first_not_of("-abcdefghijklmnopqrstuvwxyz")));
+        }
+    }
+    ASSERT_TRUE(options.count("--tempo") == 1 && options.count("--help") == 1) << "the help names its options";
+    for (const std::string page : {"velmar.6", "velmar.de.6"}) {
+        const std::string manual = ManualPage(page);
+        const std::size_t start = manual.find("\n.SH OPTION");  // OPTIONS, OPTIONEN
+        ASSERT_NE(start, std::string::npos) << page;
+        const std::string section = manual.substr(start, manual.find("\n.SH ", start + 1) - start);
+        for (const std::string& option : options) {
+            EXPECT_NE(section.find(option), std::string::npos) << option << " in " << page;
+        }
     }
 }
 

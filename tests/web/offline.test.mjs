@@ -39,6 +39,25 @@ test('the manifest names the game and its icons: 192 and 512 pixels, and one a m
   await page.close();
 });
 
+// The page links the English manifest when it speaks English: the same app, kept offline like the German one.
+test('the English manifest is the German one in English, and the service worker keeps both', async () => {
+  const page = await openGame(session.browser, session.server.url);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  const { german, english, kept } = await page.evaluate(async () => {
+    const files = ['manifest.webmanifest', 'manifest.en.webmanifest'];
+    const [german, english] = await Promise.all(files.map(async (file) => (await fetch(file)).json()));
+    const kept = await Promise.all(files.map(async (file) => (await caches.match(file)) !== undefined));
+    return { german, english, kept };
+  });
+  assert.deepEqual([german.lang, english.lang], ['de', 'en']);
+  assert.notEqual(english.description, german.description);
+  const app = ({ lang, description, start_url: start, ...rest }) => rest;
+  assert.deepEqual(app(english), app(german), 'one app: its id, name, scope, colours and icons');
+  assert.deepEqual(new URL(english.start_url, session.server.url).pathname, new URL(german.start_url, session.server.url).pathname);
+  assert.deepEqual(kept, [true, true]);
+  await page.close();
+});
+
 test('once loaded, the game works offline: the reloaded page comes from the service worker', async () => {
   const page = await openGame(session.browser, session.server.url);
   await page.evaluate(() => navigator.serviceWorker.ready);

@@ -40,7 +40,11 @@ const pictures = ['velmar.png', 'velmar.svg', 'info.png', 'velmar-180.png', 'vel
 for (const picture of pictures) {
   copyFileSync(join(resources, picture), join(site, picture));
 }
-copyFileSync(join(sources, 'manifest.webmanifest'), join(site, 'manifest.webmanifest'));
+// The page links the German manifest, or the English one when it speaks English.
+const manifests = ['manifest.webmanifest', 'manifest.en.webmanifest'];
+for (const manifest of manifests) {
+  copyFileSync(join(sources, manifest), join(site, manifest));
+}
 
 const css = [];
 const [, , width, height] = description.size;
@@ -81,7 +85,7 @@ writeFileSync(join(site, 'index.html'), page);
 
 // The worker keeps what the page itself loads, so that the page works offline;
 // the copy for opening as files and the icons for installing are none of it.
-const kept = ['./', files.app, files.program, files.wasm, 'velmar.png', 'velmar.svg', 'info.png', 'manifest.webmanifest'];
+const kept = ['./', files.app, files.program, files.wasm, 'velmar.png', 'velmar.svg', 'info.png', ...manifests];
 const everything = createHash('sha256');
 for (const file of kept) {
   everything.update(file).update(readFileSync(join(site, file === './' ? 'index.html' : file)));
