@@ -54,13 +54,14 @@ const Command& CommandAt(int index)
     return kCommands.at(static_cast<std::size_t>(index));
 }
 
-bool WalksTeilschritte(const Input& input)
+// Walking the Teilschritte, or speaking another language, keeps the Suchverlauf at its Teilschritt.
+bool KeepsTheTeilschritt(const Input& input)
 {
     if (input.kind != InputKind::Command) {
         return false;
     }
     const CommandId id = CommandAt(input.value).id;
-    return id == CommandId::SubStepForward || id == CommandId::SubStepBack;
+    return id == CommandId::SubStepForward || id == CommandId::SubStepBack || id == CommandId::SetLanguage;
 }
 
 }  // namespace
@@ -99,7 +100,7 @@ bool InputPath::Deliver(const Input& input)
     }
     if (input.kind != InputKind::FeldMove && input.kind != InputKind::CursorKey) {
         view_.history().SetNotice("");
-        if (!WalksTeilschritte(input)) {
+        if (!KeepsTheTeilschritt(input)) {
             view_.history().SetSubStep(0);  // whatever else happens leaves the Teilschritte
         }
     }

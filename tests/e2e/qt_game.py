@@ -22,6 +22,7 @@ BUTTONS = {shown(caption): control for caption, control in (
     ("Info", "cmdInfo"), ("Neu", "cmdClear"), ("Setzen", "cmdSetzen"), ("Lösung", "cmdStart"), ("Weiter", "cmdStart"),
     ("Stop", "cmdStop"), ("Ende", "cmdExit"), ("Check", "cmdCheck"))}
 CHECK_BOX = shown("Besetzte Felder anzeigen")
+QUEEN = re.compile(re.escape(shown("Dame %1")).replace("%1", r"(\d)") + ",")  # "Dame 2, gelb"
 SQUARE = shown("Zeile %1, Spalte %2")  # "Zeile 6, Spalte 3"
 MARKER_PLACE = re.compile(re.escape(shown("auf %1")).replace(
     "%1", re.escape(SQUARE).replace("%1", r"(\d)").replace("%2", r"(\d)")))
@@ -126,7 +127,8 @@ class QtGame:
         parts = self.window_parts()
         self.label = next(c for c in parts if c.getRoleName() == "label")
         self.start_button = next(c for c in parts if BUTTONS.get(c.name) == "cmdStart")
-        self.dame = sorted((c for c in parts if c.name.startswith("Dame ")), key=lambda c: int(c.name.split()[1][:-1]))
+        queens = {int(QUEEN.match(c.name)[1]): c for c in parts if QUEEN.match(c.name)}
+        self.dame = [queens[number] for number in sorted(queens)]
         self.felder = {c.name.split(":")[0]: c for c in parts if c.getRoleName() == "table cell"}
 
     def application(self):

@@ -7,8 +7,8 @@
 
 #include "catalogue_table.h"
 #include "command_line.h"
-#include "commands.h"
 #include "command_table.h"
+#include "commands.h"
 #include "game_fixture.h"
 #include "help_text.h"
 #include "info_layout.h"
@@ -169,8 +169,8 @@ TEST_F(PseudoLanguageTest, EveryTextOfTheWindowsMenuHelpAndNamesComesFromTheCata
     for (const Command& command : kCommands) {
         Check(MenuText(texts, command), "menu");
     }
-    Check({texts(kTempoMenuText), texts(kLanguageMenuText), texts(kHelpTitle), texts(kHistoryTitle),
-           HelpAsText(texts), WithoutTags(HelpAsHtml(texts, KeySet::Browser))},
+    Check({texts(kTempoMenuText), texts(kLanguageMenuText), texts(kHelpTitle), texts(kHistoryTitle), HelpAsText(texts),
+           WithoutTags(HelpAsHtml(texts, KeySet::Browser))},
           "menu and help");
     for (const TempoLevel& level : kTempoLevels) {
         Check(TempoTooltip(texts, level.tempo), "tooltip");
@@ -187,27 +187,47 @@ TEST_F(PseudoLanguageTest, EveryTextOfTheWindowsMenuHelpAndNamesComesFromTheCata
     for (const PseudocodeLine& line : kPseudocode) {
         Check(texts(line.text), "pseudocode");
     }
-    for (const std::string_view word :
-         {kHistoryWords.counters, kHistoryWords.runColumn, kHistoryWords.sinceNeuColumn, kHistoryWords.stack,
-          kHistoryWords.code, kHistoryWords.why, kHistoryWords.smallBoard, kHistoryWords.stepField,
-          kHistoryWords.goButton, kHistoryWords.copyLog, kHistoryWords.saveLog, kHistoryWords.savePicture,
-          kHistoryWords.logFile, kHistoryWords.pictureFile, kHistoryWords.stepForward, kHistoryWords.stepBack,
-          kHistoryWords.subStepForward, kHistoryWords.subStepBack, kHistoryWords.runEnd, kHistoryWords.endValue,
-          kHistoryWords.slider, kHistoryWords.position, kHistoryWords.recent, kHistoryWords.logWithSubSteps,
-          kHistoryWords.logCopied, kHistoryWords.savePictureOfBoth, kHistoryWords.copyLink, kHistoryWords.linkCopied,
-          kHistoryWords.stepFieldLabel, kHistoryWords.goButtonLabel, kHistoryWords.countersLabel,
-          kHistoryWords.stackLabel, kHistoryWords.codeLabel, kHistoryWords.whyLabel, kHistoryWords.recentLabel,
-          kHistoryWords.copyLogLabel, kHistoryWords.saveLogLabel}) {
+    for (const std::string_view word : {kHistoryWords.counters,       kHistoryWords.runColumn,
+                                        kHistoryWords.sinceNeuColumn, kHistoryWords.stack,
+                                        kHistoryWords.code,           kHistoryWords.why,
+                                        kHistoryWords.smallBoard,     kHistoryWords.stepField,
+                                        kHistoryWords.goButton,       kHistoryWords.copyLog,
+                                        kHistoryWords.saveLog,        kHistoryWords.savePicture,
+                                        kHistoryWords.logFile,        kHistoryWords.pictureFile,
+                                        kHistoryWords.stepForward,    kHistoryWords.stepBack,
+                                        kHistoryWords.subStepForward, kHistoryWords.subStepBack,
+                                        kHistoryWords.runEnd,         kHistoryWords.endValue,
+                                        kHistoryWords.slider,         kHistoryWords.position,
+                                        kHistoryWords.recent,         kHistoryWords.logWithSubSteps,
+                                        kHistoryWords.logCopied,      kHistoryWords.savePictureOfBoth,
+                                        kHistoryWords.copyLink,       kHistoryWords.linkCopied,
+                                        kHistoryWords.stepFieldLabel, kHistoryWords.goButtonLabel,
+                                        kHistoryWords.countersLabel,  kHistoryWords.stackLabel,
+                                        kHistoryWords.codeLabel,      kHistoryWords.whyLabel,
+                                        kHistoryWords.recentLabel,    kHistoryWords.copyLogLabel,
+                                        kHistoryWords.saveLogLabel}) {
         Check(texts(word), "Suchverlauf");
     }
 }
 
 TEST_F(PseudoLanguageTest, EveryStatusTextTheGameWritesComesFromTheCatalogue)
 {
-    const char* written[] = {" Damen : 3", " Sehr gut !", "... besetztes Feld  ...", "... freies Feld ...", "Frei :64",
-                             "Alles besetzt", "... Ich denke ...", "... Velmar !! ...", "... Unterbrechung ...",
-                             "... keine Lösung ...", "Lösung 92 von 92", "... lösbar ...", "... nicht lösbar ...",
-                             " ... Feld anklicken ...", "Weiter", "Lösung"};
+    const char* written[] = {" Damen : 3",
+                             " Sehr gut !",
+                             "... besetztes Feld  ...",
+                             "... freies Feld ...",
+                             "Frei :64",
+                             "Alles besetzt",
+                             "... Ich denke ...",
+                             "... Velmar !! ...",
+                             "... Unterbrechung ...",
+                             "... keine Lösung ...",
+                             "Lösung 92 von 92",
+                             "... lösbar ...",
+                             "... nicht lösbar ...",
+                             " ... Feld anklicken ...",
+                             "Weiter",
+                             "Lösung"};
     for (const char* text : written) {
         Check(texts.Written(text), "status");
     }
@@ -244,8 +264,8 @@ TEST_F(PseudoLanguageTest, EveryTextOfTheSuchverlaufAtEveryTeilschrittAndOfTheLo
 
 TEST_F(PseudoLanguageTest, TheCommandLineAndTheLinksSpeakFromTheCatalogue)
 {
-    for (const std::vector<std::string>& arguments :
-         std::vector<std::vector<std::string>>{{"--help"}, {"--bogus"}, {"--tempo", "rasend"}, {"extra"}, {"--tempo"}}) {
+    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+             {"--help"}, {"--bogus"}, {"--tempo", "rasend"}, {"extra"}, {"--tempo"}}) {
         std::vector<std::string> pseudo = arguments;
         pseudo.insert(pseudo.begin(), {"--sprache", "qps-ploc"});
         const CommandLine line = ReadCommandLine(pseudo);

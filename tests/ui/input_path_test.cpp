@@ -39,6 +39,8 @@ public:
     void CloseWindow(Window /*window*/) override {}
 
     std::string status;
+    std::string caption;
+    int languagesShown = 0;
     std::function<void()> whileInfoOpen;
     bool windowOpen = false;
     std::vector<HistoryPage> pages;
@@ -46,8 +48,8 @@ public:
 
 private:
     void ShowStatusText(std::string_view text) override { status = text; }
-    void ShowStartCaption(std::string_view /*caption*/) override {}
-    void ShowLanguage() override {}
+    void ShowStartCaption(std::string_view shown) override { caption = shown; }
+    void ShowLanguage() override { ++languagesShown; }
     void ShowButtonEnabled(Control /*button*/, bool /*enabled*/) override {}
     void ShowCheckButton(bool /*visible*/) override {}
     void ScheduleShowBoard() override {}
@@ -246,6 +248,46 @@ TEST_F(InputPathTest, TeilschritteWalkThroughAStepIntoTheNextAndBackAndEndAtTheR
     EXPECT_EQ(window.pages.back().position, "Schritt 1");
     input.Deliver({InputKind::ChooseStep, static_cast<int>(kHighestStep + 1)});
     EXPECT_EQ(window.pages.back().notice, StepChoiceText(Texts{}, StepChoice::NotAStep));
+}
+
+// The language changes every text at once, and nothing of the game.
+TEST_F(InputPathTest, AnotherLanguageShowsTheSameMomentInItsWordsAndIsKept)
+{
+    input.Start({Tempo::Langsam, true});
+    Click(Control::cmdSetzen);
+    input.Deliver({InputKind::FeldClick, FeldOf(0, 0)});
+    input.Deliver({InputKind::FeldClick, FeldOf(1, 4)});
+    Command("Einzelschritt");
+    Command("Teilschritt vor");
+    Command("Teilschritt vor");
+    const auto zeilen = window.game().DameZeile;
+    const auto spalten = window.game().DameSpalte;
+    ASSERT_EQ(window.status, "... Unterbrechung ...");
+    ASSERT_EQ(window.caption, "Weiter");
+    const std::string german = window.pages.back().position;
+
+    const int shown = window.languagesShown;
+    EXPECT_TRUE(input.Deliver({InputKind::Command, static_cast<int>(kCommands.size()) - 1}));  // English
+    EXPECT_EQ(window.languagesShown, shown + 1);
+    EXPECT_EQ(window.status, "... interrupted ...");
+    EXPECT_EQ(window.caption, "Continue");
+    EXPECT_EQ(window.pages.back().position,
+              "Step 1, sub-step 2 of " + std::to_string(window.pages.back().subSteps - 1));
+    EXPECT_EQ(window.game().DameZeile, zeilen);
+    EXPECT_EQ(window.game().DameSpalte, spalten);
+    EXPECT_TRUE(window.game().bStop) << "the search still waits for Weiter";
+    EXPECT_EQ(frontEnd.kept.back().language, Language::English);
+
+    Command("Deutsch");
+    EXPECT_EQ(window.pages.back().position, german);
+    EXPECT_EQ(window.caption, "Weiter");
+    EXPECT_EQ(frontEnd.kept.back().language, Language::Deutsch);
+
+    input.ShowLanguageForThisStart(Language::English);
+    EXPECT_EQ(window.status, "... interrupted ...");
+    EXPECT_EQ(frontEnd.kept.back().language, Language::Deutsch) << "for this start only";
+    Command("Langsamer");
+    EXPECT_EQ(frontEnd.kept.back().language, Language::Deutsch) << "the kept one stays kept";
 }
 
 TEST_F(InputPathTest, TheKeyboardsFrameMovesByTheCursorRulesAndCountsAsTheMouse)
