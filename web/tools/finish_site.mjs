@@ -40,7 +40,11 @@ const pictures = ['velmar.png', 'velmar.svg', 'info.png', 'velmar-180.png', 'vel
 for (const picture of pictures) {
   copyFileSync(join(resources, picture), join(site, picture));
 }
-copyFileSync(join(sources, 'manifest.webmanifest'), join(site, 'manifest.webmanifest'));
+// The page links the German manifest, or the English one when it speaks English.
+const manifests = ['manifest.webmanifest', 'manifest.en.webmanifest'];
+for (const manifest of manifests) {
+  copyFileSync(join(sources, manifest), join(site, manifest));
+}
 
 const css = [];
 const [, , width, height] = description.size;
@@ -70,7 +74,10 @@ const page = readFileSync(join(sources, 'index.html'), 'utf8').replace(/@(\w+)@/
     CAPTION: escape(description.caption), STYLE: style, STYLE_HASH: `sha256-${createHash('sha256').update(style).digest('base64')}`, APP: files.app, PROGRAM: files.program, WASM: files.wasm,
     WINDOW: window, INFO: info, INFO_TITLE: escape(description.info.caption), MENUS: menus(description),
     HELP_TITLE: escape(description.helpTitle), HELP: description.help, HISTORY_TITLE: escape(description.history.title),
-    HISTORY: historyBody(description), DESCRIPTION: data,
+    HISTORY: historyBody(description), DESCRIPTION: data, ABOUT: escape(description.page.about), ENDED: escape(description.page.ended),
+    RESTART: escape(description.page.restart), NO_SCRIPT: escape(description.page.noScript), MENUS_NAME: escape(description.page.menus),
+    CLOSE_HELP: escape(description.page.closeHelp), CLOSE_HISTORY: escape(description.page.closeHistory),
+    OTHER_LANGUAGE: escape(description.page.otherLanguage), OTHER_LANGUAGE_CODE: escape(description.page.otherLanguageCode),
   };
   if (!(name in parts)) {
     throw new Error(`index.html: no part named ${match}`);
@@ -81,7 +88,7 @@ writeFileSync(join(site, 'index.html'), page);
 
 // The worker keeps what the page itself loads, so that the page works offline;
 // the copy for opening as files and the icons for installing are none of it.
-const kept = ['./', files.app, files.program, files.wasm, 'velmar.png', 'velmar.svg', 'info.png', 'manifest.webmanifest'];
+const kept = ['./', files.app, files.program, files.wasm, 'velmar.png', 'velmar.svg', 'info.png', ...manifests];
 const everything = createHash('sha256');
 for (const file of kept) {
   everything.update(file).update(readFileSync(join(site, file === './' ? 'index.html' : file)));
