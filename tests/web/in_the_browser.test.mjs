@@ -8,6 +8,7 @@ import {
   button, centre, click, hitAt as layerAt, kSolvedRandomStart, kWaitMs, markerSquares, overlap, rectOf as boxOf, status, useBrowser,
   waitForStatus, windowTargets,
 } from './lib.mjs';
+import { translator } from './po.mjs';
 
 const session = useBrowser();
 let page;
@@ -46,7 +47,10 @@ async function pressSeeingDefault(key) {
 }
 
 describe('the status line', () => {
-  const texts = readFileSync(new URL('../support/status_texts.txt', import.meta.url), 'utf8').split('\n').filter(Boolean);
+  // Each in English too, as the catalogue has it.
+  const listed = readFileSync(new URL('../support/status_texts.txt', import.meta.url), 'utf8').split('\n').filter(Boolean);
+  const translate = translator();
+  const texts = [...new Set([...listed, ...listed.map(translate).filter(Boolean)])];
   for (const scale of [1, 1.25, 1.5, 2]) {
     test(`every text it can show fits its line at ${scale * 100} %`, async () => {
       page = await session.open('', { viewport: { width: 800, height: 600, deviceScaleFactor: scale } });

@@ -21,6 +21,7 @@ function showTexts(texts) {
     }
   }
   byId('help-text').innerHTML = description.help;
+  byId('info-text').textContent = description.info.lines.join('\n');
   showLanguageLink();
   shownCells = '';  // the small board's words come again with the next page
   shrinkToFit(windowArea.querySelector('label.check'));
