@@ -38,10 +38,10 @@ const languages = {
   en: { query: { sprache: 'en' }, text: translate },
 };
 for (const language of Object.values(languages)) {
-  const { text } = language;
-  language.controlOf = Object.fromEntries(Object.entries(controlOf).map(([caption, name]) => [text(caption), name]));
-  language.startCaptions = [text('Lösung'), text('Weiter')];
-  const [before, after] = text(kTempoTooltip).split('%1').map((part) => part.replace(/[.*+?^${}()|[\]\\]/g, '\\$&'));
+  const shown = (german) => language.text(german) ?? german;
+  language.controlOf = Object.fromEntries(Object.entries(controlOf).map(([caption, name]) => [shown(caption), name]));
+  language.startCaptions = [shown('Lösung'), shown('Weiter')];
+  const [before, after] = shown(kTempoTooltip).split('%1').map((part) => part.replace(/[.*+?^${}()|[\]\\]/g, '\\$&'));
   language.tempoPattern = `^${before}(.+?)${after}$`;
 }
 

@@ -3,9 +3,10 @@
 // help and the spoken names), so that the browser paints the whole window
 // before any script or WebAssembly has arrived. The page's script (web/js/)
 // takes these elements over as they are; the names of ids and classes here are
-// the ones it looks for. An element's data-text names where in the
-// description its text lies (data-aria-label and data-aria-description its
-// attributes'), so that the page can show its texts in another language.
+// the ones it looks for. An element's data-text names the place in the
+// description that its text comes from, data-aria-label and
+// data-aria-description those of its attributes: the page shows its texts in
+// another language from the description in that language.
 
 const escape = (text) => String(text).replace(/[&<>"]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' })[c]);
 
