@@ -84,7 +84,7 @@ describe('the pseudo-language', () => {
 
     await clickControl('cmdClear');
     await clickControl('cmdStart');
-    await waitFor(async () => !(await enabled('cmdStop')) && (await enabled('cmdClear')), 'the run to its end');
+    await waitFor(async () => (await status(page)) === '[[... Velmar !! ...]]', 'the run to its end');
     await look('a run to its end');
 
     await clickControl('cmdClear');
@@ -92,7 +92,7 @@ describe('the pseudo-language', () => {
     await clickSquare(5, 2);
     await clickSquare(1, 3);
     await page.keyboard.press('e');
-    await waitFor(async () => (await enabled('cmdStart')) && !(await enabled('cmdStop')), 'the stopped search');
+    await waitFor(async () => (await status(page)) === '[[... Unterbrechung ...]]', 'the stopped search');
     await look('a stopped search');
 
     await page.click('#window', { button: 'right', offset: { x: 20, y: 290 } });
