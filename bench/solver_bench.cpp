@@ -60,7 +60,7 @@ void LogOfTheLongestRun(benchmark::State& state)
     velmar::cmdStart_Click(game);
     std::size_t bytes = 0;
     for (auto _ : state) {
-        bytes = velmar::ui::StepLog(game).size();
+        bytes = velmar::ui::StepLog(game, velmar::ui::Texts{}).size();
         benchmark::DoNotOptimize(bytes);
     }
     const velmar::SearchRecord& record = game.record;
@@ -88,14 +88,14 @@ void JumpsInTheLongestRun(benchmark::State& state)
     }
     std::int64_t step = 1;
     velmar::GoToStep(game, 20000);
-    const std::size_t middle = velmar::ui::DescribeHistory(game).subSteps / 2;
+    const std::size_t middle = velmar::ui::DescribeHistory(game, velmar::ui::Texts{}).subSteps / 2;
     for (auto _ : state) {
         if (state.range(0) == 0) {
             step = step * 7919 % 25935 + 1;
             benchmark::DoNotOptimize(velmar::GoToStep(game, step));
             benchmark::DoNotOptimize(velmar::GoToStep(game, 1));
         } else {
-            benchmark::DoNotOptimize(velmar::ui::DescribeHistory(game, "", middle));
+            benchmark::DoNotOptimize(velmar::ui::DescribeHistory(game, velmar::ui::Texts{}, "", middle));
         }
     }
 }

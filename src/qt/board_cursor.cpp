@@ -17,8 +17,7 @@ BoardCursor::BoardCursor(QWidget* parent, const std::array<FeldLabel*, kSquares>
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(FromUtf8(ui::kBoardName));
-    setAccessibleDescription(FromUtf8(ui::kBoardDescription));
+    ShowTexts(ui::Texts{});
 }
 
 namespace {
@@ -54,6 +53,12 @@ void BoardCursor::keyPressEvent(QKeyEvent* event)
     } else {
         QWidget::keyPressEvent(event);
     }
+}
+
+void BoardCursor::ShowTexts(const ui::Texts& texts)
+{
+    setAccessibleName(FromUtf8(texts(ui::kBoardName)));
+    setAccessibleDescription(FromUtf8(texts(ui::kBoardDescription)));
 }
 
 void BoardCursor::Show(std::int16_t iField)

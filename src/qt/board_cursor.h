@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "board.h"
+#include "catalogue.h"
 #include "input_path.h"
 
 namespace velmar::qt {
@@ -25,6 +26,8 @@ public:
     FeldLabel* feld() const { return felder_.at(static_cast<std::size_t>(square_)); }
     // The frame has moved onto the square.
     void Show(std::int16_t iField);
+    // Its name and description for the ear.
+    void ShowTexts(const ui::Texts& texts);
 
     std::function<void(ui::Input)> onInput;  // a key for the frame
 

@@ -63,28 +63,50 @@ QList<QKeySequence> KeysOf(const ui::Command& command)
 
 }  // namespace
 
-ExtrasMenu::ExtrasMenu(QWidget& window, const MainWindowControls& controls, ui::InputPath& input)
-    : window_(window), controls_(controls), input_(input), menu_(&window), tempoGroup_(this)
+ExtrasMenu::ExtrasMenu(QWidget& window, const MainWindowControls& controls, ui::InputPath& input,
+                       const ui::Texts& texts)
+    : window_(window),
+      controls_(controls),
+      input_(input),
+      texts_(texts),
+      menu_(&window),
+      tempoMenu_(menu_.addMenu(FromUtf8(texts(ui::kTempoMenuText)))),
+      tempoGroup_(this),
+      languageGroup_(this)
 {
     for (QAbstractButton* button : controls_.buttons) {
         button->installEventFilter(this);
     }
-    QMenu* tempoMenu = menu_.addMenu(FromUtf8(ui::kTempoMenuText));
     for (std::size_t i = 0; i < ui::kCommands.size(); ++i) {
         const ui::Command& command = ui::kCommands[i];
-        QMenu& menu = ui::InTempoMenu(command) ? *tempoMenu : menu_;
+        QMenu& menu = MenuOf(command);
         if (i > 0 && ui::SeparatorBetween(ui::kCommands[i - 1], command)) {
             menu.addSeparator();
         }
-        AddItem(menu, i);
+        items_.push_back(AddItem(menu, i));
     }
+}
+
+QMenu& ExtrasMenu::MenuOf(const ui::Command& command)
+{
+    if (ui::InTempoMenu(command)) {
+        return *tempoMenu_;
+    }
+    if (!ui::InLanguageMenu(command)) {
+        return menu_;
+    }
+    if (languageMenu_ == nullptr) {
+        menu_.addSeparator();
+        languageMenu_ = menu_.addMenu(FromUtf8(ui::kLanguageMenuText));
+    }
+    return *languageMenu_;
 }
 
 QAction* ExtrasMenu::AddItem(QMenu& menu, std::size_t index)
 {
     const ui::Command& command = ui::kCommands[index];
     // The key as the table names it, the same in the help and in every front end.
-    QAction* item = menu.addAction(FromUtf8(ui::MenuText(command)));
+    QAction* item = menu.addAction(FromUtf8(ui::MenuText(texts_, command)));
     item->setShortcuts(KeysOf(command));
     item->setShortcutContext(Qt::WindowShortcut);
     connect(item, &QAction::triggered, this, [this, index] {
@@ -100,6 +122,11 @@ QAction* ExtrasMenu::AddItem(QMenu& menu, std::size_t index)
         item->setCheckable(true);
         tempoGroup_.addAction(item);
         tempoItems_[command.tempo] = item;
+    }
+    if (command.id == ui::CommandId::SetLanguage) {
+        item->setCheckable(true);
+        languageGroup_.addAction(item);
+        languageItems_[command.language] = item;
     }
     return item;
 }
@@ -123,7 +150,7 @@ bool ExtrasMenu::eventFilter(QObject* watched, QEvent* event)
 HelpWindow& ExtrasMenu::help()
 {
     if (!help_) {
-        help_.emplace(&window_);
+        help_.emplace(&window_, texts_);
     }
     return *help_;
 }
@@ -143,9 +170,25 @@ void ExtrasMenu::ShowHelp()
 void ExtrasMenu::ShowTempo(ui::Tempo tempo)
 {
     tempoItems_.at(tempo)->setChecked(true);
-    const QString tip = FromUtf8(ui::TempoTooltip(tempo));
+    const QString tip = FromUtf8(ui::TempoTooltip(texts_, tempo));
     controls_.button(Control::cmdStart)->setToolTip(tip);
     controls_.button(Control::cmdStop)->setToolTip(tip);
+}
+
+void ExtrasMenu::ShowLanguage()
+{
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        items_[i]->setText(FromUtf8(ui::MenuText(texts_, ui::kCommands[i])));
+    }
+    tempoMenu_->setTitle(FromUtf8(texts_(ui::kTempoMenuText)));
+    languageMenu_->setTitle(FromUtf8(texts_(ui::kLanguageMenuText)));
+    if (const auto item = languageItems_.find(texts_.language()); item != languageItems_.end()) {
+        item->second->setChecked(true);
+    }
+    ShowTempo(input_.tempo());
+    if (help_) {
+        help_->ShowTexts(texts_);
+    }
 }
 
 }  // namespace velmar::qt

@@ -4,7 +4,10 @@
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPushButton>
 #include <QScreen>
 
@@ -44,7 +47,9 @@ QWidget* CreateControl(const layout::ControlLayout& control, QWidget* parent)
 FrmVelmar::FrmVelmar(const ui::Settings& start, std::function<void(const ui::Settings&)> keep, ui::PaceClock* clock)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint),
-      keep_(std::move(keep))
+      keep_(std::move(keep)),
+      qtGermanLoaded_(qtGerman_.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
 {
     setWindowTitle(FromUtf8(layout::kCaption));
     setWindowIcon(pictures_.windowIcon);
@@ -54,12 +59,12 @@ FrmVelmar::FrmVelmar(const ui::Settings& start, std::function<void(const ui::Set
     BuildControls();
     SetFocusOrder();
     view_.emplace(
-        *this, controls_, [this](ui::Input input) { input_->Deliver(input); }, pictures_,
+        *this, controls_, [this](ui::Input input) { input_->Deliver(input); }, [this] { ShowLanguage(); }, pictures_,
         clock != nullptr ? *clock : eventLoopClock_);
     view_->FixRandomSeed(ui::SeedFromEnvironment());
     input_.emplace(*view_, static_cast<ui::FrontEnd&>(*this));
     ConnectHandlers();
-    extras_.emplace(*this, controls_, *input_);
+    extras_.emplace(*this, controls_, *input_, view_->texts());
     Form_Load(game());
     input_->Start(start);
 }
@@ -69,6 +74,18 @@ void FrmVelmar::KeepSettings(const ui::Settings& settings)
     if (keep_) {
         keep_(settings);
     }
+}
+
+void FrmVelmar::ShowLanguage()
+{
+    if (qtGermanLoaded_) {
+        if (view_->texts().language() == ui::Language::Deutsch) {
+            QCoreApplication::installTranslator(&qtGerman_);
+        } else {
+            QCoreApplication::removeTranslator(&qtGerman_);
+        }
+    }
+    extras_->ShowLanguage();
 }
 
 void FrmVelmar::Deliver(ui::InputKind kind, int value)
@@ -126,7 +143,7 @@ void FrmVelmar::BuildBoard()
     for (std::int16_t i = 0; i < kQueens; ++i) {
         auto* dame = new DameShape(this, ToQColor(layout::kDameFill.at(static_cast<std::size_t>(i))));
         dame->move(Px(layout::DameLeft(kParkingColumn)), Px(layout::DameTop(i)));
-        dame->setAccessibleName(FromUtf8(ui::DameName(i)));
+        dame->setAccessibleName(FromUtf8(ui::DameName(ui::Texts{}, i)));
         controls_.damen.at(static_cast<std::size_t>(i)) = dame;
     }
 }

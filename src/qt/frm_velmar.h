@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
+#include <QTranslator>
 #include <QWidget>
 
 #include "board_cursor.h"
@@ -69,6 +70,8 @@ private:
     void ShowHelp() override;
     void ShowCursor(std::int16_t iField) override;
     void KeepSettings(const ui::Settings& settings) override;
+    // The main window's and the view's texts are shown by now.
+    void ShowLanguage();
 
     void PlaceOnScreen();
     void BuildBoard();
@@ -79,6 +82,9 @@ private:
 
     std::function<void(const ui::Settings&)> keep_;
     Pictures pictures_;  // made once: a fresh icon for every dialog would grow the memory
+    // Qt's own words, in its file dialogs and message boxes, in German while the game speaks German.
+    QTranslator qtGerman_;
+    bool qtGermanLoaded_ = false;
     EventLoopClock eventLoopClock_;
     // Made in the constructor's body, in this order: each needs the ones before.
     MainWindowControls controls_;

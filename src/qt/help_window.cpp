@@ -9,18 +9,25 @@
 
 namespace velmar::qt {
 
-HelpWindow::HelpWindow(QWidget* owner) : QDialog(owner), text_(new QLabel(FromUtf8(ui::HelpAsHtml()), this))
+HelpWindow::HelpWindow(QWidget* owner, const ui::Texts& texts) : QDialog(owner), text_(new QLabel(this))
 {
-    setWindowTitle(FromUtf8(ui::kHelpTitle));
     text_->setTextFormat(Qt::RichText);
     text_->setWordWrap(true);
     text_->setMinimumWidth(420);
     auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(QStringLiteral("Schließen"), QDialogButtonBox::RejectRole);
+    close_ = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text_);
     layout->addWidget(buttons);
+    ShowTexts(texts);
+}
+
+void HelpWindow::ShowTexts(const ui::Texts& texts)
+{
+    setWindowTitle(FromUtf8(texts(ui::kHelpTitle)));
+    text_->setText(FromUtf8(ui::HelpAsHtml(texts)));
+    close_->setText(FromUtf8(texts("Schließen")));
 }
 
 }  // namespace velmar::qt

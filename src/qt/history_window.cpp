@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QStyleOptionHeader>
 #include <QStylePainter>
@@ -35,19 +36,9 @@ constexpr int kWhyColumnCharacters = 44;
 const ui::HistoryWords& kWords = ui::kHistoryWords;
 const QString kAsksMore = QStringLiteral(" …");  // a file dialog follows
 
-// The word with its first `letter` underlined, for Alt and the letter.
-QString WithMnemonic(std::string_view word, char16_t letter)
-{
-    QString text = FromUtf8(word);
-    const qsizetype at = text.indexOf(QChar(letter));
-    Q_ASSERT(at >= 0);
-    return text.insert(at, QLatin1Char('&'));
-}
-
 // A part with its name above it; Alt and the name's letter take the focus there.
-QBoxLayout* Headed(QWidget* parent, std::string_view name, char16_t letter, QWidget* part)
+QBoxLayout* Headed(QLabel* heading, QWidget* part)
 {
-    auto* heading = new QLabel(WithMnemonic(name, letter), parent);
     heading->setBuddy(part);
     auto* column = new QVBoxLayout;
     column->setSpacing(kSpacing);
@@ -108,14 +99,13 @@ QLabel* Wrapping(QWidget* parent, int lines)
 SmallBoard::SmallBoard(QWidget* parent) : QWidget(parent)
 {
     setFixedSize(ui::kSmallBoardSize, ui::kSmallBoardSize);
-    setAccessibleName(QStringLiteral("Kleines Brett"));
 }
 
-void SmallBoard::Show(const std::array<ui::Cell, kSquares>& cells)
+void SmallBoard::Show(const std::array<ui::Cell, kSquares>& cells, const std::string& words)
 {
+    setAccessibleDescription(Text(words));
     if (cells != cells_) {
         cells_ = cells;
-        setAccessibleDescription(Text(ui::SmallBoardWords(cells)));
         update();
     }
 }
@@ -136,32 +126,39 @@ void SmallBoard::paintEvent(QPaintEvent* /*event*/)
     }
 }
 
-HistoryWindow::HistoryWindow(QWidget* owner, std::function<void(ui::Input)> deliver, HistoryExports exports,
-                             const QList<QAction*>& keys)
+HistoryWindow::HistoryWindow(QWidget* owner, const ui::Texts& texts, std::function<void(ui::Input)> deliver,
+                             HistoryExports exports, const QList<QAction*>& keys)
     : QWidget(owner, Qt::Window),
+      texts_(texts),
       deliver_(std::move(deliver)),
       exports_(std::move(exports)),
       state_(Wrapping(this, 1)),
       notice_(Wrapping(this, 2)),
-      stepBack_(new QPushButton(FromUtf8(kWords.stepBack), this)),
-      subStepBack_(new QPushButton(FromUtf8(kWords.subStepBack), this)),
-      subStepForward_(new QPushButton(FromUtf8(kWords.subStepForward), this)),
-      stepForward_(new QPushButton(FromUtf8(kWords.stepForward), this)),
-      runEnd_(new QPushButton(FromUtf8(kWords.runEnd), this)),
+      stepBack_(new QPushButton(this)),
+      subStepBack_(new QPushButton(this)),
+      subStepForward_(new QPushButton(this)),
+      stepForward_(new QPushButton(this)),
+      runEnd_(new QPushButton(this)),
       slider_(new QSlider(Qt::Horizontal, this)),
       position_(new QLabel(this)),
+      stepLabel_(new QLabel(this)),
       step_(new StepField(this)),
-      goButton_(new QPushButton(WithMnemonic(kWords.goButton, u'G'), this)),
+      goButton_(new QPushButton(this)),
       counters_(new QTableWidget(static_cast<int>(kCounterRows), 2, this)),
+      stackHeading_(new QLabel(this)),
       stack_(new QListWidget(this)),
+      codeHeading_(new QLabel(this)),
       code_(new QListWidget(this)),
+      whyHeading_(new QLabel(this)),
       why_(Wrapping(this, 6)),
       tried_(Wrapping(this, 2)),
       board_(new SmallBoard(this)),
       recent_(new QListWidget(this)),
-      withSubSteps_(new QCheckBox(FromUtf8(kWords.logWithSubSteps), this))
+      copy_(new QPushButton(this)),
+      save_(new QPushButton(this)),
+      withSubSteps_(new QCheckBox(this)),
+      picture_(new QPushButton(this))
 {
-    setWindowTitle(FromUtf8(ui::kHistoryTitle));
     addActions(keys);
     // A step message comes and goes without moving what stands below it.
     QSizePolicy keepsItsRoom = notice_->sizePolicy();
@@ -180,7 +177,7 @@ HistoryWindow::HistoryWindow(QWidget* owner, std::function<void(ui::Input)> deli
     layout->addLayout(CountersAndWhy());
     layout->addLayout(StackAndBoard());
     layout->addWidget(recent_);
-    layout->addLayout(Headed(this, kWords.code, u'c', code_));
+    layout->addLayout(Headed(codeHeading_, code_));
     layout->addLayout(ExportRow());
     ChainTabOrder();
     for (QWidget* child : findChildren<QWidget*>()) {
@@ -188,6 +185,48 @@ HistoryWindow::HistoryWindow(QWidget* owner, std::function<void(ui::Input)> deli
             child->installEventFilter(this);
         }
     }
+    ShowTexts();
+}
+
+// Every caption, heading and name in the language of the texts; the page's own texts come with the page.
+void HistoryWindow::ShowTexts()
+{
+    const auto text = [this](std::string_view german) { return FromUtf8(texts_(german)); };
+    setWindowTitle(text(ui::kHistoryTitle));
+    stepBack_->setText(text(kWords.stepBack));
+    subStepBack_->setText(text(kWords.subStepBack));
+    subStepForward_->setText(text(kWords.subStepForward));
+    stepForward_->setText(text(kWords.stepForward));
+    runEnd_->setText(text(kWords.runEnd));
+    stepLabel_->setText(text(kWords.stepFieldLabel) + QLatin1Char(':'));
+    step_->setAccessibleName(text(kWords.stepField));
+    step_->SetEndText(text(kWords.endValue));
+    goButton_->setText(text(kWords.goButtonLabel));
+    slider_->setAccessibleName(text(kWords.slider));
+    position_->setAccessibleName(text(kWords.position));
+    // Room for the longest, so that the slider beside it keeps its length.
+    position_->setFixedWidth(position_->fontMetrics().horizontalAdvance(
+        FromUtf8(texts_("Schritt %1, Teilschritt %2 von %3", {"99999", "9999", "9999"}))));
+    counters_->setHorizontalHeaderLabels({text(kWords.runColumn), text(kWords.sinceNeuColumn)});
+    counters_->setAccessibleName(text(kWords.counters));
+    stackHeading_->setText(text(kWords.stackLabel));
+    stack_->setAccessibleName(text(kWords.stack));
+    codeHeading_->setText(text(kWords.codeLabel));
+    code_->setAccessibleName(text(kWords.code));
+    for (std::size_t i = 0; i < ui::kPseudocode.size(); ++i) {
+        code_->item(static_cast<int>(i))->setText(text(ui::kPseudocode[i].text));
+    }
+    const int frame = 2 * code_->frameWidth();
+    code_->setMinimumWidth(code_->sizeHintForColumn(0) + frame);
+    whyHeading_->setText(text(kWords.whyLabel));
+    why_->setAccessibleName(text(kWords.why));
+    board_->setAccessibleName(text(kWords.smallBoard));
+    recent_->setAccessibleName(text(kWords.recent));
+    copy_->setText(text(kWords.copyLogLabel));
+    save_->setText(text(kWords.saveLogLabel) + kAsksMore);
+    withSubSteps_->setText(text(kWords.logWithSubSteps));
+    picture_->setText(text(kWords.savePictureOfBoth) + kAsksMore);
+    FitCounters();
 }
 
 // The step field, should it have the focus, ends its editing as its window
@@ -199,10 +238,8 @@ HistoryWindow::~HistoryWindow()
 
 void HistoryWindow::BuildCounters()
 {
-    counters_->setHorizontalHeaderLabels({FromUtf8(kWords.runColumn), FromUtf8(kWords.sinceNeuColumn)});
     counters_->verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     counters_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    counters_->setAccessibleName(FromUtf8(kWords.counters));
     // One stop for Tab; the arrows go from cell to cell.
     counters_->setTabKeyNavigation(false);
     counters_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -218,12 +255,10 @@ void HistoryWindow::BuildCounters()
         }
     }
     numberDigits_ = kReservedDigits;
-    FitCounters();
 }
 
 void HistoryWindow::BuildLists()
 {
-    recent_->setAccessibleName(FromUtf8(kWords.recent));
     recent_->setWordWrap(false);
     recent_->setTextElideMode(Qt::ElideRight);
     recent_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -233,12 +268,10 @@ void HistoryWindow::BuildLists()
     recent_->clear();
     stack_->setWordWrap(true);
     stack_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    stack_->setAccessibleName(FromUtf8(kWords.stack));
     // As tall as the small board beside it; the lines wrap and scroll in it.
     stack_->setFixedHeight(board_->height());
-    code_->setAccessibleName(FromUtf8(kWords.code));
     for (const ui::PseudocodeLine& line : ui::kPseudocode) {
-        code_->addItem(FromUtf8(line.text));
+        code_->addItem(FromUtf8(line.text));  // the German, to be measured for its height
     }
     QFont monospace(QStringLiteral("monospace"));
     monospace.setStyleHint(QFont::Monospace);
@@ -251,7 +284,6 @@ void HistoryWindow::BuildLists()
     code_->ensurePolished();
     const int frame = 2 * code_->frameWidth();
     code_->setFixedHeight(code_->sizeHintForRow(0) * code_->count() + frame);
-    code_->setMinimumWidth(code_->sizeHintForColumn(0) + frame);
 }
 
 // The steps of the run, and within a step its Teilschritte, forward and back.
@@ -273,28 +305,21 @@ QLayout* HistoryWindow::StepRow()
 // Any step by its number, or by the slider over the whole run, and where the Suchverlauf stands.
 QLayout* HistoryWindow::FieldRow()
 {
-    step_->setAccessibleName(FromUtf8(kWords.stepField));
-    auto* stepLabel = new QLabel(WithMnemonic(kWords.stepField, u'S') + QLatin1Char(':'), this);
-    stepLabel->setBuddy(step_);
+    stepLabel_->setBuddy(step_);
     connect(goButton_, &QPushButton::clicked, this, [this] { GoTo(step_->value()); });
     connect(step_, &QSpinBox::editingFinished, this, [this] {
         if (step_->hasFocus()) {
             goButton_->click();
         }
     });
-    slider_->setAccessibleName(FromUtf8(kWords.slider));
     slider_->setRange(0, 0);
     // Dragged, it goes where it is let go; by keys, at once.
     slider_->setTracking(false);
     connect(slider_, &QSlider::valueChanged, this,
             [this](int value) { GoTo(value > slider_->maximum() - 1 ? StepField::kEnd : value); });
-    position_->setAccessibleName(FromUtf8(kWords.position));
     position_->setTextFormat(Qt::PlainText);
-    // Room for the longest, so that the slider beside it keeps its length.
-    position_->setFixedWidth(
-        position_->fontMetrics().horizontalAdvance(QStringLiteral("Schritt 99999, Teilschritt 9999 von 9999")));
     auto* row = new QHBoxLayout;
-    row->addWidget(stepLabel);
+    row->addWidget(stepLabel_);
     row->addWidget(step_);
     row->addWidget(goButton_);
     row->addWidget(slider_, 1);
@@ -316,9 +341,8 @@ void HistoryWindow::GoTo(int value)
 // The counters, and beside them why the search did what it did.
 QLayout* HistoryWindow::CountersAndWhy()
 {
-    why_->setAccessibleName(FromUtf8(kWords.why));
     why_->setMinimumWidth(why_->fontMetrics().averageCharWidth() * kWhyColumnCharacters);
-    QBoxLayout* reasons = Headed(this, kWords.why, u'W', why_);
+    QBoxLayout* reasons = Headed(whyHeading_, why_);
     reasons->addWidget(tried_);
     reasons->addStretch();
     auto* row = new QHBoxLayout;
@@ -330,36 +354,33 @@ QLayout* HistoryWindow::CountersAndWhy()
 QLayout* HistoryWindow::StackAndBoard()
 {
     auto* row = new QHBoxLayout;
-    row->addLayout(Headed(this, kWords.stack, u'D', stack_), 1);
+    row->addLayout(Headed(stackHeading_, stack_), 1);
     row->addWidget(board_, 0, Qt::AlignBottom);
     return row;
 }
 
 QLayout* HistoryWindow::ExportRow()
 {
-    auto* copy = new QPushButton(WithMnemonic(kWords.copyLog, u'k'), this);
-    auto* save = new QPushButton(WithMnemonic(kWords.saveLog, u'p') + kAsksMore, this);
-    auto* picture = new QPushButton(FromUtf8(kWords.savePictureOfBoth) + kAsksMore, this);
-    connect(copy, &QPushButton::clicked, this, [this] { CopyLog(); });
-    connect(save, &QPushButton::clicked, this, [this] {
-        const QString path = QFileDialog::getSaveFileName(this, FromUtf8(kWords.saveLog), FromUtf8(kWords.logFile),
-                                                          QStringLiteral("Text (*.txt)"));
+    connect(copy_, &QPushButton::clicked, this, [this] { CopyLog(); });
+    connect(save_, &QPushButton::clicked, this, [this] {
+        const QString path = QFileDialog::getSaveFileName(
+            this, FromUtf8(texts_(kWords.saveLog)), FromUtf8(texts_(kWords.logFile)), FromUtf8(texts_("Text (*.txt)")));
         if (!path.isEmpty()) {
             SaveLog(path);
         }
     });
-    connect(picture, &QPushButton::clicked, this, [this] {
-        const QString path = QFileDialog::getSaveFileName(this, FromUtf8(kWords.savePicture), FromUtf8(pictureName_),
-                                                          QStringLiteral("PNG (*.png)"));
+    connect(picture_, &QPushButton::clicked, this, [this] {
+        const QString path = QFileDialog::getSaveFileName(this, FromUtf8(texts_(kWords.savePicture)),
+                                                          FromUtf8(pictureName_), FromUtf8(texts_("PNG (*.png)")));
         if (!path.isEmpty()) {
             SavePicture(path);
         }
     });
     auto* row = new QHBoxLayout;
-    row->addWidget(copy);
-    row->addWidget(save);
+    row->addWidget(copy_);
+    row->addWidget(save_);
     row->addWidget(withSubSteps_);
-    row->addWidget(picture);
+    row->addWidget(picture_);
     row->addStretch();
     return row;
 }
@@ -394,7 +415,7 @@ void HistoryWindow::FitCounters()
 // The column heading of the counters' names: the table's name, in the corner above them.
 int HistoryWindow::CornerWidth() const
 {
-    return counters_->fontMetrics().horizontalAdvance(FromUtf8(kWords.counters)) + kCellPadding;
+    return counters_->fontMetrics().horizontalAdvance(FromUtf8(texts_(kWords.counters))) + kCellPadding;
 }
 
 void HistoryWindow::PaintCorner()
@@ -402,7 +423,7 @@ void HistoryWindow::PaintCorner()
     QStyleOptionHeader option;
     option.initFrom(corner_);
     option.rect = corner_->rect();
-    option.text = FromUtf8(kWords.counters);
+    option.text = FromUtf8(texts_(kWords.counters));
     option.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
     option.position = QStyleOptionHeader::OnlyOneSection;
     QStylePainter painter(corner_);
@@ -423,7 +444,7 @@ void HistoryWindow::Show(const ui::HistoryPage& page, bool announce)
     }
     SetText(why_, Text(page.why));
     SetText(tried_, Text(page.tried));
-    board_->Show(page.board);
+    board_->Show(page.board, ui::SmallBoardWords(texts_, page.board));
     if (announce) {
         // Only now does the screen reader hear it: at a fast tempo a new reason would drown everything.
         why_->setAccessibleName(Text(page.heard));
@@ -442,7 +463,7 @@ void HistoryWindow::ShowSteps(const ui::HistoryPage& page)
         slider_->setRange(0, static_cast<int>(*page.lastStep) + 1);
         slider_->setValue(page.atEnd ? slider_->maximum() : static_cast<int>(page.step));
     }
-    pictureName_ = ui::PictureFileName(page);
+    pictureName_ = ui::PictureFileName(texts_, page);
 }
 
 // Only the lines that changed reach the list.
@@ -491,7 +512,7 @@ void HistoryWindow::CopyLog() const
 {
     QGuiApplication::clipboard()->setText(Text(exports_.log(withSubSteps_->isChecked())));
     // Until the next input shows the Suchverlauf anew.
-    notice_->setText(FromUtf8(kWords.logCopied));
+    notice_->setText(FromUtf8(texts_(kWords.logCopied)));
     notice_->show();
 }
 
@@ -524,20 +545,25 @@ StepField::StepField(QWidget* parent) : QSpinBox(parent)
     setRange(0, kEnd);
 }
 
+void StepField::SetEndText(const QString& end)
+{
+    end_ = end;
+    lineEdit()->setText(textFromValue(value()));
+}
+
 QString StepField::textFromValue(int value) const
 {
-    return value == kEnd ? FromUtf8(ui::kHistoryWords.endValue) : QSpinBox::textFromValue(value);
+    return value == kEnd ? end_ : QSpinBox::textFromValue(value);
 }
 
 int StepField::valueFromText(const QString& text) const
 {
-    return text.compare(FromUtf8(ui::kHistoryWords.endValue), Qt::CaseInsensitive) == 0 ? kEnd
-                                                                                        : QSpinBox::valueFromText(text);
+    return text.compare(end_, Qt::CaseInsensitive) == 0 ? kEnd : QSpinBox::valueFromText(text);
 }
 
 QValidator::State StepField::validate(QString& text, int& pos) const
 {
-    const QString end = FromUtf8(ui::kHistoryWords.endValue);
+    const QString& end = end_;
     if (end.startsWith(text, Qt::CaseInsensitive) && !text.isEmpty() && !text.front().isDigit()) {
         return text.size() == end.size() ? QValidator::Acceptable : QValidator::Intermediate;
     }

@@ -25,7 +25,8 @@ class SmallBoard final : public QWidget {
 public:
     explicit SmallBoard(QWidget* parent);
 
-    void Show(const std::array<ui::Cell, kSquares>& cells);
+    // `words` tell the cells to a screen reader.
+    void Show(const std::array<ui::Cell, kSquares>& cells, const std::string& words);
     const std::array<ui::Cell, kSquares>& cells() const { return cells_; }
 
 protected:
@@ -47,11 +48,16 @@ class StepField final : public QSpinBox {
 public:
     explicit StepField(QWidget* parent);
     static constexpr int kEnd = static_cast<int>(ui::kHighestStep) + 1;
+    // What the field says at the run's end.
+    void SetEndText(const QString& end);
 
 protected:
     QString textFromValue(int value) const override;
     int valueFromText(const QString& text) const override;
     QValidator::State validate(QString& text, int& pos) const override;
+
+private:
+    QString end_;
 };
 
 // The Suchverlauf: a window of its own beside the main window, not modal. It
@@ -59,11 +65,14 @@ protected:
 // The main window's keys work here too: `keys` are its actions.
 class HistoryWindow final : public QWidget {
 public:
-    HistoryWindow(QWidget* owner, std::function<void(ui::Input)> deliver, HistoryExports exports,
-                  const QList<QAction*>& keys);
+    // Its texts are shown in the language of `texts`, which outlive it.
+    HistoryWindow(QWidget* owner, const ui::Texts& texts, std::function<void(ui::Input)> deliver,
+                  HistoryExports exports, const QList<QAction*>& keys);
     ~HistoryWindow() override;
 
     void Show(const ui::HistoryPage& page, bool announce);
+    // Every caption in the language the texts are in now.
+    void ShowTexts();
 
     bool SaveLog(const QString& path) const;
     bool SavePicture(const QString& path);
@@ -116,6 +125,7 @@ private:
     bool IsGameKey(const QKeyEvent& key) const;
     void Toggle();
 
+    const ui::Texts& texts_;
     std::function<void(ui::Input)> deliver_;
     HistoryExports exports_;
     QLabel* state_;
@@ -127,16 +137,23 @@ private:
     QPushButton* runEnd_;
     QSlider* slider_;
     QLabel* position_;
+    QLabel* stepLabel_;
     StepField* step_;
     QPushButton* goButton_;
     QTableWidget* counters_;
+    QLabel* stackHeading_;
     QListWidget* stack_;
+    QLabel* codeHeading_;
     QListWidget* code_;
+    QLabel* whyHeading_;
     QLabel* why_;
     QLabel* tried_;
     SmallBoard* board_;
     QListWidget* recent_;
+    QPushButton* copy_;
+    QPushButton* save_;
     QCheckBox* withSubSteps_;
+    QPushButton* picture_;
     std::string pictureName_;    // for the moment shown
     QWidget* corner_ = nullptr;  // the table's, above the counters' names
     int numberDigits_ = 0;       // the counters' columns have room for numbers of this many digits

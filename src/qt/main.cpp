@@ -3,9 +3,6 @@
 #include <vector>
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 #include "accessibility.h"
 #include "command_line.h"
@@ -29,12 +26,6 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     velmar::qt::InstallAccessibility();
-    // Qt's own words in German too, such as "Strg" in the keys the menu shows, where they are installed.
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(&qtTexts);
-    }
     QApplication::setApplicationName(QString::fromUtf8(velmar::identity::kProductName));
     QApplication::setApplicationVersion(QString::fromUtf8(velmar::identity::kVersion));
     QApplication::setDesktopFileName(QString::fromUtf8(velmar::identity::kAppId));
@@ -55,6 +46,9 @@ int main(int argc, char* argv[])
     velmar::qt::FrmVelmar window(velmar::ui::StartSettings(commandLine, settings),
                                  commandLine.settings ? std::function<void(const velmar::ui::Settings&)>(keep)
                                                       : nullptr);
+    if (commandLine.language) {
+        window.input().ShowLanguageForThisStart(*commandLine.language);
+    }
     if (commandLine.moment) {
         if (const std::string why = window.input().OpenLink(*commandLine.moment); !why.empty()) {
             std::fputs(velmar::ui::WarningLine(why).c_str(), stderr);

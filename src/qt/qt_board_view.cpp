@@ -9,16 +9,18 @@
 #include "frm_info.h"
 #include "frm_velmar.h"
 #include "screen_fit.h"
+#include "spoken_names.h"
 #include "units.h"
 
 namespace velmar::qt {
 
 QtBoardView::QtBoardView(QWidget& window, const MainWindowControls& controls, std::function<void(ui::Input)> deliver,
-                         const Pictures& pictures, ui::PaceClock& clock)
+                         std::function<void()> showLanguage, const Pictures& pictures, ui::PaceClock& clock)
     : ScreenBoardView(clock, *this),
       window_(window),
       controls_(controls),
       deliver_(std::move(deliver)),
+      showLanguage_(std::move(showLanguage)),
       pictures_(pictures)
 {}
 
@@ -64,9 +66,29 @@ void QtBoardView::ShowButtonEnabled(Control button, bool enabled)
     controls_.button(button)->setEnabled(enabled);
 }
 
-void QtBoardView::SetStartCaption(std::string_view caption)
+void QtBoardView::ShowStartCaption(std::string_view caption)
 {
     controls_.button(Control::cmdStart)->setText(FromUtf8(caption));
+}
+
+// cmdStart's caption and the status line are shown already.
+void QtBoardView::ShowLanguage()
+{
+    window_.setWindowTitle(FromUtf8(texts()(layout::kCaption)));
+    for (const layout::ControlLayout& control : layout::kControls) {
+        if (control.control != Control::cmdStart && control.control != Control::lblStatus) {
+            controls_.button(control.control)->setText(FromUtf8(texts()(control.caption)));
+        }
+    }
+    ShrinkToFit(controls_.chkColor());
+    for (std::int16_t i = 0; i < kQueens; ++i) {
+        controls_.damen.at(static_cast<std::size_t>(i))->setAccessibleName(FromUtf8(ui::DameName(texts(), i)));
+    }
+    controls_.board->ShowTexts(texts());
+    if (history_) {
+        history_->ShowTexts();
+    }
+    showLanguage_();
 }
 
 void QtBoardView::ShowCheckButton(bool visible)
@@ -126,9 +148,9 @@ void QtBoardView::ShowHistoryWindow(bool open)
             return;
         }
         // The main window's keys work in it as well: its actions are made by now, with the main window.
-        history_.emplace(&window_, deliver_,
+        history_.emplace(&window_, texts(), deliver_,
                          HistoryExports{[this](bool subSteps) {
-                                            return ui::StepLog(game(), {pacer().tempo(), subSteps});
+                                            return ui::StepLog(game(), texts(), {pacer().tempo(), subSteps});
                                         },
                                         [this] { return window_.grab(); }},
                          window_.actions());

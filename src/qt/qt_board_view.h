@@ -21,18 +21,20 @@ struct MainWindowControls;
 class QtBoardView final : public ui::ScreenBoardView, private ui::BoardPainter {
 public:
     // `deliver` takes the input of the info dialog and the Suchverlauf.
+    // `showLanguage` shows the texts of the main window's extras in the language chosen.
     QtBoardView(QWidget& window, const MainWindowControls& controls, std::function<void(ui::Input)> deliver,
-                const Pictures& pictures, ui::PaceClock& clock);
+                std::function<void()> showLanguage, const Pictures& pictures, ui::PaceClock& clock);
 
     // The Suchverlauf, once it has been opened.
     HistoryWindow* history() { return history_ ? &*history_ : nullptr; }
 
-    void SetStartCaption(std::string_view caption) override;
     CheckBoxValue ReadCheckBox() const override;
     void CloseWindow(Window window) override;
 
 private:
     void ShowStatusText(std::string_view text) override;
+    void ShowStartCaption(std::string_view caption) override;
+    void ShowLanguage() override;
     void ShowButtonEnabled(Control button, bool enabled) override;
     void ShowCheckButton(bool visible) override;
     void ScheduleShowBoard() override;
@@ -50,6 +52,7 @@ private:
     QWidget& window_;
     const MainWindowControls& controls_;
     std::function<void(ui::Input)> deliver_;
+    std::function<void()> showLanguage_;
     const Pictures& pictures_;
     QDialog* openDialog_ = nullptr;
     std::optional<HistoryWindow> history_;  // made when first opened

@@ -135,8 +135,8 @@ std::string Texts::Written(std::string_view text) const
             continue;
         }
         if (const auto numbers = NumbersIn(entry.german, text)) {
-            const std::string_view shown = language_ == Language::English && !entry.english.empty() ? entry.english
-                                                                                                     : entry.german;
+            const std::string_view shown =
+                language_ == Language::English && !entry.english.empty() ? entry.english : entry.german;
             const std::string filled = Filled(shown, *numbers);
             return language_ == Language::Pseudo ? Marked(filled) : filled;
         }

@@ -575,8 +575,8 @@ std::string PictureFileName(const Texts& texts, const HistoryPage& page)
 std::string StepLog(const Game& game, const Texts& texts, const LogOptions& options)
 {
     const SearchRecord& record = game.record;
-    std::string log = std::string(identity::kProductName) + " " + identity::kVersion + ", " + texts(kHistoryTitle) +
-                      "\n" + texts("Tempo") + ": " + texts(LevelOf(options.tempo).name) + "\n";
+    std::string log = texts(identity::kProductName) + " " + identity::kVersion + ", " + texts(kHistoryTitle) + "\n" +
+                      texts("Tempo") + ": " + texts(LevelOf(options.tempo).name) + "\n";
     const auto line = [&log](std::int64_t step, const std::string& action, const std::string& dame,
                              const std::string& square, const std::string& why) {
         log += Number(step) + '\t' + action + '\t' + dame + '\t' + square + '\t' + why + '\n';

@@ -139,23 +139,38 @@ TEST(Scale, EveryGridLineHasOneWidthAndEverySquareOneSize)
     }
 }
 
-// Runs at every scale as the test above does.
-TEST(Scale, EveryTextOfTheStatusLineFitsItsLine)
+std::vector<std::string> LinesOf(const char* path)
+{
+    std::ifstream file(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// Runs at every scale as the test above does, in German and in English; the
+// game writes German, the English list is what the player reads then.
+TEST(Scale, EveryTextOfTheStatusLineFitsItsLineInEveryLanguage)
 {
     FrmVelmar window(ui::Tempo::Sofort);
-    std::ifstream file(VELMAR_STATUS_TEXTS);
-    std::vector<std::string> texts;
-    for (std::string text; std::getline(file, text);) {
-        texts.push_back(text);
-    }
-    ASSERT_FALSE(texts.empty()) << VELMAR_STATUS_TEXTS;
+    const std::vector<std::string> written = LinesOf(VELMAR_STATUS_TEXTS);
+    ASSERT_FALSE(written.empty()) << VELMAR_STATUS_TEXTS;
+    const std::pair<ui::Language, std::vector<std::string>> languages[] = {
+        {ui::Language::Deutsch, written},
+        {ui::Language::English, LinesOf(VELMAR_STATUS_TEXTS_EN)},
+    };
     QLabel* status = window.controls().lblStatus;
-    for (const std::string& text : texts) {
-        window.game().view.SetStatusText(text);
-        ASSERT_EQ(status->text(), FromUtf8(text));
-        EXPECT_LE(status->fontMetrics().horizontalAdvance(status->text()), status->contentsRect().width())
-            << text << " at scale " << window.devicePixelRatio();
-        EXPECT_LE(status->fontMetrics().height(), status->contentsRect().height()) << "one line";
+    for (const auto& [language, shown] : languages) {
+        ASSERT_EQ(shown.size(), written.size()) << "a line for each";
+        window.input().ShowLanguageForThisStart(language);
+        for (std::size_t i = 0; i < written.size(); ++i) {
+            window.game().view.SetStatusText(written[i]);
+            ASSERT_EQ(status->text(), FromUtf8(shown[i]));
+            EXPECT_LE(status->fontMetrics().horizontalAdvance(status->text()), status->contentsRect().width())
+                << shown[i] << " at scale " << window.devicePixelRatio();
+            EXPECT_LE(status->fontMetrics().height(), status->contentsRect().height()) << "one line";
+        }
     }
 }
 

@@ -53,6 +53,10 @@ TEST(Settings, AStoredValueThatIsMissingUnknownOrDamagedGivesTheDefault)
         {{{"tempo", "LANGSAM"}, {"suchverlauf", "ja"}}, {}},
         {{{"tempo", "schnell\x01\xff"}, {"suchverlauf", ""}}, {}},
         {{{"tempo", ""}, {"suchverlauf", "0"}}, {}},
+        {{{"sprache", "en"}}, {.language = Language::English}},
+        {{{"sprache", "EN"}}, {}},
+        {{{"sprache", "qps-ploc"}}, {}},
+        {{{"sprache", "fr"}}, {}},
     };
     for (const auto& c : cases) {
         const Settings read = ReadSettings([&c](std::string_view key) -> std::optional<std::string> {
@@ -62,10 +66,10 @@ TEST(Settings, AStoredValueThatIsMissingUnknownOrDamagedGivesTheDefault)
         EXPECT_EQ(read, c.read);
     }
     std::map<std::string, std::string> kept;
-    for (const auto& [key, value] : SettingsToStore({Tempo::Mittel, true})) {
+    for (const auto& [key, value] : SettingsToStore({Tempo::Mittel, true, Language::English})) {
         kept[std::string(key)] = value;
     }
-    EXPECT_EQ(kept, (std::map<std::string, std::string>{{"tempo", "mittel"}, {"suchverlauf", "1"}}));
+    EXPECT_EQ(kept, (std::map<std::string, std::string>{{"tempo", "mittel"}, {"suchverlauf", "1"}, {"sprache", "en"}}));
 }
 
 TEST(CommandLine, TheQueensAndTheStepOfALinkLeadToItsMoment)
@@ -133,6 +137,31 @@ TEST(CommandLine, HelpAndVersionPrintAndEnd)
     const CommandLine version = ReadCommandLine({"-v"});
     EXPECT_FALSE(version.startGame);
     EXPECT_EQ(version.out, std::string("Velmar ") + identity::kVersion + "\n");
+}
+
+// The language asked for is for this start: the kept one stays, for the next.
+TEST(CommandLine, TheLanguageAskedForSpeaksFromTheFirstWordOn)
+{
+    EXPECT_EQ(ReadCommandLine({}).language, std::nullopt);
+    EXPECT_EQ(ReadCommandLine({"--sprache", "en"}).language, Language::English);
+    EXPECT_EQ(ReadCommandLine({"--sprache=de", "--verlauf"}).language, Language::Deutsch);
+    const Settings kept{Tempo::Langsam, false, Language::English};
+    EXPECT_EQ(StartSettings(ReadCommandLine({"--sprache", "de"}), kept).language, Language::English);
+
+    EXPECT_EQ(ReadCommandLine({"--help", "--sprache", "en"}).out.rfind("Usage: velmar", 0), 0U);
+    EXPECT_EQ(ReadCommandLine({"--help"}).out.rfind("Aufruf: velmar", 0), 0U);
+    const CommandLine mistake = ReadCommandLine({"--sprache", "en", "--tempo", "rasend"});
+    EXPECT_EQ(mistake.err, "velmar: unknown tempo \"rasend\": sofort|schnell|mittel|langsam.\n"
+                           "\"velmar --help\" shows the options.\n");
+    const CommandLine link = ReadCommandLine({"--sprache=en", "--schritt", "3"});
+    EXPECT_TRUE(link.startGame);
+    EXPECT_EQ(link.warning,
+              "velmar: --schritt needs --damen: the queens the run starts from. The game starts as usual.\n");
+    for (const auto& unknown : {std::vector<std::string>{"--sprache", "fr"}, {"--sprache"}, {"--sprache="}}) {
+        const CommandLine line = ReadCommandLine(unknown);
+        EXPECT_EQ(line.exitStatus, 2);
+        EXPECT_NE(line.err.find("unbekannte Sprache"), std::string::npos) << line.err;
+    }
 }
 
 TEST(CommandLine, MistakesAreNamedInGermanAndEndWithStatusTwo)

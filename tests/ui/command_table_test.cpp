@@ -39,6 +39,8 @@ public:
     void ToggleHistory() override { ++historyToggled; }
     void StepBack() override { ++stepsBack; }
     void StepSub(int direction) override { subSteps += direction; }
+    Language language() const override { return language_; }
+    void SetLanguage(Language language) override { language_ = language; }
 
     int helpShown = 0;
     int historyToggled = 0;
@@ -48,6 +50,7 @@ public:
 private:
     const testing::RecordingView& view_;
     Tempo tempo_ = kStartTempo;
+    Language language_ = kStartLanguage;
 };
 
 class CommandTableTest : public GameTest {
@@ -55,13 +58,14 @@ protected:
     FakeHost host{view};
 };
 
-TEST_F(CommandTableTest, WhileASearchRunsOnlyStopTheTempoTheSuchverlaufAndTheHelpAreEnabled)
+TEST_F(CommandTableTest, WhileASearchRunsOnlyStopTheTempoTheSuchverlaufTheHelpAndTheLanguageAreEnabled)
 {
     LockButtonsForSearch(view);
     for (const Command& command : kCommands) {
         const bool free = command.id == CommandId::Stop || command.id == CommandId::SetTempo ||
                           command.id == CommandId::Faster || command.id == CommandId::Slower ||
-                          command.id == CommandId::History || command.id == CommandId::Help;
+                          command.id == CommandId::History || command.id == CommandId::Help ||
+                          command.id == CommandId::SetLanguage;
         EXPECT_EQ(IsEnabled(command, host), free) << command.text;
     }
     EnableButton(view);
@@ -150,7 +154,7 @@ TEST(CommandKeys, NoTwoCommandsShareAKey)
         std::set<std::string> labels;
         for (const Command& command : kCommands) {
             if (const std::optional<Shortcut> shortcut = ShortcutOf(command, keys)) {
-                EXPECT_TRUE(labels.insert(KeyLabel(*shortcut)).second) << command.text;
+                EXPECT_TRUE(labels.insert(KeyLabel(Texts{}, *shortcut)).second) << command.text;
             }
         }
     }
@@ -162,19 +166,20 @@ TEST(CommandKeys, APageNamesNoKeyThatItsBrowserKeeps)
     const std::set<std::string> kept = {"Strg+N", "Strg+Q", "Strg+T", "Strg+W", "F5", "F11"};
     for (const Command& command : kCommands) {
         if (const std::optional<Shortcut> shortcut = ShortcutOf(command, KeySet::Browser)) {
-            EXPECT_EQ(kept.count(KeyLabel(*shortcut)), 0U) << command.text;
+            EXPECT_EQ(kept.count(KeyLabel(Texts{}, *shortcut)), 0U) << command.text;
         }
     }
-    EXPECT_EQ(KeyLabel(*ShortcutOf(CommandOf(CommandId::New), KeySet::Browser)), "N");
-    EXPECT_EQ(KeyLabel(*ShortcutOf(CommandOf(CommandId::New), KeySet::Desktop)), "Strg+N");
-    EXPECT_EQ(KeyLabel(*ShortcutOf(CommandOf(CommandId::TakeBack), KeySet::Browser)), "Strg+Z") << "the page gets it";
+    EXPECT_EQ(KeyLabel(Texts{}, *ShortcutOf(CommandOf(CommandId::New), KeySet::Browser)), "N");
+    EXPECT_EQ(KeyLabel(Texts{}, *ShortcutOf(CommandOf(CommandId::New), KeySet::Desktop)), "Strg+N");
+    EXPECT_EQ(KeyLabel(Texts{}, *ShortcutOf(CommandOf(CommandId::TakeBack), KeySet::Browser)), "Strg+Z")
+        << "the page gets it";
 }
 
 TEST(CommandKeys, AMenuItemShowsItsKeyAfterATab)
 {
-    EXPECT_EQ(MenuText(CommandOf(CommandId::TakeBack)), "Zurück\tStrg+Z");
-    EXPECT_EQ(MenuText(CommandOf(CommandId::NextSolution)), "Nächste Lösung\tBild ab");
-    EXPECT_EQ(MenuText(kCommands.front()), "Sofort") << "no key, no tab";
+    EXPECT_EQ(MenuText(Texts{}, CommandOf(CommandId::TakeBack)), "Zurück\tStrg+Z");
+    EXPECT_EQ(MenuText(Texts{}, CommandOf(CommandId::NextSolution)), "Nächste Lösung\tBild ab");
+    EXPECT_EQ(MenuText(Texts{}, kCommands.front()), "Sofort") << "no key, no tab";
 }
 
 // The manual page spells umlauts as roff does; the comparison reads them as the game writes them.
@@ -196,12 +201,12 @@ std::string ManualPage()
 TEST(CommandKeys, TheHelpAndTheManualPageNameEveryCommandWithItsKey)
 {
     const std::string manual = ManualPage();
-    const std::string help = HelpAsText();
+    const std::string help = HelpAsText(Texts{});
     for (const Command& command : kCommands) {
         if (!command.shortcut) {
             continue;
         }
-        const std::string key = KeyLabel(*command.shortcut);
+        const std::string key = KeyLabel(Texts{}, *command.shortcut);
         EXPECT_NE(help.find(key + ": " + std::string(command.help)), std::string::npos) << key;
         EXPECT_NE(manual.find(key), std::string::npos) << key << " in the manual page";
         EXPECT_NE(manual.find(command.text), std::string::npos) << command.text << " in the manual page";
@@ -211,23 +216,24 @@ TEST(CommandKeys, TheHelpAndTheManualPageNameEveryCommandWithItsKey)
 TEST(Help, NamesTheKeysOfItsFrontEnd)
 {
     for (const KeySet keys : {KeySet::Desktop, KeySet::Browser}) {
-        const std::string html = HelpAsHtml(keys);
+        const std::string html = HelpAsHtml(Texts{}, keys);
         for (const Command& command : kCommands) {
             if (const std::optional<Shortcut> shortcut = ShortcutOf(command, keys)) {
-                const std::string item = "<li><b>" + KeyLabel(*shortcut) + "</b>: " + std::string(command.help) + ".";
+                const std::string item =
+                    "<li><b>" + KeyLabel(Texts{}, *shortcut) + "</b>: " + std::string(command.help) + ".";
                 EXPECT_NE(html.find(item), std::string::npos) << item;
             }
         }
     }
-    EXPECT_EQ(HelpAsHtml(KeySet::Browser).find("Strg+N"), std::string::npos);
+    EXPECT_EQ(HelpAsHtml(Texts{}, KeySet::Browser).find("Strg+N"), std::string::npos);
 }
 
 TEST(Help, TheSameTextAsHtmlAndAsPlainText)
 {
-    const std::string html = HelpAsHtml();
+    const std::string html = HelpAsHtml(Texts{});
     EXPECT_NE(html.find("<li><b>Strg+Z</b>: die letzte Dame zurücknehmen.</li>"), std::string::npos) << html;
     EXPECT_NE(html.find("<h3>Tasten</h3>"), std::string::npos);
-    const std::string text = HelpAsText();
+    const std::string text = HelpAsText(Texts{});
     EXPECT_NE(text.find("\n- Strg+Z: die letzte Dame zurücknehmen.\n"), std::string::npos) << text;
     EXPECT_EQ(text.find_first_of("<>*"), std::string::npos) << "no markup left in the plain text";
 }

@@ -35,7 +35,6 @@ class BareWindow final : public ScreenBoardView, private BoardPainter {
 public:
     BareWindow() : ScreenBoardView(clock_, *this) {}
 
-    void SetStartCaption(std::string_view /*caption*/) override {}
     CheckBoxValue ReadCheckBox() const override { return CheckBoxValue::Unchecked; }
     void CloseWindow(Window /*window*/) override {}
 
@@ -47,6 +46,8 @@ public:
 
 private:
     void ShowStatusText(std::string_view text) override { status = text; }
+    void ShowStartCaption(std::string_view /*caption*/) override {}
+    void ShowLanguage() override {}
     void ShowButtonEnabled(Control /*button*/, bool /*enabled*/) override {}
     void ShowCheckButton(bool /*visible*/) override {}
     void ScheduleShowBoard() override {}
@@ -188,7 +189,7 @@ TEST_F(InputPathTest, TheSuchverlaufOpensAndClosesByItsCommandAndSaysWhyAStepCan
     EXPECT_EQ(window.pages.back().state, "Noch kein Suchlauf seit dem Start oder \"Neu\".");
 
     EXPECT_TRUE(Command("Schritt zurück"));
-    EXPECT_EQ(window.pages.back().notice, StepChoiceText(StepChoice::NoRun));
+    EXPECT_EQ(window.pages.back().notice, StepChoiceText(Texts{}, StepChoice::NoRun));
     EXPECT_TRUE(window.announced.back()) << "between searches the reason is heard";
     EXPECT_TRUE(Click(Control::cmdSetzen));
     EXPECT_EQ(window.pages.back().notice, "") << "the next input ends the notice";
@@ -233,7 +234,7 @@ TEST_F(InputPathTest, TeilschritteWalkThroughAStepIntoTheNextAndBackAndEndAtTheR
     EXPECT_EQ(window.status, "... Velmar !! ...");
     ASSERT_EQ(window.pages.back().lastStep, 1342);
     input.Deliver({InputKind::StepForward});
-    EXPECT_EQ(window.pages.back().notice, StepChoiceText(StepChoice::PastTheEnd));
+    EXPECT_EQ(window.pages.back().notice, StepChoiceText(Texts{}, StepChoice::PastTheEnd));
     Command("Teilschritt zurück");
     EXPECT_TRUE(window.pages.back().position.starts_with("Schritt 1342, Teilschritt ")) << window.pages.back().position;
     Command("Teilschritt vor");
@@ -244,7 +245,7 @@ TEST_F(InputPathTest, TeilschritteWalkThroughAStepIntoTheNextAndBackAndEndAtTheR
     input.Deliver({InputKind::StepForward});
     EXPECT_EQ(window.pages.back().position, "Schritt 1");
     input.Deliver({InputKind::ChooseStep, static_cast<int>(kHighestStep + 1)});
-    EXPECT_EQ(window.pages.back().notice, StepChoiceText(StepChoice::NotAStep));
+    EXPECT_EQ(window.pages.back().notice, StepChoiceText(Texts{}, StepChoice::NotAStep));
 }
 
 TEST_F(InputPathTest, TheKeyboardsFrameMovesByTheCursorRulesAndCountsAsTheMouse)

@@ -39,7 +39,7 @@ TEST(MomentLink, ReadsQueensAsRowAndColumnFromOneAndRefusesAnythingElse)
     };
     for (const Case& c : cases) {
         std::string why;
-        const std::optional<Lineup> queens = ReadQueens(c.text, why);
+        const std::optional<Lineup> queens = ReadQueens(Texts{}, c.text, why);
         ASSERT_EQ(queens.has_value(), !c.queens.empty()) << c.text;
         if (queens) {
             ASSERT_EQ(queens->count, static_cast<std::int16_t>(c.queens.size())) << c.text;
@@ -56,13 +56,13 @@ TEST(MomentLink, ReadsAStepOrTheEnd)
 {
     Moment moment;
     std::string why;
-    EXPECT_TRUE(ReadStep("284", moment, why));
+    EXPECT_TRUE(ReadStep(Texts{}, "284", moment, why));
     EXPECT_EQ(moment.step, 284);
-    EXPECT_TRUE(ReadStep("ende", moment, why));
+    EXPECT_TRUE(ReadStep(Texts{}, "ende", moment, why));
     EXPECT_TRUE(moment.atEnd);
     EXPECT_FALSE(moment.step.has_value());
     for (const char* bad : {"", "-1", "12a", "1000000", " 3", "Ende"}) {
-        EXPECT_FALSE(ReadStep(bad, moment, why)) << bad;
+        EXPECT_FALSE(ReadStep(Texts{}, bad, moment, why)) << bad;
     }
 }
 
@@ -78,7 +78,7 @@ TEST_F(MomentLinkTest, OpensTheRunStoppedAtTheStepAndSaysWhereItStands)
     moment.queens.squares[1] = {1, 4};
     moment.queens.count = 2;
     moment.step = 284;
-    EXPECT_EQ(OpenMoment(game, moment), "");
+    EXPECT_EQ(OpenMoment(game, Texts{}, moment), "");
     EXPECT_EQ(CurrentStep(game), 284);
     EXPECT_TRUE(game.bStop);
     EXPECT_EQ(view.status, "... Unterbrechung ...");
@@ -97,14 +97,14 @@ TEST_F(MomentLinkTest, TheEndAndStepZeroAreMomentsToo)
     moment.queens.squares[0] = {0, 0};
     moment.queens.count = 1;
     moment.atEnd = true;
-    EXPECT_EQ(OpenMoment(game, moment), "");
+    EXPECT_EQ(OpenMoment(game, Texts{}, moment), "");
     EXPECT_EQ(view.status, "... Velmar !! ...");
     EXPECT_EQ(CurrentStep(game), 25935);
 
     cmdClear_Click(game);
     moment.atEnd = false;
     moment.step = 0;
-    EXPECT_EQ(OpenMoment(game, moment), "");
+    EXPECT_EQ(OpenMoment(game, Texts{}, moment), "");
     EXPECT_EQ(view.status, " Damen : 1");
     EXPECT_EQ(MomentQuery(game), "damen=11&schritt=0");
 }
@@ -118,7 +118,7 @@ TEST_F(MomentLinkTest, ABadMomentSaysWhyAndLeavesTheGameAsItWasLoaded)
     };
     const std::vector<Case> cases = {
         {{{0, 0}, {1, 1}}, 3, "Dame 2 auf Zeile 2, Spalte 2: das Feld ist besetzt."},
-        {{{0, 0}, {1, 4}}, 5000, StepChoiceText(StepChoice::NotAStep)},
+        {{{0, 0}, {1, 4}}, 5000, StepChoiceText(Texts{}, StepChoice::NotAStep)},
         {{}, 3, "Ein Schritt braucht eine bis sieben Damen, von denen der Lauf ausgeht."},
     };
     for (const Case& c : cases) {
@@ -128,7 +128,7 @@ TEST_F(MomentLinkTest, ABadMomentSaysWhyAndLeavesTheGameAsItWasLoaded)
             moment.queens.squares[static_cast<std::size_t>(moment.queens.count++)] = square;
         }
         moment.step = c.step;
-        EXPECT_EQ(OpenMoment(game, moment), c.why);
+        EXPECT_EQ(OpenMoment(game, Texts{}, moment), c.why);
         EXPECT_EQ(game.iAnzahl, 0) << c.why;
         EXPECT_FALSE(game.bSetzen) << c.why;
         EXPECT_TRUE(game.record.parts.empty()) << c.why;

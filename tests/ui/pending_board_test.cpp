@@ -35,7 +35,8 @@ public:
 class BoardRecordTest : public ::testing::Test {
 protected:
     LoggingPainter painter;
-    PendingBoard board{painter};
+    Texts texts;
+    PendingBoard board{painter, texts};
 };
 
 TEST_F(BoardRecordTest, MarkersWaitForTheBoardToBeShownAndOnlyTheirLastPlaceArrives)

@@ -23,13 +23,14 @@ using testing::RowColumn;
 
 std::string Words(RowColumn square)
 {
-    return SquareWords(FeldOf(static_cast<std::int16_t>(square.first), static_cast<std::int16_t>(square.second)));
+    return SquareWords(Texts{},
+                       FeldOf(static_cast<std::int16_t>(square.first), static_cast<std::int16_t>(square.second)));
 }
 
 class SearchHistoryTest : public GameTest {
 protected:
     SearchHistoryTest() { view.recording = false; }
-    HistoryPage Page() const { return DescribeHistory(game); }
+    HistoryPage Page() const { return DescribeHistory(game, Texts{}); }
 };
 
 // The runs the model is held against at every step.
@@ -216,7 +217,7 @@ TEST_F(SearchHistoryTest, TheLogHasAHeaderEveryPlacementAndStepTheEndAndTheCount
     static_assert(sizeof(StepEntry) == 3);
     view.DrawSquares({42, 11});
     cmdStart_Click(game);
-    const std::vector<std::string> all = LinesOf(StepLog(game, {Tempo::Langsam}));
+    const std::vector<std::string> all = LinesOf(StepLog(game, Texts{}, {Tempo::Langsam}));
     ASSERT_GT(all.size(), 67356u);
     EXPECT_TRUE(all[0].starts_with("Velmar ")) << all[0];
     EXPECT_EQ(all[1], "Tempo: Langsam");
@@ -246,7 +247,7 @@ TEST_F(SearchHistoryTest, TheLogGoesAsFarAsTheGameStandsAndCanNameEveryTeilschri
     cmdSetzen_Click(game);
     Feld_Click(game, testing::FeldAt({7, 7}));
     SingleStep(game);
-    const std::vector<std::string> log = LinesOf(StepLog(game));
+    const std::vector<std::string> log = LinesOf(StepLog(game, Texts{}));
     EXPECT_EQ(CountWith(log, "\tRückschritt"), 285u);
     EXPECT_EQ(CountStarting(log, "284\tvon Hand\tDame "), 1u);
     EXPECT_EQ(CountWith(log, "\tgesetzt\t"), static_cast<std::size_t>(game.record.run.queensPlaced));
@@ -254,7 +255,7 @@ TEST_F(SearchHistoryTest, TheLogGoesAsFarAsTheGameStandsAndCanNameEveryTeilschri
     cmdClear_Click(game);
     view.DrawSquares({2, 40});
     cmdStart_Click(game);
-    const std::vector<std::string> everything = LinesOf(StepLog(game, {kStartTempo, true}));
+    const std::vector<std::string> everything = LinesOf(StepLog(game, Texts{}, {kStartTempo, true}));
     const SearchCounts& run = game.record.run;
     EXPECT_EQ(CountWith(everything, "\tAngriffstest: darf "), static_cast<std::size_t>(run.squaresTried));
     EXPECT_EQ(CountWith(everything, "\tVergleich mit Dame "), static_cast<std::size_t>(run.attackTests));
@@ -264,11 +265,11 @@ TEST_F(SearchHistoryTest, TheLogGoesAsFarAsTheGameStandsAndCanNameEveryTeilschri
 
 TEST_F(SearchHistoryTest, TheSmallBoardForTheEarNamesEachQueenAndItsSquareInTheOrderOfTheSquares)
 {
-    EXPECT_EQ(SmallBoardWords(Page().board), "keine Dame");
+    EXPECT_EQ(SmallBoardWords(Texts{}, Page().board), "keine Dame");
     cmdSetzen_Click(game);
     Feld_Click(game, testing::FeldAt({5, 2}));
     Feld_Click(game, testing::FeldAt({1, 3}));
-    EXPECT_EQ(SmallBoardWords(Page().board), "Dame 2 auf Zeile 2, Spalte 4; Dame 1 auf Zeile 6, Spalte 3");
+    EXPECT_EQ(SmallBoardWords(Texts{}, Page().board), "Dame 2 auf Zeile 2, Spalte 4; Dame 1 auf Zeile 6, Spalte 3");
 }
 
 // A run walked Teilschritt by Teilschritt, from a step up to its end or for a few steps.
@@ -299,16 +300,16 @@ TEST_F(SearchHistoryTest, EveryLineOfThePseudocodeIsLitBySomeTeilschrittOfSomeRu
         cmdStart_Click(game);
         ASSERT_EQ(GoToStep(game, walk.from < 0 ? LastStep(game) : walk.from), StepChoice::Done);
         for (std::int64_t n = 0; n < walk.steps && !AtRunEnd(game); ++n) {
-            const HistoryPage atStep = DescribeHistory(game);
+            const HistoryPage atStep = DescribeHistory(game, Texts{});
             lit.insert(kPseudocode[atStep.codeLine].line);
             for (std::size_t k = 1; k < atStep.subSteps; ++k) {
-                const HistoryPage page = DescribeHistory(game, "", k);
+                const HistoryPage page = DescribeHistory(game, Texts{}, "", k);
                 ASSERT_EQ(page.subStep, k);
                 lit.insert(kPseudocode[page.codeLine].line);
             }
             SingleStep(game);
         }
-        lit.insert(kPseudocode[DescribeHistory(game).codeLine].line);
+        lit.insert(kPseudocode[DescribeHistory(game, Texts{}).codeLine].line);
     }
     for (const PseudocodeLine& line : kPseudocode) {
         EXPECT_TRUE(lit.contains(line.line)) << line.text;
@@ -320,7 +321,7 @@ TEST_F(SearchHistoryTest, TheTeilschritteOfTheFirstStepCountAttackTestsAndCompar
     PlaceByHand({{0, 0}, {1, 4}});
     cmdStart_Click(game);
     ASSERT_EQ(GoToStep(game, 0), StepChoice::Done);
-    const HistoryPage start = DescribeHistory(game);
+    const HistoryPage start = DescribeHistory(game, Texts{});
     EXPECT_EQ(start.position, "Schritt 0");
     EXPECT_EQ(kPseudocode[start.codeLine].line, CodeLine::Start);
     EXPECT_EQ(start.stack[1], "Dame 2: Zeile 2, Spalte 5, von Hand gesetzt");
@@ -341,7 +342,7 @@ TEST_F(SearchHistoryTest, TheTeilschritteOfTheFirstStepCountAttackTestsAndCompar
         {9, CodeLine::Place, 2, 3, "Keine frühere Dame greift Zeile 3, Spalte 2 an: Dame 3 steht dort."},
     };
     for (const Moment& moment : moments) {
-        const HistoryPage page = DescribeHistory(game, "", moment.subStep);
+        const HistoryPage page = DescribeHistory(game, Texts{}, "", moment.subStep);
         EXPECT_EQ(kPseudocode[page.codeLine].line, moment.line) << moment.why;
         EXPECT_EQ(page.counters[0].run, moment.attackTests) << moment.why;
         EXPECT_EQ(page.counters[1].run, moment.comparisons) << moment.why;
@@ -349,10 +350,10 @@ TEST_F(SearchHistoryTest, TheTeilschritteOfTheFirstStepCountAttackTestsAndCompar
         EXPECT_TRUE(page.position.starts_with("Schritt 0, Teilschritt " + std::to_string(moment.subStep) + " von "))
             << page.position;
     }
-    EXPECT_EQ(DescribeHistory(game, "", 5).board[FeldOf(1, 0)].mark, CellMark::Line);
-    EXPECT_EQ(DescribeHistory(game, "", 4).stack.back(),
+    EXPECT_EQ(DescribeHistory(game, Texts{}, "", 5).board[FeldOf(1, 0)].mark, CellMark::Line);
+    EXPECT_EQ(DescribeHistory(game, Texts{}, "", 4).stack.back(),
               "Dame 3: sucht ein Feld, 1 Feld probiert seit Zeile 1, Spalte 1");
-    EXPECT_EQ(DescribeHistory(game, "", 9).stack.back(),
+    EXPECT_EQ(DescribeHistory(game, Texts{}, "", 9).stack.back(),
               "Dame 3: Zeile 3, Spalte 2, 2 Felder probiert seit Zeile 1, Spalte 1");
 }
 

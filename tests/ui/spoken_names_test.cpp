@@ -20,16 +20,16 @@ TEST(SpokenNames, SquaresCountFromOneAndSayWhatStandsOnThemAndHowTheyAreMarked)
         {FeldOf(2, 7), kNone, kHintSquareColour, "Zeile 3, Spalte 8: frei, Tipp"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(SquareName(c.iField, c.iDame, MarkOf(c.colour)), c.expected);
+        EXPECT_EQ(SquareName(Texts{}, c.iField, c.iDame, MarkOf(c.colour)), c.expected);
     }
 }
 
 TEST(SpokenNames, MarkersByNumberAndColourAndWhereTheyStand)
 {
-    EXPECT_EQ(DameName(0), "Dame 1, weiß");
-    EXPECT_EQ(DameName(7), "Dame 8, schwarz");
-    EXPECT_EQ(DamePlace(FeldOf(2, 4)), "auf Zeile 3, Spalte 5");
-    EXPECT_EQ(DamePlace(kNone), "neben dem Brett");
+    EXPECT_EQ(DameName(Texts{}, 0), "Dame 1, weiß");
+    EXPECT_EQ(DameName(Texts{}, 7), "Dame 8, schwarz");
+    EXPECT_EQ(DamePlace(Texts{}, FeldOf(2, 4)), "auf Zeile 3, Spalte 5");
+    EXPECT_EQ(DamePlace(Texts{}, kNone), "neben dem Brett");
 }
 
 }  // namespace
