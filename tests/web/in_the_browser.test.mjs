@@ -47,10 +47,11 @@ async function pressSeeingDefault(key) {
 }
 
 describe('the status line', () => {
-  // Each in English too, as the catalogue has it.
-  const listed = readFileSync(new URL('../support/status_texts.txt', import.meta.url), 'utf8').split('\n').filter(Boolean);
+  // The German ones, the English ones, and each German one as the catalogue has it in English.
+  const list = (name) => readFileSync(new URL(`../support/${name}`, import.meta.url), 'utf8').split('\n').filter(Boolean);
+  const german = list('status_texts.txt');
   const translate = translator();
-  const texts = [...new Set([...listed, ...listed.map(translate).filter(Boolean)])];
+  const texts = [...new Set([...german, ...list('status_texts_en.txt'), ...german.map(translate).filter(Boolean)])];
   for (const scale of [1, 1.25, 1.5, 2]) {
     test(`every text it can show fits its line at ${scale * 100} %`, async () => {
       page = await session.open('', { viewport: { width: 800, height: 600, deviceScaleFactor: scale } });
