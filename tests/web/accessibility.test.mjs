@@ -17,6 +17,13 @@ async function openMenuByMouse() {
   await page.waitForSelector('#menu:not([hidden])', { timeout: kWaitMs });
 }
 
+async function openSubmenu(id) {
+  await openMenuByMouse();
+  await page.hover(`#menu [aria-controls=${id}]`);
+  await page.waitForSelector(`#${id}:not([hidden])`, { timeout: kWaitMs });
+  await page.hover(`#${id} [data-command]`);
+}
+
 async function pressShiftF10() {
   await page.keyboard.down('Shift');
   await page.keyboard.press('F10');
@@ -48,6 +55,9 @@ const states = [
     },
   },
   { name: 'the menu opened by keyboard', query: '', reach: pressShiftF10 },
+  { name: 'the language submenu', query: '', reach: () => openSubmenu('language-menu') },
+  { name: 'in English, the Suchverlauf open', query: '?sprache=en&verlauf', reach: async () => {} },
+  { name: 'in English, the tempo submenu', query: '?sprache=en', reach: () => openSubmenu('tempo-menu') },
   { name: 'a stopped search', query: '?tempo=langsam', reach: stopALongSearch },
   { name: 'a solved board', query: `?tempo=sofort&${kSolvedRandomStart}`, reach: async () => { await click(page, 'Lösung'); await waitForStatus(page, '... Velmar !! ...'); } },
   { name: 'taken squares shown', query: '', reach: async () => { await click(page, 'Setzen'); await clickSquare(page, 2, 2); await page.click('label.check input'); } },
@@ -87,6 +97,16 @@ describe('the menu by keyboard', () => {
     assert.ok(Math.abs(menu.left - neu.left) < 2 && Math.abs(menu.top - neu.bottom) < 2, JSON.stringify({ menu, neu }));
     await page.keyboard.press('ArrowDown');
     assert.equal(await page.evaluate(() => document.activeElement.firstChild.textContent), 'Einzelschritt');
+    // Up from the first item is the last one, the languages' submenu: Right opens it, Left goes back.
+    const focused = () => page.evaluate(() => [document.activeElement.closest('[role=menu]')?.id, document.activeElement.firstChild.textContent]);
+    await page.keyboard.press('ArrowUp');
+    await page.keyboard.press('ArrowUp');
+    assert.deepEqual(await focused(), ['menu', 'Sprache · Language']);
+    await page.keyboard.press('ArrowRight');
+    assert.deepEqual(await focused(), ['language-menu', 'Deutsch']);
+    await page.keyboard.press('ArrowLeft');
+    assert.deepEqual(await focused(), ['menu', 'Sprache · Language']);
+    assert.equal(await page.$eval('#language-menu', (m) => m.hidden), true);
     await page.keyboard.press('Escape');
     assert.equal(await page.$eval('#menu', (m) => m.hidden), true);
     assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Neu');

@@ -40,10 +40,16 @@ describe('the context menu', () => {
       ['Ende', 'Q', false, false],
       ['Suchverlauf', 'V', false, false],
       ['Hilfe', 'F1', false, false],
+      ['Sprache · Language', '▸', false, false],
     ]);
-    assert.equal(await page.$$eval('#menu > hr', (all) => all.length), 3);
+    assert.equal(await page.$$eval('#menu > hr', (all) => all.length), 4);
+    assert.equal(await page.$$eval('#menu > hr + [aria-haspopup]', (all) => all.length), 1, 'the languages come last, after a separator');
     assert.equal(await page.$$eval('#tempo-menu > hr', (all) => all.length), 1);
-    await page.click('#menu [aria-haspopup]');
+    await page.click('#menu [aria-controls=language-menu]');
+    assert.deepEqual(await menuItems('#language-menu'), [['Deutsch', '', false, true], ['English', '', false, false]]);
+    assert.equal(await page.$eval('#tempo-menu', (m) => m.hidden), true);
+    await page.click('#menu [aria-controls=tempo-menu]');
+    assert.equal(await page.$eval('#language-menu', (m) => m.hidden), true, 'one submenu at a time');
     assert.deepEqual(await menuItems('#tempo-menu'), [
       ['Sofort', '', false, false], ['Schnell', '', false, true], ['Mittel', '', false, false], ['Langsam', '', false, false],
       ['Schneller', '+', false, false], ['Langsamer', '-', false, false],

@@ -733,12 +733,14 @@ describe('Teilschritte, the slider and the run\'s end', () => {
 });
 
 describe('settings', () => {
-  const stored = (tempo, open) => ({ ...(tempo && { 'Velmar.tempo': tempo }), ...(open && { 'Velmar.suchverlauf': open }) });
+  const stored = (tempo, open, language) => ({
+    ...(tempo && { 'Velmar.tempo': tempo }), ...(open && { 'Velmar.suchverlauf': open }), ...(language && { 'Velmar.sprache': language }),
+  });
   const cases = [
-    { name: 'damaged entries give the defaults', query: '', storage: stored('rasend', 'vielleicht'), tempo: 'Schnell', open: false, after: stored('sofort', '0') },
-    { name: 'stored entries are taken', query: '', storage: stored('langsam', '1'), tempo: 'Langsam', open: true, after: stored('mittel', '1') },
-    { name: '?tempo= goes over the stored tempo', query: '?tempo=mittel', storage: stored('langsam'), tempo: 'Mittel', open: false, after: stored('schnell', '0') },
-    { name: '?verlauf opens it over a stored "closed"', query: '?verlauf', storage: stored(undefined, '0'), tempo: 'Schnell', open: true, after: stored('sofort', '1') },
+    { name: 'damaged entries give the defaults', query: '', storage: stored('rasend', 'vielleicht'), tempo: 'Schnell', open: false, after: stored('sofort', '0', 'de') },
+    { name: 'stored entries are taken', query: '', storage: stored('langsam', '1'), tempo: 'Langsam', open: true, after: stored('mittel', '1', 'de') },
+    { name: '?tempo= goes over the stored tempo', query: '?tempo=mittel', storage: stored('langsam'), tempo: 'Mittel', open: false, after: stored('schnell', '0', 'de') },
+    { name: '?verlauf opens it over a stored "closed"', query: '?verlauf', storage: stored(undefined, '0'), tempo: 'Schnell', open: true, after: stored('sofort', '1', 'de') },
     { name: '?keine-einstellungen reads and writes none', query: '?keine-einstellungen', storage: stored('langsam', '1'), tempo: 'Schnell', open: false, after: stored('langsam', '1') },
   ];
   for (const { name, query, storage, tempo, open, after } of cases) {

@@ -8,6 +8,7 @@ import {
   button, centre, click, hitAt as layerAt, kSolvedRandomStart, kWaitMs, markerSquares, overlap, rectOf as boxOf, status, useBrowser,
   waitForStatus, windowTargets,
 } from './lib.mjs';
+import { translator } from './po.mjs';
 
 const session = useBrowser();
 let page;
@@ -46,7 +47,11 @@ async function pressSeeingDefault(key) {
 }
 
 describe('the status line', () => {
-  const texts = readFileSync(new URL('../support/status_texts.txt', import.meta.url), 'utf8').split('\n').filter(Boolean);
+  // The German ones, the English ones, and each German one as the catalogue has it in English.
+  const list = (name) => readFileSync(new URL(`../support/${name}`, import.meta.url), 'utf8').split('\n').filter(Boolean);
+  const german = list('status_texts.txt');
+  const translate = translator();
+  const texts = [...new Set([...german, ...list('status_texts_en.txt'), ...german.map(translate).filter(Boolean)])];
   for (const scale of [1, 1.25, 1.5, 2]) {
     test(`every text it can show fits its line at ${scale * 100} %`, async () => {
       page = await session.open('', { viewport: { width: 800, height: 600, deviceScaleFactor: scale } });

@@ -1,13 +1,15 @@
 // The tables of scenarios (tests/scenarios/*.json) played on the page, each
-// scenario on a page of its own. VELMAR_SCENARIOS=search,info plays those
-// files only. Every table is held to the schema (tests/scenarios/schema.json)
-// before any is played.
+// scenario on a page of its own, once in German and once in English, where
+// the texts the tables expect are translated through the catalogue of texts
+// (po/en.po). VELMAR_SCENARIOS=search,info plays those files only. Every
+// table is held to the schema (tests/scenarios/schema.json) before any is played.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readdirSync, readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import { join } from 'node:path';
 import { markerSquares, site, status, useBrowser } from './lib.mjs';
+import { translator } from './po.mjs';
 
 const kFolder = fileURLToPath(new URL('../scenarios/', import.meta.url));
 const kSchemaFile = 'schema.json';
@@ -25,19 +27,36 @@ const keyOf = {
   Right: 'ArrowRight', Ctrl: 'Control',
 };
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+const kTempoTooltip = 'Tempo der Suche: %1. Die rechte Maustaste ändert es.';
+
+// The language a scenario is played in: what the page's address asks for it,
+// and a table's German text as the page shows it there; null for a text the
+// catalogue does not make.
+const translate = translator();
+const languages = {
+  de: { query: {}, text: (german) => german },
+  en: { query: { sprache: 'en' }, text: translate },
+};
+for (const language of Object.values(languages)) {
+  const shown = (german) => language.text(german) ?? german;
+  language.controlOf = Object.fromEntries(Object.entries(controlOf).map(([caption, name]) => [shown(caption), name]));
+  language.startCaptions = [shown('Lösung'), shown('Weiter')];
+  const [before, after] = shown(kTempoTooltip).split('%1').map((part) => part.replace(/[.*+?^${}()|[\]\\]/g, '\\$&'));
+  language.tempoPattern = `^${before}(.+?)${after}$`;
+}
 
 // What the player reads on the page.
 const read = {
   status: (page) => status(page),
   markers: (page) => markerSquares(page),
-  enabled: (page) => page.$$eval('main button', (all, names) => all.filter((b) => !b.hidden && !b.disabled)
-    .map((b) => names[b.textContent]), controlOf),
-  caption: (page) => page.$eval('main', (m) => [...m.querySelectorAll('button')]
-    .find((b) => b.textContent === 'Lösung' || b.textContent === 'Weiter')?.textContent ?? null),
-  tempo: (page) => page.$eval('main', (m) => {
-    const start = [...m.querySelectorAll('button')].find((b) => b.textContent === 'Lösung' || b.textContent === 'Weiter');
-    return /Tempo der Suche: (\S+)\./.exec(start?.title ?? '')?.[1] ?? null;
-  }),
+  enabled: (page, language) => page.$$eval('main button', (all, names) => all.filter((b) => !b.hidden && !b.disabled)
+    .map((b) => names[b.textContent]), language.controlOf),
+  caption: (page, language) => page.$eval('main', (m, captions) => [...m.querySelectorAll('button')]
+    .find((b) => captions.includes(b.textContent))?.textContent ?? null, language.startCaptions),
+  tempo: (page, language) => page.$eval('main', (m, captions, pattern) => {
+    const start = [...m.querySelectorAll('button')].find((b) => captions.includes(b.textContent));
+    return new RegExp(pattern).exec(start?.title ?? '')?.[1] ?? null;
+  }, language.startCaptions, language.tempoPattern),
   windows: (page) => page.evaluate(() => [['Info', '#info-backdrop'], ['Hilfe', '#help'], ['Suchverlauf', '#history'],
     ['menu', '#menu']].filter(([, selector]) => !document.querySelector(selector).hidden).map(([name]) => name)),
   history: (page) => page.$eval('#history', (panel) => ({
@@ -54,11 +73,11 @@ const read = {
 };
 
 // A control by its name; Command1 is the info dialog's "OK".
-async function control(page, name) {
+async function control(page, name, language) {
   const handle = name === 'chkColor' ? await page.$('label.check input')
     : name === 'Command1' ? await page.$('#info-area button')
       : (await page.evaluateHandle((wanted, names) => [...document.querySelectorAll('main button')]
-        .find((b) => names[b.textContent] === wanted) ?? null, name, controlOf)).asElement();
+        .find((b) => names[b.textContent] === wanted) ?? null, name, language.controlOf)).asElement();
   if (!handle) {
     throw new Error(`no control ${name} on the page`);
   }
@@ -67,7 +86,7 @@ async function control(page, name) {
 
 // The player's hands on the page.
 const play = {
-  click: async (page, name) => (await control(page, name)).click(),
+  click: async (page, name, language) => (await control(page, name, language)).click(),
   dblclick: async (page, name) => {
     assert.equal(name, 'Label1');
     await page.click('.info-text', { count: 2 });
@@ -93,15 +112,15 @@ const play = {
       }
     }
   },
-  focus: async (page, name) => (await control(page, name)).focus(),
+  focus: async (page, name, language) => (await control(page, name, language)).focus(),
   open: async (page, what) => {
     assert.equal(what, 'menu');
     await page.click('#window', { button: 'right', offset: { x: 20, y: 290 } });
     await page.waitForSelector('#menu:not([hidden])', { timeout: kPatienceMs });
   },
-  menu: async (page, path) => {
+  menu: async (page, path, language) => {
     await play.open(page, 'menu');
-    const [first, second] = path.split('/');
+    const [first, second] = path.split('/').map(language.text);
     if (second === undefined) {
       await page.click(`xpath/.//*[@id="menu"]/button[span[1]="${first}"]`);
     } else {
@@ -151,9 +170,57 @@ function historyMatches(expected, seen) {
   });
 }
 
+// The table's German texts of a check as the page shows them in the language; null for one the catalogue does not make.
+function translatedCheck(what, expected, { text }) {
+  const all = (texts) => (texts.includes(null) ? null : texts);
+  if (['status', 'caption', 'tempo'].includes(what)) {
+    return text(expected);
+  }
+  if (what !== 'history') {
+    return expected;
+  }
+  const history = { ...expected };
+  for (const field of ['state', 'notice', 'line', 'reason']) {
+    if (field in expected) {
+      history[field] = expected[field] === '' ? '' : text(expected[field]);
+    }
+  }
+  if ('stack' in expected) {
+    history.stack = all(expected.stack.map(text));
+  }
+  if ('counters' in expected) {
+    const names = all(Object.keys(expected.counters).map(text));
+    history.counters = names && Object.fromEntries(Object.values(expected.counters).map((value, i) => [names[i], value]));
+  }
+  return Object.values(history).includes(null) ? null : history;
+}
+
+// The scenario's steps with the texts in the language, and the texts that would not translate.
+function translatedSteps(steps, language) {
+  const untranslated = [];
+  const translateStep = (step) => {
+    if ('repeat' in step) {
+      return { ...step, steps: step.steps.map(translateStep) };
+    }
+    const translated = { ...step };
+    for (const key of Object.keys(step).filter((name) => schema.checks.includes(name))) {
+      translated[key] = translatedCheck(key, step[key], language);
+      if (translated[key] === null) {
+        untranslated.push(`${key} ${JSON.stringify(step[key])}`);
+      }
+    }
+    if ('menu' in step && step.menu.split('/').map(language.text).includes(null)) {
+      untranslated.push(`menu ${step.menu}`);
+    }
+    return translated;
+  };
+  return { steps: steps.map(translateStep), untranslated };
+}
+
 class Player {
-  constructor(page) {
+  constructor(page, language) {
     this.page = page;
+    this.language = language;
     this.beforeInput = null;  // the markers as they stood before the latest input
   }
 
@@ -179,7 +246,7 @@ class Player {
     const claimed = Object.keys(step).filter((key) => schema.checks.includes(key));
     if (given.length > 0) {
       this.beforeInput = await read.markers(this.page);
-      await play[given[0]](this.page, step[given[0]]);
+      await play[given[0]](this.page, step[given[0]], this.language);
       return;
     }
     const claims = await Promise.all(claimed.map((what) => this.claim(what, step[what])));
@@ -194,6 +261,7 @@ class Player {
 
   // What to read, when it holds, and how to name it in a failure.
   async claim(what, expected) {
+    const reading = (page) => read[what](page, this.language);
     if (what === 'markers' && expected === 'still') {
       const stood = await read.markers(this.page);
       return { what: `the markers to stand still on '${stood.join(' ')}'`, read: read.markers, holds: (seen) => same(seen, stood) };
@@ -209,7 +277,7 @@ class Player {
       history: (seen) => historyMatches(expected, seen),
       ended: (seen) => seen === expected,
     }[what] ?? ((seen) => seen === expected);
-    return { what: `${what} ${JSON.stringify(expected)}`, read: read[what], holds };
+    return { what: `${what} ${JSON.stringify(expected)}`, read: reading, holds };
   }
 
   async poll({ what, read: reading, holds }) {
@@ -301,24 +369,29 @@ if (faults.length > 0) {
 }
 
 const session = useBrowser();
-for (const [table, scenarios] of tables) {
-  describe(table, () => {
-    for (const scenario of scenarios.filter(forThePage)) {
-      test(scenario.name, async (context) => {
-        const { tempo, seed, link } = scenario.start ?? {};
-        // A link's words are the address's query, as the Suchverlauf copies it.
-        const address = [new URLSearchParams({ ...(tempo && { tempo }), ...(seed !== undefined && { 'random-seed': seed }) }).toString(),
-          link ?? ''].filter(Boolean).join('&');
-        const page = await session.open(address ? `?${address}` : '');
-        try {
-          await new Player(page).run(scenario.steps);
-        } catch (error) {
-          const shot = join(site, '..', `scenario-${table}-${context.name.replace(/\W+/g, '-').slice(0, 60)}.png`);
-          await page.screenshot({ path: shot });
-          error.message += `\n     screenshot: ${shot}`;
-          throw error;
-        }
-      });
-    }
-  });
+for (const [code, language] of Object.entries(languages)) {
+  for (const [table, scenarios] of tables) {
+    describe(`${table} (${code})`, () => {
+      for (const scenario of scenarios.filter(forThePage)) {
+        const { steps, untranslated } = translatedSteps(scenario.steps, language);
+        const skip = untranslated.length > 0 && `the catalogue does not make ${untranslated.join('; ')}`;
+        test(scenario.name, { skip }, async (context) => {
+          const { tempo, seed, link } = scenario.start ?? {};
+          // A link's words are the address's query, as the Suchverlauf copies it.
+          const address = [new URLSearchParams({
+            ...(tempo && { tempo }), ...(seed !== undefined && { 'random-seed': seed }), ...language.query,
+          }).toString(), link ?? ''].filter(Boolean).join('&');
+          const page = await session.open(address ? `?${address}` : '');
+          try {
+            await new Player(page, language).run(steps);
+          } catch (error) {
+            const shot = join(site, '..', `scenario-${code}-${table}-${context.name.replace(/\W+/g, '-').slice(0, 60)}.png`);
+            await page.screenshot({ path: shot });
+            error.message += `\n     screenshot: ${shot}`;
+            throw error;
+          }
+        });
+      }
+    });
+  }
 }

@@ -115,6 +115,9 @@ const page = {
   setHistoryPage(announce, json) {
     showHistoryPage(JSON.parse(json), announce !== 0);
   },
+  setTexts(_, json) {
+    showTexts(JSON.parse(json));
+  },
   readSetting(key) {
     try {
       return localStorage.getItem(settingName(key));

@@ -132,17 +132,16 @@ function showHistoryPage(shown, announce) {
   setText(parts.position, shown.position);
   parts.link.disabled = shown.link === '';
   if (parts.counterRows.children.length === 0) {
-    for (const [name] of shown.counters) {
+    for (let i = 0; i < shown.counters.length; ++i) {
       const row = make('tr', '', parts.counterRows);
-      const th = make('th', '', row);
-      th.scope = 'row';
-      th.textContent = name;
+      make('th', '', row).scope = 'row';
       make('td', '', row);
       make('td', '', row);
     }
   }
-  shown.counters.forEach(([, run, sinceNeu], i) => {
+  shown.counters.forEach(([name, run, sinceNeu], i) => {
     const cells = parts.counterRows.children[i].children;
+    setText(cells[0], name);
     setText(cells[1], String(run));
     setText(cells[2], String(sinceNeu));
   });

@@ -130,7 +130,7 @@ function listenForTheMenu() {
   }, { passive: false });
   desktop.addEventListener('touchcancel', cancelLongPress);
   document.addEventListener('pointerdown', (event) => {
-    if (!menu.hidden && !menu.contains(event.target) && !tempoMenu().contains(event.target)) {
+    if (!menu.hidden && !inMenus(event.target)) {
       closeMenu();
     }
   }, true);

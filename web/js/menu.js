@@ -1,9 +1,15 @@
-// The context menu, built from the command table: its items, its place, its keys.
+// The context menu, built from the command table: its items, its submenus
+// (the tempo's and the languages'), its place, its keys.
 
 let menuOpener = null;
 
+const submenuOpeners = () => [...menu.querySelectorAll('[aria-haspopup]')];
+const submenuOf = (opener) => byId(opener.getAttribute('aria-controls'));
+const submenus = () => submenuOpeners().map(submenuOf);
+const openSubmenu = () => submenus().find((submenu) => !submenu.hidden) ?? null;
+const inMenus = (target) => menu.contains(target) || submenus().some((submenu) => submenu.contains(target));
+
 function takeOverMenu() {
-  const tempoItem = menu.querySelector('[aria-haspopup]');
   for (const item of document.querySelectorAll('[data-command]')) {
     item.addEventListener('click', () => {
       if (item.getAttribute('aria-disabled') !== 'true') {
@@ -12,28 +18,32 @@ function takeOverMenu() {
       }
     });
   }
-  const openTempo = () => {
-    tempoMenu().hidden = false;
-    placeSubmenu(tempoMenu(), tempoItem);
-    tempoItem.setAttribute('aria-expanded', 'true');
-  };
-  tempoItem.addEventListener('click', () => {
-    openTempo();
-    tempoMenu().querySelector('button').focus();
-  });
-  tempoItem.addEventListener('pointerenter', openTempo);
-  for (const item of menu.querySelectorAll('button')) {
-    if (item !== tempoItem) {
-      item.addEventListener('pointerenter', () => closeTempoMenu());
-    }
+  for (const opener of submenuOpeners()) {
+    opener.addEventListener('click', () => {
+      showSubmenu(opener);
+      submenuOf(opener).querySelector('button').focus();
+    });
+    opener.addEventListener('pointerenter', () => showSubmenu(opener));
+  }
+  for (const item of menu.querySelectorAll('[data-command]')) {
+    item.addEventListener('pointerenter', () => closeSubmenus());
   }
 }
 
-const tempoMenu = () => byId('tempo-menu');
+function showSubmenu(opener) {
+  closeSubmenus(opener);
+  submenuOf(opener).hidden = false;
+  placeSubmenu(submenuOf(opener), opener);
+  opener.setAttribute('aria-expanded', 'true');
+}
 
-function closeTempoMenu() {
-  tempoMenu().hidden = true;
-  menu.querySelector('[aria-haspopup]').setAttribute('aria-expanded', 'false');
+function closeSubmenus(except = null) {
+  for (const opener of submenuOpeners()) {
+    if (opener !== except) {
+      submenuOf(opener).hidden = true;
+      opener.setAttribute('aria-expanded', 'false');
+    }
+  }
 }
 
 function refreshMenu() {
@@ -43,11 +53,13 @@ function refreshMenu() {
     item.setAttribute('aria-disabled', commandsEnabled[index] === '1' ? 'false' : 'true');
     if (command.tempo !== null) {
       item.setAttribute('aria-checked', command.tempo === tempo ? 'true' : 'false');
+    } else if (command.language !== null) {
+      item.setAttribute('aria-checked', command.language === description.language ? 'true' : 'false');
     }
   }
 }
 
-// The menu opens at the pointer, moved just enough that its submenu fits
+// The menu opens at the pointer, moved just enough that a submenu fits
 // beside it on one side or the other and never lies over it; a screen too
 // small for both side by side shows both smaller.
 let menuScale = 1;
@@ -64,9 +76,11 @@ function layoutSize(element) {
 
 function placeMenu(x, y) {
   const [menuWidth, menuHeight] = layoutSize(menu);
-  const [subWidth, subHeight] = layoutSize(tempoMenu());
+  const sizes = submenus().map(layoutSize);
+  const subWidth = Math.max(...sizes.map(([width]) => width));
+  const subHeight = Math.max(...sizes.map(([, height]) => height));
   menuScale = Math.min(1, window.innerWidth / (menuWidth + subWidth), window.innerHeight / Math.max(menuHeight, subHeight));
-  for (const element of [menu, tempoMenu()]) {
+  for (const element of [menu, ...submenus()]) {
     element.style.transform = menuScale < 1 ? `scale(${menuScale})` : '';
   }
   const width = menuWidth * menuScale;
@@ -101,29 +115,35 @@ function closeMenu() {
   if (menu.hidden) {
     return;
   }
+  const focusInMenu = inMenus(document.activeElement);
   menu.hidden = true;
-  closeTempoMenu();
-  const focusInMenu = menu.contains(document.activeElement) || tempoMenu().contains(document.activeElement);
+  closeSubmenus();
   if (menuOpener && menuOpener.isConnected && focusInMenu) {
     menuOpener.focus();
   }
 }
 
+// Back from a submenu to the item that opened it.
+function leaveSubmenu(submenu) {
+  const opener = submenuOpeners().find((item) => submenuOf(item) === submenu);
+  closeSubmenus();
+  opener.focus();
+}
+
 function menuKey(event) {
-  const open = tempoMenu().hidden ? menu : tempoMenu();
+  const open = openSubmenu() ?? menu;
   const items = [...open.querySelectorAll(':scope > button')];
   const at = items.indexOf(document.activeElement);
   const key = event.key;
   if (key === 'Escape') {
-    open === menu ? closeMenu() : (closeTempoMenu(), menu.querySelector('button').focus());
+    open === menu ? closeMenu() : leaveSubmenu(open);
   } else if (key === 'ArrowDown' || key === 'ArrowUp') {
     const step = key === 'ArrowDown' ? 1 : -1;
     items[(at + step + items.length) % items.length].focus();
-  } else if (key === 'ArrowRight' && open === menu && at === 0) {
-    items[0].click();
+  } else if (key === 'ArrowRight' && open === menu && items[at]?.hasAttribute('aria-haspopup')) {
+    items[at].click();
   } else if (key === 'ArrowLeft' && open !== menu) {
-    closeTempoMenu();
-    menu.querySelector('button').focus();
+    leaveSubmenu(open);
   } else {
     return;
   }

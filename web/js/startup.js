@@ -20,6 +20,7 @@ function listen() {
   takeOverHistory();
   listenToTheBoard();
   listenForTheMenu();
+  listenToTheLanguageLink();
   document.addEventListener('keydown', onKey);
   document.addEventListener('focusin', (event) => {
     if (desktop.contains(event.target)) {
@@ -80,8 +81,8 @@ async function rehearse(program) {
   }, { get: (target, name) => target[name] ?? (() => {}) });
   const copy = await instantiate(program, unseen);
   const copyGame = copy.ccall('velmar_create', 'number', [], []);
-  copy.ccall('velmar_load', null, ['number', 'string', 'number', 'number', 'string', 'string', 'string'],
-    [copyGame, 'sofort', 0, 0, '', null, null]);
+  copy.ccall('velmar_load', null, ['number', 'string', 'string', 'number', 'number', 'string', 'string', 'string'],
+    [copyGame, 'sofort', '', 0, 0, '', null, null]);
   await copy.ccall('velmar_handle_input', null, ['number'], [copyGame], { async: true });
   document.body.dataset.rehearsed = 'true';
 }
@@ -107,8 +108,9 @@ async function start(preloaded) {
   const address = new URLSearchParams(location.search);
   // random-seed: a test's seed for every random start, which the clock's would leave to chance.
   // damen and schritt: a moment of a run, a link to which the Suchverlauf copies; none is null.
-  core.ccall('velmar_load', null, ['number', 'string', 'number', 'number', 'string', 'string', 'string'],
-    [game, (address.get('tempo') ?? '').toLowerCase(), address.has('verlauf') ? 1 : 0, address.has('keine-einstellungen') ? 0 : 1,
+  // sprache: the language for this visit, over the one kept.
+  core.ccall('velmar_load', null, ['number', 'string', 'string', 'number', 'number', 'string', 'string', 'string'],
+    [game, (address.get('tempo') ?? '').toLowerCase(), (address.get('sprache') ?? '').toLowerCase(), address.has('verlauf') ? 1 : 0, address.has('keine-einstellungen') ? 0 : 1,
       address.get('random-seed') ?? '', address.get('damen'), address.get('schritt')?.toLowerCase() ?? null]);
   document.body.dataset.ready = 'true';
   if (queue.length > 0 && !inCore) {

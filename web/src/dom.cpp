@@ -140,6 +140,11 @@ void SetHistoryPage(std::string_view json, bool announce)
     CallText("setHistoryPage", announce ? 1 : 0, json);
 }
 
+void SetTexts(std::string_view json)
+{
+    CallText("setTexts", 0, json);
+}
+
 std::optional<std::string> ReadSetting(std::string_view key)
 {
     std::string value;

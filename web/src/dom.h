@@ -33,6 +33,9 @@ void ShowHistory(bool open);
 // One moment of the Suchverlauf, as JSON; `announce`: a screen reader hears its reason.
 void SetHistoryPage(std::string_view json, bool announce);
 
+// The page's description in another language, as JSON: the page takes its texts from it.
+void SetTexts(std::string_view json);
+
 // What the page keeps between two visits, under the game's names.
 std::optional<std::string> ReadSetting(std::string_view key);
 void KeepSetting(std::string_view key, std::string_view value);

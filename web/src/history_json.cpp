@@ -81,41 +81,44 @@ std::string Lines(const std::vector<std::string>& lines)
 }
 
 // Every notice the step field may bring, so that the page keeps room for the longest.
-std::string StepNotices()
+std::string StepNotices(const ui::Texts& texts)
 {
-    return List(ui::EveryStepNotice(), [](const std::string& notice) { return Quoted(notice); });
+    return List(ui::EveryStepNotice(texts), [](const std::string& notice) { return Quoted(notice); });
 }
 
 }  // namespace
 
-std::string HistoryDescription()
+std::string HistoryDescription(const ui::Texts& texts)
 {
     const ui::HistoryWords& words = ui::kHistoryWords;
-    return "{" + Field("title", Quoted(ui::kHistoryTitle)) + Field("counters", Quoted(words.counters)) +
-           Field("runColumn", Quoted(words.runColumn)) + Field("sinceNeuColumn", Quoted(words.sinceNeuColumn)) +
-           Field("stack", Quoted(words.stack)) + Field("code", Quoted(words.code)) + Field("why", Quoted(words.why)) +
-           Field("smallBoard", Quoted(words.smallBoard)) + Field("stepField", Quoted(words.stepField)) +
-           Field("goButton", Quoted(words.goButton)) + Field("copyLog", Quoted(words.copyLog)) +
-           Field("saveLog", Quoted(words.saveLog)) + Field("logFile", Quoted(words.logFile)) +
-           Field("stepForward", Caption(words.stepForward)) + Field("stepBack", Caption(words.stepBack)) +
-           Field("subStepForward", Caption(words.subStepForward)) + Field("subStepBack", Caption(words.subStepBack)) +
-           Field("runEnd", Caption(words.runEnd)) + Field("endValue", Quoted(words.endValue)) +
-           Field("slider", Quoted(words.slider)) + Field("position", Quoted(words.position)) +
-           Field("recent", Quoted(words.recent)) + Field("logWithSubSteps", Caption(words.logWithSubSteps)) +
-           Field("logCopied", Quoted(words.logCopied)) + Field("savePictureOfBoth", Caption(words.savePictureOfBoth)) +
-           Field("copyLink", Caption(words.copyLink)) + Field("linkCopied", Quoted(words.linkCopied)) +
+    return "{" + Field("title", Quoted(texts(ui::kHistoryTitle))) + Field("counters", Quoted(texts(words.counters))) +
+           Field("runColumn", Quoted(texts(words.runColumn))) +
+           Field("sinceNeuColumn", Quoted(texts(words.sinceNeuColumn))) + Field("stack", Quoted(texts(words.stack))) +
+           Field("code", Quoted(texts(words.code))) + Field("why", Quoted(texts(words.why))) +
+           Field("smallBoard", Quoted(texts(words.smallBoard))) + Field("stepField", Quoted(texts(words.stepField))) +
+           Field("goButton", Quoted(texts(words.goButton))) + Field("copyLog", Quoted(texts(words.copyLog))) +
+           Field("saveLog", Quoted(texts(words.saveLog))) + Field("logFile", Quoted(texts(words.logFile))) +
+           Field("stepForward", Caption(texts(words.stepForward))) + Field("stepBack", Caption(texts(words.stepBack))) +
+           Field("subStepForward", Caption(texts(words.subStepForward))) +
+           Field("subStepBack", Caption(texts(words.subStepBack))) + Field("runEnd", Caption(texts(words.runEnd))) +
+           Field("endValue", Quoted(texts(words.endValue))) + Field("slider", Quoted(texts(words.slider))) +
+           Field("position", Quoted(texts(words.position))) + Field("recent", Quoted(texts(words.recent))) +
+           Field("logWithSubSteps", Caption(texts(words.logWithSubSteps))) +
+           Field("logCopied", Quoted(texts(words.logCopied))) +
+           Field("savePictureOfBoth", Caption(texts(words.savePictureOfBoth))) +
+           Field("copyLink", Caption(texts(words.copyLink))) + Field("linkCopied", Quoted(texts(words.linkCopied))) +
            Field("pseudocode",
-                 List(ui::kPseudocode, [](const ui::PseudocodeLine& line) { return Quoted(line.text); })) +
+                 List(ui::kPseudocode, [&texts](const ui::PseudocodeLine& line) { return Quoted(texts(line.text)); })) +
            Field("smallBoardSize", std::to_string(ui::kSmallBoardSize)) +
            Field("stepBackCommand", CommandNumber(ui::CommandId::StepBack)) +
            Field("subStepForwardCommand", CommandNumber(ui::CommandId::SubStepForward)) +
-           Field("subStepBackCommand", CommandNumber(ui::CommandId::SubStepBack)) + Field("notices", StepNotices()) +
-           Field("toggleCommand", CommandNumber(ui::CommandId::History)) +
+           Field("subStepBackCommand", CommandNumber(ui::CommandId::SubStepBack)) +
+           Field("notices", StepNotices(texts)) + Field("toggleCommand", CommandNumber(ui::CommandId::History)) +
            Field("highestStep", std::to_string(ui::kHighestStep)) +
            Field("largestStep", std::to_string(dom::kLargestInputValue), true) + "}";
 }
 
-std::string HistoryPageJson(const ui::HistoryPage& page, std::string_view link)
+std::string HistoryPageJson(const ui::Texts& texts, const ui::HistoryPage& page, std::string_view link)
 {
     return "{" + Field("state", Quoted(page.state)) + Field("notice", Quoted(page.notice)) +
            Field("counters", List(page.counters,
@@ -129,12 +132,12 @@ std::string HistoryPageJson(const ui::HistoryPage& page, std::string_view link)
                                [](const ui::Cell& cell) {
                                    return "[" + std::to_string(cell.dame) + "," + Quoted(MarkName(cell.mark)) + "]";
                                })) +
-           Field("shapes", Shapes(page.board)) + Field("boardWords", Quoted(ui::SmallBoardWords(page.board))) +
+           Field("shapes", Shapes(page.board)) + Field("boardWords", Quoted(ui::SmallBoardWords(texts, page.board))) +
            Field("step", std::to_string(page.step)) + Field("position", Quoted(page.position)) +
            Field("subStep", std::to_string(page.subStep)) + Field("subSteps", std::to_string(page.subSteps)) +
            Field("lastStep", page.lastStep ? std::to_string(*page.lastStep) : std::string("null")) +
            Field("atEnd", json::Bool(page.atEnd)) + Field("recent", Lines(page.recent)) +
-           Field("pictureFile", Quoted(ui::PictureFileName(page))) + Field("link", Quoted(link), true) + "}";
+           Field("pictureFile", Quoted(ui::PictureFileName(texts, page))) + Field("link", Quoted(link), true) + "}";
 }
 
 }  // namespace velmar::web

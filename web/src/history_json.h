@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "catalogue.h"
 #include "search_history.h"
 
 // The Suchverlauf as the page is told it, in JSON.
@@ -10,9 +11,9 @@ namespace velmar::web {
 
 // What stays: its title, names, controls, the pseudocode, the commands its
 // buttons give and the largest step its field takes.
-std::string HistoryDescription();
+std::string HistoryDescription(const ui::Texts& texts);
 
 // One moment of it, with the link's words that lead there ("" for none).
-std::string HistoryPageJson(const ui::HistoryPage& page, std::string_view link);
+std::string HistoryPageJson(const ui::Texts& texts, const ui::HistoryPage& page, std::string_view link);
 
 }  // namespace velmar::web

@@ -25,10 +25,10 @@ EMSCRIPTEN_KEEPALIVE velmar::web::Page* velmar_create()
 
 // Once the page has taken over its document, with what its address asks for;
 // `queens` and `step` are null where the address has none.
-EMSCRIPTEN_KEEPALIVE void velmar_load(velmar::web::Page* page, const char* tempo, int history, int settings,
-                                      const char* randomSeed, const char* queens, const char* step)
+EMSCRIPTEN_KEEPALIVE void velmar_load(velmar::web::Page* page, const char* tempo, const char* language, int history,
+                                      int settings, const char* randomSeed, const char* queens, const char* step)
 {
-    page->Load({tempo, history != 0, settings != 0, randomSeed, Given(queens), Given(step)});
+    page->Load({tempo, language, history != 0, settings != 0, randomSeed, Given(queens), Given(step)});
 }
 
 EMSCRIPTEN_KEEPALIVE void velmar_handle_input(velmar::web::Page* page)

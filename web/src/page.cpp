@@ -1,8 +1,11 @@
 #include "page.h"
 
+#include <utility>
+
 #include "clock_random.h"
 #include "command_line.h"
 #include "moment_link.h"
+#include "page_description.h"
 #include "search_history.h"
 
 namespace velmar::web {
@@ -10,7 +13,7 @@ namespace velmar::web {
 Page::Page()
     : clock_([this] { return HandleInput(); }),
       view_(PageHooks{[this] { return HandleInput(); }, [this](const ui::Input& input) { Deliver(input); },
-                      [this] { ShowCommandsEnabled(); }},
+                      [this] { ShowCommandsEnabled(); }, [this] { ShowLanguage(); }},
             clock_),
       input_(view_, *this)
 {}
@@ -28,6 +31,9 @@ void Page::Load(const AddressOptions& address)
     Form_Load(view_.game());
     view_.ShowBoard();
     input_.Start(ui::StartSettings(options, stored));
+    if (const std::optional<ui::Language> language = ui::LanguageOfCode(address.language)) {
+        input_.ShowLanguageForThisStart(*language);
+    }
     OpenLink(address);
     ShowCommandsEnabled();
     dom::SetCursor(input_.cursor());
@@ -65,7 +71,7 @@ void Page::OpenLink(const AddressOptions& address)
         return;
     }
     std::string why;
-    if (const std::optional<ui::Moment> moment = ui::ReadMoment(address.queens, address.step, why)) {
+    if (const std::optional<ui::Moment> moment = ui::ReadMoment(view_.texts(), address.queens, address.step, why)) {
         input_.OpenLink(*moment);
     } else {
         input_.ExplainLink(why);
@@ -74,7 +80,7 @@ void Page::OpenLink(const AddressOptions& address)
 
 const std::string& Page::StepLog(bool withSubSteps)
 {
-    stepLog_ = ui::StepLog(view_.game(), {input_.tempo(), withSubSteps});
+    stepLog_ = ui::StepLog(view_.game(), view_.texts(), {input_.tempo(), withSubSteps});
     return stepLog_;
 }
 
@@ -103,9 +109,23 @@ void Page::ShowCommandsEnabled()
     dom::SetCommandsEnabled(flags);
 }
 
+// The page is written in German: in another language, it takes every text
+// from its description in that language, and the tooltips and the menu's
+// marks follow.
+void Page::ShowLanguage()
+{
+    const ui::Language language = view_.texts().language();
+    if (std::exchange(pageLanguage_, language) == language) {
+        return;
+    }
+    dom::SetTexts(PageDescription(view_.texts()));
+    ShowTempo(input_.tempo());
+    ShowCommandsEnabled();
+}
+
 void Page::ShowTempo(ui::Tempo tempo)
 {
-    dom::SetTempo(static_cast<int>(tempo), ui::TempoTooltip(tempo));
+    dom::SetTempo(static_cast<int>(tempo), ui::TempoTooltip(view_.texts(), tempo));
 }
 
 void Page::ShowHelp()

@@ -13,9 +13,11 @@
 namespace velmar::web {
 
 // What the page's address asks for: ?tempo=, ?verlauf, ?keine-einstellungen,
-// a moment of a run (?damen=11,25&schritt=284), and a test's ?random-seed=.
+// ?sprache= for this visit only, a moment of a run (?damen=11,25&schritt=284),
+// and a test's ?random-seed=.
 struct AddressOptions {
-    std::string tempo;  // empty, or a word that may name a tempo
+    std::string tempo;     // empty, or a word that may name a tempo
+    std::string language;  // empty, or a code that may name a language
     bool history = false;
     bool settings = true;    // read and keep the settings
     std::string randomSeed;  // empty, or the seed of every random start
@@ -43,6 +45,7 @@ private:
     void Deliver(const ui::Input& input);
     void OpenLink(const AddressOptions& address);
     void ShowCommandsEnabled();
+    void ShowLanguage();
 
     void ShowTempo(ui::Tempo tempo) override;
     void ShowHelp() override;
@@ -53,6 +56,7 @@ private:
     WebBoardView view_;
     ui::InputPath input_;
     bool keepSettings_ = false;
+    ui::Language pageLanguage_ = ui::kStartLanguage;  // of the texts the page has
     std::string stepLog_;
     std::string momentQuery_;
 };

@@ -51,7 +51,7 @@ std::string_view KindName(layout::Kind kind)
 }
 
 // The focus order first: the page's order of elements is its order of focus.
-std::string Controls()
+std::string Controls(const ui::Texts& texts)
 {
     std::vector<layout::ControlLayout> ordered;
     for (const Control control : layout::kFocusOrder) {
@@ -67,10 +67,10 @@ std::string Controls()
             ordered.push_back(entry);
         }
     }
-    return List(ordered, [](const layout::ControlLayout& control) {
+    return List(ordered, [&texts](const layout::ControlLayout& control) {
         return "{" + Field("control", std::to_string(static_cast<int>(control.control))) +
                Field("name", Quoted(control.name)) + Field("kind", Quoted(KindName(control.kind))) +
-               Field("caption", Quoted(control.caption)) + Field("rect", Rect(control.rect)) +
+               Field("caption", Quoted(texts(control.caption))) + Field("rect", Rect(control.rect)) +
                Field("enabled", Bool(control.enabled)) + Field("visible", Bool(control.visible), true) + "}";
     });
 }
@@ -85,7 +85,7 @@ std::string Squares()
 }
 
 // Each square's colour and name as the window opens, before the game has set them.
-std::string SquareLooks()
+std::string SquareLooks(const ui::Texts& texts)
 {
     std::vector<std::int16_t> squares;
     for (std::int16_t i = 0; i < kSquares; ++i) {
@@ -93,49 +93,53 @@ std::string SquareLooks()
     }
     return Field("squareColours",
                  List(squares, [](std::int16_t i) { return Quoted(CssColour(layout::CheckerboardColour(i))); })) +
-           Field("squareNames",
-                 List(squares, [](std::int16_t i) { return Quoted(ui::SquareName(i, kNone, ui::SquareMark::None)); }));
+           Field("squareNames", List(squares, [&texts](std::int16_t i) {
+                     return Quoted(ui::SquareName(texts, i, kNone, ui::SquareMark::None));
+                 }));
 }
 
-std::string Markers()
+std::string Markers(const ui::Texts& texts)
 {
     std::vector<std::int16_t> markers;
     for (std::int16_t i = 0; i < kQueens; ++i) {
         markers.push_back(i);
     }
-    return List(markers, [](std::int16_t i) {
+    return List(markers, [&texts](std::int16_t i) {
         return "{" + Field("fill", Quoted(CssColour(layout::kDameFill.at(static_cast<std::size_t>(i))))) +
-               Field("name", Quoted(ui::DameName(i))) + Field("place", Quoted(ui::DamePlace(kNone))) +
+               Field("name", Quoted(ui::DameName(texts, i))) + Field("place", Quoted(ui::DamePlace(texts, kNone))) +
                Field("rect", Rect({layout::DameLeft(kParkingColumn), layout::DameTop(i), layout::kDameWidth,
                                    layout::kDameHeight})) +
                Field("disc", std::to_string(ui::Px(layout::kDameDisc)), true) + "}";
     });
 }
 
-std::string Info()
+std::string Info(const ui::Texts& texts)
 {
-    return "{" + Field("caption", Quoted(info_layout::kCaption)) +
+    return "{" + Field("caption", Quoted(texts(info_layout::kCaption))) +
            Field("size", Rect({0, 0, info_layout::kInnerWidth, info_layout::kInnerHeight})) +
            Field("image", Rect(info_layout::kImage1)) + Field("label", Rect(info_layout::kLabel1)) +
-           Field("lines", List(info_layout::kInfoLines, [](std::string_view line) { return Quoted(line); })) +
+           Field("lines",
+                 List(info_layout::kInfoLines, [&texts](std::string_view line) { return Quoted(texts(line)); })) +
            Field("colour", Quoted(CssColour(info_layout::kTextColour))) +
            Field("points", std::to_string(info_layout::kFontPoints)) + Field("ok", Rect(info_layout::kCommand1)) +
-           Field("okCaption", Quoted(info_layout::kOkCaption), true) + "}";
+           Field("okCaption", Quoted(texts(info_layout::kOkCaption)), true) + "}";
 }
 
-std::string Commands()
+std::string Commands(const ui::Texts& texts)
 {
     const ui::Command* previous = nullptr;
     std::string json = "[";
     for (const ui::Command& command : ui::kCommands) {
         const bool separator = previous != nullptr && ui::SeparatorBetween(*previous, command);
-        json += std::string(previous != nullptr ? "," : "") + "{" + Field("text", Quoted(command.text)) +
+        json += std::string(previous != nullptr ? "," : "") + "{" + Field("text", Quoted(texts(command.text))) +
                 Field("tempoMenu", Bool(ui::InTempoMenu(command))) + Field("separatorBefore", Bool(separator)) +
                 Field("tempo", command.id == ui::CommandId::SetTempo ? std::to_string(static_cast<int>(command.tempo))
-                                                                     : std::string("null"));
+                                                                     : std::string("null")) +
+                Field("language",
+                      ui::InLanguageMenu(command) ? Quoted(ui::LanguageCode(command.language)) : std::string("null"));
         if (const std::optional<ui::Shortcut> shortcut = ui::ShortcutOf(command, ui::KeySet::Browser)) {
             json += Field("key", Quoted(ui::BrowserKeyName(shortcut->key))) + Field("ctrl", Bool(shortcut->ctrl)) +
-                    Field("shift", Bool(shortcut->shift)) + Field("keyLabel", Quoted(ui::KeyLabel(*shortcut)));
+                    Field("shift", Bool(shortcut->shift)) + Field("keyLabel", Quoted(ui::KeyLabel(texts, *shortcut)));
         }
         json += Field("id", std::to_string(static_cast<int>(command.id)), true) + "}";
         previous = &command;
@@ -185,21 +189,60 @@ std::string InputKinds()
     }});
 }
 
+// The language a visitor may switch to without the menu: English, or from English back to German.
+const ui::Command& OtherLanguage(ui::Language shown)
+{
+    const ui::Language other = shown == ui::Language::English ? ui::Language::Deutsch : ui::Language::English;
+    for (const ui::Command& command : ui::kCommands) {
+        if (ui::InLanguageMenu(command) && command.language == other) {
+            return command;
+        }
+    }
+    return ui::kCommands.back();
+}
+
+// The language as the document names it; the pseudo-language is read as English.
+std::string_view DocumentLanguage(ui::Language language)
+{
+    return ui::LanguageCode(language == ui::Language::Deutsch ? language : ui::Language::English);
+}
+
+// The page's own texts around the windows, and what names the page's language.
+std::string PageTexts(const ui::Texts& texts)
+{
+    const ui::Command& other = OtherLanguage(texts.language());
+    return "{" + Field("lang", Quoted(DocumentLanguage(texts.language()))) +
+           Field("manifest", Quoted(texts.language() == ui::Language::English ? "manifest.en.webmanifest"
+                                                                              : "manifest.webmanifest")) +
+           Field("about", Quoted(texts("Denkspiel: acht Damen auf das Brett, keine darf eine andere schlagen."))) +
+           Field("ended", Quoted(texts("Velmar ist beendet."))) + Field("restart", Quoted(texts("Neu starten"))) +
+           Field("noScript", Quoted(texts("Velmar braucht JavaScript."))) +
+           Field("menus", Quoted(texts("Kontextmenü"))) + Field("closeHelp", Quoted(texts("Hilfe schließen"))) +
+           Field("closeHistory", Quoted(texts("Suchverlauf schließen"))) +
+           Field("otherLanguage", Quoted(texts(other.text))) +
+           Field("otherLanguageCode", Quoted(ui::LanguageCode(other.language))) +
+           Field("otherLanguageCommand", std::to_string(&other - ui::kCommands.data()), true) + "}";
+}
+
 }  // namespace
 
-std::string PageDescription()
+std::string PageDescription(const ui::Texts& texts)
 {
-    return "{" + Field("caption", Quoted(layout::kCaption)) + Field("captionBar", std::to_string(kCaptionBarPx)) +
+    return "{" + Field("language", Quoted(ui::LanguageCode(texts.language()))) +
+           Field("caption", Quoted(texts(layout::kCaption))) + Field("captionBar", std::to_string(kCaptionBarPx)) +
            Field("productName", Quoted(identity::kProductName)) +
-           Field("size", Rect({0, 0, layout::kInnerWidth, layout::kInnerHeight})) + Field("controls", Controls()) +
+           Field("size", Rect({0, 0, layout::kInnerWidth, layout::kInnerHeight})) + Field("controls", Controls(texts)) +
            Field("board", Rect(layout::kBoard)) + Field("boardSize", std::to_string(kBoardSize)) +
-           Field("squares", Squares()) + SquareLooks() + Field("markers", Markers()) +
-           Field("boardName", Quoted(ui::kBoardName)) + Field("boardDescription", Quoted(ui::kBoardDescription)) +
-           Field("info", Info()) + Field("tempoMenuText", Quoted(ui::kTempoMenuText)) + Field("commands", Commands()) +
+           Field("squares", Squares()) + SquareLooks(texts) + Field("markers", Markers(texts)) +
+           Field("boardName", Quoted(texts(ui::kBoardName))) +
+           Field("boardDescription", Quoted(texts(ui::kBoardDescription))) + Field("info", Info(texts)) +
+           Field("tempoMenuText", Quoted(texts(ui::kTempoMenuText))) +
+           Field("languageMenuText", Quoted(texts(ui::kLanguageMenuText))) + Field("commands", Commands(texts)) +
            Field("cursorKeys", CursorKeys()) + Field("inputKinds", InputKinds()) +
-           Field("inputKindCount", std::to_string(dom::kInputKinds)) + Field("helpTitle", Quoted(ui::kHelpTitle)) +
-           Field("help", Quoted(ui::HelpAsHtml(ui::KeySet::Browser))) + Field("history", HistoryDescription(), true) +
-           "}";
+           Field("inputKindCount", std::to_string(dom::kInputKinds)) +
+           Field("helpTitle", Quoted(texts(ui::kHelpTitle))) +
+           Field("help", Quoted(ui::HelpAsHtml(texts, ui::KeySet::Browser))) + Field("page", PageTexts(texts)) +
+           Field("history", HistoryDescription(texts), true) + "}";
 }
 
 }  // namespace velmar::web

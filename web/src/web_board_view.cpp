@@ -51,9 +51,9 @@ void WebBoardView::ShowButtonEnabled(Control button, bool enabled)
     hooks_.buttonsChanged();
 }
 
-void WebBoardView::SetStartCaption(std::string_view caption)
+void WebBoardView::ShowStartCaption(std::string_view shown)
 {
-    dom::SetStartCaption(caption);
+    dom::SetStartCaption(shown);
 }
 
 void WebBoardView::ShowCheckButton(bool visible)
@@ -68,7 +68,7 @@ void WebBoardView::ShowHistoryWindow(bool open)
 
 void WebBoardView::ShowHistoryPage(const ui::HistoryPage& page, bool announce)
 {
-    dom::SetHistoryPage(HistoryPageJson(page, ui::MomentQuery(game())), announce);
+    dom::SetHistoryPage(HistoryPageJson(texts(), page, ui::MomentQuery(game())), announce);
 }
 
 // A browser has no nested event loop: the core yields to it, then runs the input that came meanwhile.

@@ -16,6 +16,7 @@ struct PageHooks {
     std::function<bool()> handleInput;                        // runs the queued input; true if there was any
     std::function<void(const ui::Input&)> handleDialogInput;  // one input of the info dialog
     std::function<void()> buttonsChanged;                     // the commands follow their buttons
+    std::function<void()> languageChanged;                    // every text of the page in the language shown
 };
 
 // The board view on the page's document. Its event processing yields to the
@@ -28,13 +29,14 @@ public:
     // The check box as the player's click leaves it, before its Click handler runs.
     void ToggleCheckBox();
 
-    void SetStartCaption(std::string_view caption) override;
     CheckBoxValue ReadCheckBox() const override { return checkBox_; }
     void CloseWindow(Window window) override;
 
 private:
     void ShowStatusText(std::string_view text) override;
     void ShowButtonEnabled(Control button, bool enabled) override;
+    void ShowStartCaption(std::string_view shown) override;
+    void ShowLanguage() override { hooks_.languageChanged(); }
     void ShowCheckButton(bool visible) override;
     void ScheduleShowBoard() override {}
     void RunInfoDialog() override;

@@ -3,7 +3,10 @@
 // help and the spoken names), so that the browser paints the whole window
 // before any script or WebAssembly has arrived. The page's script (web/js/)
 // takes these elements over as they are; the names of ids and classes here are
-// the ones it looks for.
+// the ones it looks for. An element's data-text names the place in the
+// description that its text comes from, data-aria-label and
+// data-aria-description those of its attributes: the page shows its texts in
+// another language from the description in that language.
 
 const escape = (text) => String(text).replace(/[&<>"]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' })[c]);
 
@@ -17,18 +20,23 @@ function tag(name, attributes = {}, content = '') {
 const px = (value) => `${value}px`;
 const box = ([left, top, width, height]) => `left:${px(left)};top:${px(top)};width:${px(width)};height:${px(height)}`;
 
-function control(entry, css) {
+// A place in the description: ('controls', 2, 'caption') is "controls.2.caption".
+const at = (...path) => path.join('.');
+
+function control(entry, index, css) {
   const id = `control-${entry.control}`;
+  // "Lösung" and "Weiter": the core gives cmdStart's caption.
+  const caption = entry.name === 'cmdStart' ? null : at('controls', index, 'caption');
   css.push(`#${id}{${box(entry.rect)}}`);
   const common = { id, 'data-control': entry.control, hidden: !entry.visible };
   if (entry.kind === 'button') {
     return tag('button', {
-      ...common, type: 'button', class: 'command', disabled: !entry.enabled, autofocus: entry.name === 'cmdStart',
+      ...common, type: 'button', class: 'command', disabled: !entry.enabled, autofocus: entry.name === 'cmdStart', 'data-text': caption,
     }, escape(entry.caption));
   }
   if (entry.kind === 'check') {
     return tag('label', { ...common, class: 'check' },
-      tag('input', { type: 'checkbox', 'data-control': entry.control }) + tag('span', {}, escape(entry.caption)));
+      tag('input', { type: 'checkbox', 'data-control': entry.control }) + tag('span', { 'data-text': caption }, escape(entry.caption)));
   }
   return tag('div', { ...common, class: 'status', role: 'status', 'aria-live': 'polite' });
 }
@@ -51,19 +59,22 @@ function board(description, css) {
   css.push(`#board .cursor{${box([left - boardLeft + 1, top - boardTop + 1, width - 2, height - 2])}}`);
   const markers = description.markers.map((marker, i) => {
     css.push(`#dame-${i}{${box(marker.rect)}}`, `#dame-${i} span{width:${px(marker.disc)};height:${px(marker.disc)};background-color:${marker.fill}}`);
-    return tag('div', { class: 'dame', id: `dame-${i}`, role: 'img', 'aria-label': marker.name, 'aria-description': marker.place },
+    return tag('div', {
+      class: 'dame', id: `dame-${i}`, role: 'img', 'aria-label': marker.name, 'aria-description': marker.place, 'data-aria-label': at('markers', i, 'name'),
+    },
       tag('span'));
   }).join('');
   return tag('div', {
     class: 'board', id: 'board', tabindex: 0, role: 'grid', 'aria-label': description.boardName,
-    'aria-description': description.boardDescription, 'aria-activedescendant': 'feld-0',
+    'aria-description': description.boardDescription, 'aria-activedescendant': 'feld-0', 'data-aria-label': 'boardName',
+    'data-aria-description': 'boardDescription',
   }, rows + tag('div', { class: 'cursor' })) + markers;
 }
 
 // The window's area: its controls in the focus order, the board, the markers.
 export function windowArea(description, css) {
   css.push(`#window{width:${px(description.size[2])};height:${px(description.size[3])}}`);
-  return description.controls.map((entry) => control(entry, css)).join('') + board(description, css);
+  return description.controls.map((entry, index) => control(entry, index, css)).join('') + board(description, css);
 }
 
 export function infoArea(description, css) {
@@ -72,25 +83,36 @@ export function infoArea(description, css) {
     `#info-text{${box(info.label)};color:${info.colour};font-size:${info.points}pt}`, `#info-ok{${box(info.ok)};font-size:${info.points}pt}`);
   return tag('img', { id: 'info-picture', src: 'info.png', alt: '', width: info.image[2], height: info.image[3] })
     + tag('div', { id: 'info-text', class: 'info-text' }, escape(info.lines.join('\n')))
-    + tag('button', { id: 'info-ok', type: 'button', class: 'command' }, escape(info.okCaption));
+    + tag('button', { id: 'info-ok', type: 'button', class: 'command', 'data-text': 'info.okCaption' }, escape(info.okCaption));
 }
 
 function menuItem(command, index) {
+  const radio = command.tempo !== null || command.language !== null;
   const item = tag('button', {
-    type: 'button', tabindex: -1, 'data-command': index, role: command.tempo === null ? 'menuitem' : 'menuitemradio',
-    'aria-checked': command.tempo === null ? null : 'false',
+    type: 'button', tabindex: -1, 'data-command': index, role: radio ? 'menuitemradio' : 'menuitem',
+    'aria-checked': radio ? 'false' : null, lang: command.language,
     'aria-keyshortcuts': command.keyLabel ? (command.ctrl ? 'Control+' : '') + (command.shift ? 'Shift+' : '') + command.key : null,
-  }, tag('span', {}, escape(command.text)) + (command.keyLabel ? tag('span', { class: 'key' }, escape(command.keyLabel)) : ''));
+  }, tag('span', { 'data-text': at('commands', index, 'text') }, escape(command.text))
+    + (command.keyLabel ? tag('span', { class: 'key', 'data-text': at('commands', index, 'keyLabel') }, escape(command.keyLabel)) : ''));
   return (command.separatorBefore ? tag('hr', { role: 'separator' }) : '') + item;
 }
 
-// The context menu and its tempo submenu, from the command table.
+// The context menu from the command table: the tempo's submenu first, then
+// the commands, and the languages' submenu last, after a separator.
 export function menus(description) {
-  const items = (inTempoMenu) => description.commands.map((command, index) => (command.tempoMenu === inTempoMenu ? menuItem(command, index) : '')).join('');
-  const tempoItem = tag('button', { type: 'button', tabindex: -1, role: 'menuitem', 'aria-haspopup': 'menu', 'aria-expanded': 'false' },
-    tag('span', {}, escape(description.tempoMenuText)) + tag('span', { class: 'key' }, '▸'));
-  return tag('div', { id: 'menu', class: 'menu', role: 'menu', 'aria-label': description.productName, hidden: true }, tempoItem + items(false))
-    + tag('div', { id: 'tempo-menu', class: 'menu', role: 'menu', 'aria-label': description.tempoMenuText, hidden: true }, items(true));
+  const items = (belongs) => description.commands.map((command, index) => (belongs(command) ? menuItem(command, index) : '')).join('');
+  const inTempo = (command) => command.tempoMenu;
+  const inLanguages = (command) => command.language !== null;
+  const opener = (id, textName) => tag('button', {
+    type: 'button', tabindex: -1, role: 'menuitem', 'aria-haspopup': 'menu', 'aria-expanded': 'false', 'aria-controls': id,
+  }, tag('span', { 'data-text': textName }, escape(description[textName])) + tag('span', { class: 'key' }, '▸'));
+  const submenuOf = (id, textName, belongs) => tag('div', {
+    id, class: 'menu', role: 'menu', 'aria-label': description[textName], 'data-aria-label': textName, hidden: true,
+  }, items(belongs));
+  return tag('div', { id: 'menu', class: 'menu', role: 'menu', 'aria-label': description.caption, 'data-aria-label': 'caption', hidden: true },
+    opener('tempo-menu', 'tempoMenuText') + items((command) => !inTempo(command) && !inLanguages(command))
+    + tag('hr', { role: 'separator' }) + opener('language-menu', 'languageMenuText'))
+    + submenuOf('tempo-menu', 'tempoMenuText', inTempo) + submenuOf('language-menu', 'languageMenuText', inLanguages);
 }
 
 // The Suchverlauf's parts that stay; what changes comes with each of its pages.
@@ -100,41 +122,45 @@ export function menus(description) {
 // the longest one kept, so that none moves a control when it comes or goes.
 export function historyBody(description) {
   const words = description.history;
-  const button = (className, text, disabled = false) => tag('button', { type: 'button', class: `command ${className}`, disabled }, escape(text));
-  const heading = (id, text) => tag('h3', { id }, escape(text));
-  const room = (className, shown, texts) => tag('div', { class: `history-notice-room ${className}-room` }, shown
-    + texts.map((text) => tag('span', { 'aria-hidden': 'true' }, escape(text))).join(''));
-  const noticeRoom = room('history-notice', tag('p', { class: 'history-notice', hidden: true }), words.notices);
-  const doneRoom = room('history-done', tag('p', { class: 'history-done', role: 'status', 'aria-live': 'polite' }),
-    [words.logCopied, words.linkCopied]);
+  // An element whose text is the description's history.NAME.
+  const worded = (name, tagName, attributes = {}, after = '') => tag(tagName, { ...attributes, 'data-text': `history.${name}`, 'data-after': after || null },
+    escape(name.split('.').reduce((value, key) => value[key], words) + after));
+  const button = (className, name, disabled = false) => worded(name, 'button', { type: 'button', class: `command ${className}`, disabled });
+  const heading = (id, name) => worded(name, 'h3', { id });
+  const room = (className, shown, names) => tag('div', { class: `history-notice-room ${className}-room` }, shown
+    + names.map((name) => worded(name, 'span', { 'aria-hidden': 'true' })).join(''));
+  const noticeRoom = room('history-notice', tag('p', { class: 'history-notice', hidden: true }), words.notices.map((_, i) => at('notices', i)));
+  const doneRoom = room('history-done', tag('p', { class: 'history-done', role: 'status', 'aria-live': 'polite' }), ['logCopied', 'linkCopied']);
   const overview = tag('div', { class: 'history-overview', role: 'region', tabindex: 0, 'aria-labelledby': 'history-counters-title history-stack-title' },
     tag('div', { class: 'history-middle' },
-      tag('table', { class: 'history-counters' }, tag('caption', { id: 'history-counters-title' }, escape(words.counters))
-        + tag('thead', {}, tag('tr', {}, tag('td') + tag('th', { scope: 'col' }, escape(words.runColumn)) + tag('th', { scope: 'col' }, escape(words.sinceNeuColumn))))
+      tag('table', { class: 'history-counters' }, worded('counters', 'caption', { id: 'history-counters-title' })
+        + tag('thead', {}, tag('tr', {}, tag('td') + worded('runColumn', 'th', { scope: 'col' }) + worded('sinceNeuColumn', 'th', { scope: 'col' })))
         + tag('tbody'))
       + tag('canvas', { class: 'history-board', role: 'img', 'aria-label': words.smallBoard, width: 161, height: 161 }))
-    + heading('history-stack-title', words.stack) + tag('ol', { class: 'history-stack', 'aria-labelledby': 'history-stack-title' }));
+    + heading('history-stack-title', 'stack') + tag('ol', { class: 'history-stack', 'aria-labelledby': 'history-stack-title' }));
   return tag('p', { class: 'history-state' })
-    + tag('div', { class: 'history-row' }, button('history-stepBack', words.stepBack) + button('history-stepForward', words.stepForward)
-      + tag('label', {}, tag('span', {}, escape(words.stepField) + ' ')
+    + tag('div', { class: 'history-row' }, button('history-stepBack', 'stepBack') + button('history-stepForward', 'stepForward')
+      + tag('label', {}, worded('stepField', 'span', {}, ' ')
         + tag('input', {
           class: 'history-step', type: 'text', value: '0', inputmode: 'numeric', maxlength: String(words.highestStep).length, autocomplete: 'off', spellcheck: 'false',
         }))
-      + button('history-go', words.goButton))
-    + tag('div', { class: 'history-row' }, button('history-subStepBack', words.subStepBack) + button('history-subStepForward', words.subStepForward)
-      + button('history-runEnd', words.runEnd))
-    + tag('input', { class: 'history-slider', type: 'range', min: 0, max: 1, step: 1, value: 0, 'aria-label': words.slider, hidden: true })
-    + tag('p', { class: 'history-position-line' }, tag('span', { class: 'history-position-name' }, escape(words.position) + ': ')
+      + button('history-go', 'goButton'))
+    + tag('div', { class: 'history-row' }, button('history-subStepBack', 'subStepBack') + button('history-subStepForward', 'subStepForward')
+      + button('history-runEnd', 'runEnd'))
+    + tag('input', {
+      class: 'history-slider', type: 'range', min: 0, max: 1, step: 1, value: 0, 'aria-label': words.slider, 'data-aria-label': 'history.slider', hidden: true,
+    })
+    + tag('p', { class: 'history-position-line' }, worded('position', 'span', { class: 'history-position-name' }, ': ')
       + tag('span', { class: 'history-position' }))
     + noticeRoom + overview
-    + heading('history-code-title', words.code)
-    + tag('ol', { class: 'history-code', tabindex: 0, 'aria-labelledby': 'history-code-title' }, words.pseudocode.map((line) => tag('li', {}, escape(line))).join(''))
-    + tag('div', { class: 'history-reason' }, heading('history-why-title', words.why) + tag('p', { class: 'history-why' }) + tag('p', { class: 'history-tried' }))
-    + tag('div', { class: 'history-last', role: 'region', tabindex: 0, 'aria-labelledby': 'history-recent-title' }, heading('history-recent-title', words.recent)
+    + heading('history-code-title', 'code')
+    + tag('ol', { class: 'history-code', tabindex: 0, 'aria-labelledby': 'history-code-title' }, words.pseudocode.map((_, i) => worded(at('pseudocode', i), 'li')).join(''))
+    + tag('div', { class: 'history-reason' }, heading('history-why-title', 'why') + tag('p', { class: 'history-why' }) + tag('p', { class: 'history-tried' }))
+    + tag('div', { class: 'history-last', role: 'region', tabindex: 0, 'aria-labelledby': 'history-recent-title' }, heading('history-recent-title', 'recent')
       + tag('ol', { class: 'history-recent', 'aria-labelledby': 'history-recent-title' }))
-    + tag('div', { class: 'history-row' }, button('history-copy', words.copyLog) + button('history-save', words.saveLog)
-      + tag('label', { class: 'history-check' }, tag('input', { type: 'checkbox', class: 'history-subSteps' }) + tag('span', {}, escape(words.logWithSubSteps)))
-      + button('history-picture', words.savePictureOfBoth) + button('history-link', words.copyLink, true))
+    + tag('div', { class: 'history-row' }, button('history-copy', 'copyLog') + button('history-save', 'saveLog')
+      + tag('label', { class: 'history-check' }, tag('input', { type: 'checkbox', class: 'history-subSteps' }) + worded('logWithSubSteps', 'span'))
+      + button('history-picture', 'savePictureOfBoth') + button('history-link', 'copyLink', true))
     + doneRoom
     + tag('div', { class: 'history-heard visually-hidden', 'aria-live': 'polite' });
 }
