@@ -22,25 +22,26 @@ QFont DialogFont()
     return font;
 }
 
-QString InfoText()
+QString InfoText(const ui::Texts& texts)
 {
     QStringList lines;
     for (const std::string_view line : info_layout::kInfoLines) {
-        lines << FromUtf8(line);
+        lines << FromUtf8(texts(line));
     }
     return lines.join(QLatin1Char('\n'));
 }
 
 }  // namespace
 
-FrmInfo::FrmInfo(QWidget* owner, const InfoDialogHandlers& handlers, const Pictures& pictures)
+FrmInfo::FrmInfo(QWidget* owner, const ui::Texts& texts, const InfoDialogHandlers& handlers,
+                 const Pictures& pictures)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint),
       image1_(new QLabel(this)),
       label1_(new DoubleClickLabel(this)),
-      command1_(new QPushButton(FromUtf8(info_layout::kOkCaption), this))
+      command1_(new QPushButton(FromUtf8(texts(info_layout::kOkCaption)), this))
 {
-    setWindowTitle(FromUtf8(info_layout::kCaption));
+    setWindowTitle(FromUtf8(texts(info_layout::kCaption)));
     setWindowIcon(pictures.windowIcon);
     const QSize inner(Px(info_layout::kInnerWidth), Px(info_layout::kInnerHeight));
     setFixedSize(inner);
@@ -63,7 +64,7 @@ FrmInfo::FrmInfo(QWidget* owner, const InfoDialogHandlers& handlers, const Pictu
     palette.setColor(QPalette::WindowText, ToQColor(info_layout::kTextColour));
     label1_->setPalette(palette);
     label1_->setAutoFillBackground(true);
-    label1_->setText(InfoText());
+    label1_->setText(InfoText(texts));
     label1_->onDoubleClick = handlers.label1DblClick;
 
     command1_->setGeometry(PxRect(info_layout::kCommand1));

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "catalogue.h"
 #include "widgets.h"
 
 namespace velmar::qt {
@@ -19,7 +20,7 @@ struct InfoDialogHandlers {
 // The info dialog: picture, text and "OK". Enter closes it, Escape does not.
 class FrmInfo final : public QDialog {
 public:
-    FrmInfo(QWidget* owner, const InfoDialogHandlers& handlers, const Pictures& pictures);
+    FrmInfo(QWidget* owner, const ui::Texts& texts, const InfoDialogHandlers& handlers, const Pictures& pictures);
 
     QLabel* image1() const { return image1_; }
     DoubleClickLabel* label1() const { return label1_; }

@@ -116,7 +116,7 @@ void QtBoardView::HandleEvents()
 
 void QtBoardView::RunInfoDialog()
 {
-    FrmInfo dialog(&window_,
+    FrmInfo dialog(&window_, texts(),
                    InfoDialogHandlers{[this] { deliver_({ui::InputKind::InfoOk}); },
                                       [this] { deliver_({ui::InputKind::InfoDoubleClick}); }},
                    pictures_);

@@ -15,6 +15,7 @@ from scenarios import link_arguments
 HERE = os.path.dirname(os.path.abspath(__file__))
 # The game's texts in the language played.
 MAIN_CAPTION = shown("Velmar - Problem")
+MAIN_CAPTION_PATTERN = re.sub(r"([][.^$*+?(){}|\\])", r"\\\1", MAIN_CAPTION)  # for xdotool
 HISTORY_CAPTION = shown("Suchverlauf")
 WINDOWS = {shown("Info über Velmar - Problem"): "Info", shown("Hilfe zu Velmar"): "Hilfe",
            HISTORY_CAPTION: "Suchverlauf"}
@@ -34,6 +35,8 @@ BACKGROUND = (20, 290)
 KEYS = {"Escape": "Escape", "Return": "Return", "Enter": "KP_Enter", "Space": "space", "Tab": "Tab",
         "Plus": "plus", "Minus": "minus", "PageDown": "Next", "PageUp": "Prior", "Up": "Up", "Down": "Down",
         "Left": "Left", "Right": "Right", "Home": "Home", "End": "End"}
+# Parts whose words are Qt's own, as the scroll bars' "Line up": not the game's texts.
+OWN_WORDS_OF_QT = {"scroll bar"}
 MODIFIERS = {"Ctrl": "ctrl", "Shift": "shift", "Alt": "alt"}
 
 
@@ -116,7 +119,7 @@ class QtGame:
                 raise RuntimeError("the window '%s' did not appear" % MAIN_CAPTION)
             self.pump()
             self.app = self.app or self.application()
-            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % MAIN_CAPTION],
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % MAIN_CAPTION_PATTERN],
                                    capture_output=True, text=True).stdout.split()
             self.x_window = found[0] if found else None
             time.sleep(0.02)
@@ -168,6 +171,32 @@ class QtGame:
     def children(self, parent=None):
         parent = parent or self.window
         return [parent.getChildAtIndex(i) for i in range(parent.childCount)]
+
+    def texts(self):
+        """Every name and description a screen reader reads in the game's windows
+        that show and their menus, with the role of what bears it."""
+        self.pump()
+        found = []
+
+        def read(accessible, depth=0):
+            if accessible is None or not self.showing(accessible) or depth > 12:
+                return
+            role = accessible.getRoleName()
+            if role in OWN_WORDS_OF_QT:
+                return
+            for text in (accessible.name, accessible.description):
+                if text:
+                    found.append((role, text))
+            for child in self.children(accessible):
+                read(child, depth + 1)
+
+        if self.process.poll() is not None:
+            return found  # a game that has ended shows nothing
+        for window in self.children(self.app):
+            read(window)
+        for menu in self.menus:
+            read(menu)
+        return found
 
     def showing(self, accessible):
         return accessible.getState().contains(self.pyatspi.STATE_SHOWING)

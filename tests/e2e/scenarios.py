@@ -21,6 +21,7 @@ import sys
 import time
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
+from catalogue import PSEUDO, unmarked, without_marks  # noqa: E402
 from catalogue import shown as in_language  # noqa: E402
 
 SCHEMA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scenarios", "schema.json")
@@ -56,9 +57,16 @@ class Player:
                 print("     %7.3f %s" % (time.monotonic(), json.dumps(step, ensure_ascii=False)), flush=True)
             try:
                 self.step(step)
+                if PSEUDO:
+                    self.all_from_the_catalogue()
             except Exception as failure:  # a check that failed, or an input or a reading that broke
                 text = str(failure) or repr(failure)
                 raise Failed("step %d %s: %s" % (number, json.dumps(step, ensure_ascii=False), text)) from None
+
+    def all_from_the_catalogue(self):
+        found = ["%s: %r" % (where, text) for where, text in self.game.texts() if unmarked(text)]
+        if found:
+            raise Failed("texts from outside the catalogue:\n       " + "\n       ".join(found))
 
     def step(self, step):
         if "repeat" in step:
@@ -96,7 +104,10 @@ class Player:
             "history": lambda seen: history_matches(expected, seen),
             "said": lambda seen: expected in seen,
         }.get(what, lambda seen: seen == expected)
-        return getattr(game, what), holds, "%s %s" % (what, json.dumps(expected, ensure_ascii=False))
+        read = getattr(game, what)
+        if PSEUDO:  # the German, marked: read as the German
+            return (lambda: without_marks(read())), holds, "%s %s" % (what, json.dumps(expected, ensure_ascii=False))
+        return read, holds, "%s %s" % (what, json.dumps(expected, ensure_ascii=False))
 
     @staticmethod
     def poll(read, holds, what):
@@ -132,7 +143,9 @@ def shown_input(what, value):
 
 
 def shown_check(what, expected):
-    """What a check expects, in the language played."""
+    """What a check expects, in the language played; in the pseudo-language the German, read without its marks."""
+    if PSEUDO:
+        return expected
     if what in ("status", "caption", "tempo"):
         return in_language(expected)
     if what == "said":

@@ -22,7 +22,7 @@ namespace {
 TEST(InfoDialog, IsLaidOutAsAFixedDialogInTheMiddleOfTheScreen)
 {
     const Pictures pictures;
-    FrmInfo dialog(nullptr, {}, pictures);
+    FrmInfo dialog(nullptr, ui::Texts{}, {}, pictures);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Info über Velmar - Problem"));
     EXPECT_EQ(dialog.size(), QSize(428, 162));
     EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());

@@ -83,7 +83,7 @@ TEST_F(DarkDesktop, GridLinesAndTheStatusTextKeepTheirContrast)
 TEST_F(DarkDesktop, TheInfoTextKeepsItsContrast)
 {
     const Pictures pictures;
-    FrmInfo dialog(nullptr, {}, pictures);
+    FrmInfo dialog(nullptr, ui::Texts{}, {}, pictures);
     const QImage image = dialog.grab().toImage();
     EXPECT_GE(TextContrast(image, dialog.label1()->geometry()), 4.5);
     EXPECT_EQ(dialog.label1()->palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0xFF)) << "still blue";

@@ -37,10 +37,9 @@ async function waitFor(condition, what) {
 // Every text a player sees or hears, with where it is, that is not wholly
 // inside the pseudo-language's marks: the visible text, the names and
 // descriptions a screen reader reads, the tooltips, the document's title.
-// An e-mail address is no word of any language.
 const unmarked = () => page.evaluate(() => {
   const strip = (text) => {
-    let rest = text.replace(/\S+@\S+\.\w+/g, '');
+    let rest = text;
     for (let before = ''; before !== rest;) {
       before = rest;
       rest = rest.replace(/\[\[[^[\]]*\]\]/g, '');
