@@ -103,6 +103,16 @@ struct HistoryWords {
     std::string_view savePictureOfBoth = "&Bild beider Fenster speichern";
     std::string_view copyLink = "&Link kopieren";
     std::string_view linkCopied = "Der Link zu diesem Stand ist in der Zwischenablage.";
+    // The names above, as labels and buttons give them, with the letter Alt takes.
+    std::string_view stepFieldLabel = "&Schritt";
+    std::string_view goButtonLabel = "&Gehe zu";
+    std::string_view countersLabel = "Zä&hler";
+    std::string_view stackLabel = "&Damen der Suche";
+    std::string_view codeLabel = "Die Su&che in Pseudocode";
+    std::string_view whyLabel = "&Warum";
+    std::string_view recentLabel = "Die &letzten Schritte";
+    std::string_view copyLogLabel = "Protokoll &kopieren";
+    std::string_view saveLogLabel = "Protokoll s&peichern";
 };
 inline constexpr HistoryWords kHistoryWords{};
 
