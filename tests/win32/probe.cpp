@@ -1238,8 +1238,12 @@ const std::vector<Subcommand> kSubcommands = {
     {L"clipboard", L": the text on the clipboard", 0, [](HWND, const Arguments&) { Print(ClipboardText()); }},
     {L"foreground", L": the title of the window that has the activation", 0,
      [](HWND, const Arguments&) { Print(Text(GetForegroundWindow())); }},
-    {L"translate", L"TEXT: the German TEXT as the game shows it in VELMAR_LANGUAGE, its numbers in it", 1,
-     [](HWND, const Arguments& a) { Print(Wide(GameTexts().Written(Utf8(a[0])))); }},
+    {L"translate", L"TEXT...: each German TEXT as the game shows it in VELMAR_LANGUAGE, its numbers in it", 1,
+     [](HWND, const Arguments& a) {
+         for (const std::wstring& text : a) {
+             Print(Wide(GameTexts().Written(Utf8(text))));
+         }
+     }},
     {L"texts", L": every text of the game's windows shown, as WHERE, a tab, the text", 0,
      [](HWND main, const Arguments&) {
          for (const auto& [where, text] : TextsOfGame(main).Read()) {
