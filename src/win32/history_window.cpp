@@ -378,7 +378,8 @@ void HistoryWindow::ShowLanguage(const ui::Texts& texts)
     AdjustWindowRectEx(&frame, kWindowStyle, FALSE, 0);
     SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE);
-    InvalidateRect(window_, nullptr, TRUE);
+    // The parts moved without painting: all of it anew, where they were and where they are.
+    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     ShowWaiting();
 }
 

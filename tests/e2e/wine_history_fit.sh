@@ -6,8 +6,9 @@
 # every line of the stack and the pseudocode and every row and column of the
 # counters shows without a scroll bar, as do the last steps, and a notice in
 # the step field moves none of the other controls; the step controls and the
-# slider lie inside the window, none over another. In the language of
-# VELMAR_LANGUAGE, German when unset.
+# slider lie inside the window, none over another. With VELMAR_CHOSEN_LANGUAGE
+# en, English is chosen from the menu once the run has ended, and the
+# Suchverlauf, laid out again around its new words, must keep all of that.
 . "$(dirname "$0")/wine_lib.sh"
 : "${VELMAR_LOGPIXELS:?set VELMAR_LOGPIXELS to the dpi to try}"
 
@@ -24,8 +25,21 @@ before=$(main_geometry)
 probe key V
 eventually [ "$(probe history-state)" = open ] || fail "V did not open the Suchverlauf"
 press cmdStart
+solved() {
+  probe history-wait-text state "$(shown "Ende des Laufs: gelöst nach 1648 Rückschritten.")" 20 ||
+    fail "the Suchverlauf's state: $(probe history-text state)"
+}
 wait_status "$(shown "... Velmar !! ...")" 60
-probe history-wait-text state "$(shown "Ende des Laufs: gelöst nach 1648 Rückschritten.")" 20 || fail "the Suchverlauf's state: $(probe history-text state)"
+solved
+case "${VELMAR_CHOSEN_LANGUAGE:-de}" in
+  de) ;;
+  en)
+    probe menu "Sprache · Language/English"
+    SHOWN_LANGUAGE=en
+    solved
+    ;;
+  *) fail "no language $VELMAR_CHOSEN_LANGUAGE to choose" ;;
+esac
 [ "$(main_geometry)" = "$before" ] || fail "the main window moved from $before to $(main_geometry) when the Suchverlauf opened"
 
 read -r h_left h_top h_right h_bottom < <(probe history-place | sed -n 1p)
@@ -73,4 +87,4 @@ probe history-wait-text notice "$(shown "Diesen Schritt hat der Lauf nicht: er b
 [ "$(probe history-places | grep -v '^notice ')" = "$places" ] ||
   fail "the notice moved controls: $(diff <(echo "$places") <(probe history-places | grep -v '^notice '))"
 end_game
-echo "the Suchverlauf fits beside the game at $VELMAR_LOGPIXELS dpi${VELMAR_LANGUAGE:+ in $VELMAR_LANGUAGE}"
+echo "the Suchverlauf fits beside the game at $VELMAR_LOGPIXELS dpi in $SHOWN_LANGUAGE"

@@ -45,9 +45,11 @@ start_wine_game() { start_program "$WINE" "$GAME_EXE" ${VELMAR_LANGUAGE:+--sprac
 # probe SUBCOMMAND [ARGS...]: velmar_probe.exe in the game's prefix, its output without CRs.
 probe() { "$WINE" "$PROBE_EXE" "$@" | tr -d '\r'; }
 
-# shown TEXT: the German TEXT as the game shows it in VELMAR_LANGUAGE, while it runs.
+# The language the game shows: VELMAR_LANGUAGE's, until a test chooses another.
+SHOWN_LANGUAGE=${VELMAR_LANGUAGE:-de}
+# shown TEXT: the German TEXT as the game shows it in SHOWN_LANGUAGE, while it runs.
 shown() {
-  if [ "${VELMAR_LANGUAGE:-de}" = de ]; then printf '%s\n' "$1"; else probe translate "$1"; fi
+  if [ "$SHOWN_LANGUAGE" = de ]; then printf '%s\n' "$1"; else VELMAR_LANGUAGE=$SHOWN_LANGUAGE probe translate "$1"; fi
 }
 
 expect_probe() {  # WHAT EXPECTED SUBCOMMAND [ARGS...]

@@ -37,6 +37,7 @@
 #include "info_layout.h"
 #include "layout.h"
 #include "search_history.h"
+#include "tempo.h"
 
 namespace {
 
@@ -1042,6 +1043,15 @@ const std::vector<Subcommand> kSubcommands = {
      [](HWND main, const Arguments&) { Print(Text(Control(main, ControlId(Control::lblStatus)))); }},
     {L"markers", L": each marker's square as row,col, or - beside the board", 0,
      [](HWND main, const Arguments&) { Print(Markers(main)); }},
+    {L"tempo", L": the tempo the tooltip of cmdStart names, by its German name, whatever the language", 0,
+     [](HWND main, const Arguments&) {
+         const std::wstring tip = Tooltip(main, ControlId(Control::cmdStart));
+         for (const velmar::ui::TempoLevel& level : velmar::ui::kTempoLevels) {
+             if (tip == Wide(velmar::ui::TempoTooltip(GameTexts(), level.tempo))) {
+                 Print(Wide(level.name));
+             }
+         }
+     }},
     {L"tooltip", L"CONTROL: the control's tooltip", 1,
      [](HWND main, const Arguments& a) { Print(Tooltip(main, ControlIdOf(a[0]))); }},
     {L"windows", L": the game's windows open besides the main window: Info, Hilfe, menu", 0,
