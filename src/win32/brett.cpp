@@ -326,6 +326,15 @@ void Brett::PlaceMarker(std::int16_t iDame, int top, int left, const std::string
     NotifyWinEvent(EVENT_OBJECT_LOCATIONCHANGE, window_, OBJID_CLIENT, ChildId(kSquares + iDame));
 }
 
+void Brett::ShowLanguage(const ui::Texts& texts)
+{
+    SetWindowTextW(window_, Widen(texts(ui::kBoardName)).c_str());
+    for (std::int16_t iDame = 0; iDame < kQueens; ++iDame) {
+        damen_.at(static_cast<std::size_t>(iDame)).name = Widen(ui::DameName(texts, iDame));
+        NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window_, OBJID_CLIENT, ChildId(kSquares + iDame));
+    }
+}
+
 void Brett::RaiseMarker(std::int16_t iDame)
 {
     std::erase(drawingOrder_, iDame);
@@ -341,7 +350,7 @@ BrettPart Brett::Part(int part) const
     }
     const auto iDame = static_cast<std::int16_t>(part - kSquares);
     const Dame& dame = damen_.at(static_cast<std::size_t>(iDame));
-    return {Widen(ui::DameName(iDame)), dame.place, DiscOf(dame.box), false};
+    return {dame.name, dame.place, DiscOf(dame.box), false};
 }
 
 int Brett::PartAt(POINT point) const

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "board.h"
+#include "catalogue.h"
 #include "input_path.h"
 #include "pending_board.h"
 #include "units.h"
@@ -56,6 +57,9 @@ public:
     void RaiseMarker(std::int16_t iDame) override;
     // The keyboard's frame has moved onto the square.
     void ShowCursor(std::int16_t iField);
+    // The board's and the markers' names in the language of `texts`; the
+    // squares' come through NameSquare.
+    void ShowLanguage(const ui::Texts& texts);
 
     BrettPart Part(int part) const;
     // The part at a point of the client area, markers over squares; -1 for none.
@@ -66,6 +70,7 @@ public:
 private:
     struct Dame {
         RECT box{};  // in the client area
+        std::wstring name;
         std::wstring place;
     };
 

@@ -79,10 +79,15 @@ HACCEL BuildKeys()
 }  // namespace
 
 ExtrasMenu::ExtrasMenu(HINSTANCE instance, const MainWindowControls& controls, const ui::InputPath& input,
-                       const GdiObjects& gdi, const Scale& scale)
-    : controls_(controls), input_(input), help_(instance, controls.window, gdi, scale), keys_(BuildKeys())
+                       const ui::Texts& texts, const GdiObjects& gdi, const Scale& scale)
+    : controls_(controls),
+      input_(input),
+      texts_(texts),
+      help_(instance, controls.window, gdi, scale),
+      keys_(BuildKeys())
 {
     BuildMenu();
+    help_.ShowLanguage(texts_);
 }
 
 ExtrasMenu::~ExtrasMenu()
@@ -91,21 +96,35 @@ ExtrasMenu::~ExtrasMenu()
     DestroyAcceleratorTable(keys_);
 }
 
+// The tempo's submenu first, the languages' last after a separator.
 void ExtrasMenu::BuildMenu()
 {
     menu_ = CreatePopupMenu();
     tempoMenu_ = CreatePopupMenu();
-    AppendMenuW(menu_, MF_POPUP, reinterpret_cast<UINT_PTR>(tempoMenu_), Widen(ui::kTempoMenuText).c_str());
+    languageMenu_ = CreatePopupMenu();
+    AppendMenuW(menu_, MF_POPUP, reinterpret_cast<UINT_PTR>(tempoMenu_), Widen(texts_(ui::kTempoMenuText)).c_str());
     const ui::Command* previous = nullptr;
     for (std::size_t i = 0; i < ui::kCommands.size(); ++i) {
         const ui::Command& command = ui::kCommands[i];
-        HMENU menu = ui::InTempoMenu(command) ? tempoMenu_ : menu_;
+        HMENU menu = ui::InTempoMenu(command) ? tempoMenu_ : ui::InLanguageMenu(command) ? languageMenu_ : menu_;
         if (previous != nullptr && ui::SeparatorBetween(*previous, command)) {
             AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
         }
         previous = &command;
-        AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(CommandId(i)), Widen(ui::MenuText(command)).c_str());
+        AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(CommandId(i)), Widen(ui::MenuText(texts_, command)).c_str());
     }
+    AppendMenuW(menu_, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(menu_, MF_POPUP, reinterpret_cast<UINT_PTR>(languageMenu_),
+                Widen(texts_(ui::kLanguageMenuText)).c_str());
+}
+
+// The menu is made again, its submenus with it: it is never open while the language changes.
+void ExtrasMenu::ShowLanguage()
+{
+    DestroyMenu(menu_);
+    BuildMenu();
+    ShowTempo(input_.tempo());
+    help_.ShowLanguage(texts_);
 }
 
 // A disabled button gets no mouse, so each button is also a tool of the window
@@ -137,7 +156,7 @@ void ExtrasMenu::ShowTempo(ui::Tempo tempo)
     if (tooltips_ == nullptr) {
         return;
     }
-    std::wstring tip = Widen(ui::TempoTooltip(tempo));
+    std::wstring tip = Widen(ui::TempoTooltip(texts_, tempo));
     for (const Control button : {Control::cmdStart, Control::cmdStop}) {
         for (const UINT_PTR id :
              {reinterpret_cast<UINT_PTR>(controls_.control(button)), static_cast<UINT_PTR>(ControlId(button))}) {
@@ -168,17 +187,26 @@ void ExtrasMenu::UpdateMenu()
         EnableMenuItem(menu_, static_cast<UINT>(CommandId(i)),
                        MF_BYCOMMAND | (input_.IsEnabled(ui::kCommands[i]) ? MF_ENABLED : MF_GRAYED));
     }
+    CheckChosen(tempoMenu_, ui::CommandId::SetTempo,
+                [this](const ui::Command& command) { return command.tempo == input_.tempo(); });
+    CheckChosen(languageMenu_, ui::CommandId::SetLanguage,
+                [this](const ui::Command& command) { return command.language == input_.language(); });
+}
+
+// The radio mark on the one of the commands `id` that is chosen; they stand together in the table.
+void ExtrasMenu::CheckChosen(HMENU menu, ui::CommandId id, const std::function<bool(const ui::Command&)>& chosen) const
+{
     int first = -1;
     int last = -1;
     int current = -1;
     for (std::size_t i = 0; i < ui::kCommands.size(); ++i) {
-        if (ui::kCommands[i].id == ui::CommandId::SetTempo) {
+        if (ui::kCommands[i].id == id) {
             first = first < 0 ? CommandId(i) : first;
             last = CommandId(i);
-            current = ui::kCommands[i].tempo == input_.tempo() ? CommandId(i) : current;
+            current = chosen(ui::kCommands[i]) ? CommandId(i) : current;
         }
     }
-    CheckMenuRadioItem(tempoMenu_, static_cast<UINT>(first), static_cast<UINT>(last), static_cast<UINT>(current),
+    CheckMenuRadioItem(menu, static_cast<UINT>(first), static_cast<UINT>(last), static_cast<UINT>(current),
                        MF_BYCOMMAND);
 }
 

@@ -10,11 +10,11 @@
 namespace velmar::win32 {
 namespace {
 
-std::wstring InfoText()
+std::wstring InfoText(const ui::Texts& texts)
 {
     std::wstring text;
     for (const std::string_view line : info_layout::kInfoLines) {
-        text += (text.empty() ? L"" : L"\r\n") + Widen(line);
+        text += (text.empty() ? L"" : L"\r\n") + Widen(texts(line));
     }
     return text;
 }
@@ -110,9 +110,23 @@ INT_PTR FrmInfo::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
+void FrmInfo::ShowLanguage(const ui::Texts& texts)
+{
+    texts_ = texts;
+    if (dialog_ != nullptr) {
+        ShowTexts();
+    }
+}
+
+void FrmInfo::ShowTexts() const
+{
+    SetWindowTextW(dialog_, Widen(texts_(info_layout::kCaption)).c_str());
+    SetDlgItemTextW(dialog_, IDC_LABEL1, InfoText(texts_).c_str());
+    SetDlgItemTextW(dialog_, IDOK, Widen(texts_(info_layout::kOkCaption)).c_str());
+}
+
 void FrmInfo::Build()
 {
-    SetWindowTextW(dialog_, Widen(info_layout::kCaption).c_str());
     SendMessageW(dialog_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(gdi_.icon));
     SendMessageW(dialog_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(gdi_.smallIcon));
     const RECT frame =
@@ -121,8 +135,7 @@ void FrmInfo::Build()
     PlaceControl(IDC_IMAGE1, info_layout::kImage1, nullptr);
     PlaceControl(IDC_LABEL1, info_layout::kLabel1, gdi_.infoFont);
     PlaceControl(IDOK, info_layout::kCommand1, gdi_.infoFont);
-    SetDlgItemTextW(dialog_, IDC_LABEL1, InfoText().c_str());
-    SetDlgItemTextW(dialog_, IDOK, Widen(info_layout::kOkCaption).c_str());
+    ShowTexts();
 }
 
 void FrmInfo::PlaceControl(int id, const layout::Rect& rect, HFONT font) const

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "catalogue.h"
 #include "gdi_objects.h"
 #include "message_loop.h"
 #include "units.h"
@@ -24,11 +25,14 @@ public:
 
     void ShowModal();
     void Close();
+    // Its texts in the language of `texts`, at once if it is open.
+    void ShowLanguage(const ui::Texts& texts);
 
 private:
     static INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
     INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void Build();
+    void ShowTexts() const;
     void PlaceControl(int id, const layout::Rect& rect, HFONT font) const;
     void DrawImage1(const DRAWITEMSTRUCT& item) const;
 
@@ -38,6 +42,7 @@ private:
     const GdiObjects& gdi_;
     const Scale& scale_;
     HWND dialog_ = nullptr;
+    ui::Texts texts_;
 };
 
 }  // namespace velmar::win32

@@ -68,20 +68,54 @@ FrmVelmar::FrmVelmar(HINSTANCE instance, const ui::Settings& start, std::functio
     history_.emplace(instance_, controls_.window, routing_, gdi_, scale_, palette_,
                      HistoryHandlers{[this](ui::Input input) { Deliver(input); },
                                      [this](bool subSteps) {
-                                         return ui::StepLog(view_->game(), {input_->tempo(), subSteps});
+                                         return ui::StepLog(view_->game(), view_->texts(), {input_->tempo(), subSteps});
                                      },
                                      [this](std::string_view notice) {
                                          view_->history().SetNotice(std::string(notice));
                                          view_->history().Refresh();
                                      }});
-    view_.emplace(controls_, *brett_, *info_, *history_, routing_, clock_);
+    view_.emplace(controls_, *brett_, *info_, *history_, routing_, clock_, [this] { ShowLanguage(); });
     view_->FixRandomSeed(ui::SeedFromEnvironment());
     input_.emplace(*view_, static_cast<ui::FrontEnd&>(*this));
-    extras_.emplace(instance_, controls_, *input_, gdi_, scale_);
+    extras_.emplace(instance_, controls_, *input_, view_->texts(), gdi_, scale_);
     routing_.keys = extras_->keys();
+    brett_->ShowLanguage(view_->texts());
     Form_Load(view_->game());
     input_->Start(start);
     view_->ShowBoard();
+}
+
+void FrmVelmar::ShowLanguageForThisStart(ui::Language language)
+{
+    if (input_) {
+        input_->ShowLanguageForThisStart(language);
+    }
+}
+
+// The main window's captions but the start button's, which the view shows,
+// and every other window's texts. The check box's caption takes the largest
+// font in which it fits, as at the start.
+void FrmVelmar::ShowLanguage()
+{
+    const ui::Texts& texts = view_->texts();
+    SetWindowTextW(controls_.window, Widen(texts(layout::kCaption)).c_str());
+    for (const layout::ControlLayout& entry : layout::kControls) {
+        if (entry.control == Control::cmdStart || entry.kind == layout::Kind::StatusLabel) {
+            continue;
+        }
+        HWND control = controls_.control(entry.control);
+        const std::string caption = texts(entry.caption);
+        if (entry.kind == layout::Kind::CheckBox) {
+            SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(gdi_.CheckBoxFont(caption)), FALSE);
+        }
+        SetWindowTextW(control, Widen(caption).c_str());
+    }
+    brett_->ShowLanguage(texts);
+    info_->ShowLanguage(texts);
+    history_->ShowLanguage(texts);
+    if (extras_) {
+        extras_->ShowLanguage();
+    }
 }
 
 std::string FrmVelmar::OpenLink(const ui::Moment& moment)
@@ -154,7 +188,7 @@ void FrmVelmar::BuildControls()
             kChildStyle | style | (entry.visible ? WS_VISIBLE : 0) | (entry.enabled ? 0 : WS_DISABLED), place.left,
             place.top, place.right - place.left, place.bottom - place.top, controls_.window,
             reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(entry.control))), instance_, nullptr);
-        HFONT font = entry.kind == layout::Kind::CheckBox ? gdi_.checkBoxFont : gdi_.messageFont;
+        HFONT font = entry.kind == layout::Kind::CheckBox ? gdi_.CheckBoxFont(entry.caption) : gdi_.messageFont;
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         controls_.controls.at(static_cast<std::size_t>(entry.control)) = control;
     };

@@ -31,6 +31,8 @@ public:
     FrmVelmar(const FrmVelmar&) = delete;
     FrmVelmar& operator=(const FrmVelmar&) = delete;
 
+    // The language the command line chose, for this start only, before the window shows.
+    void ShowLanguageForThisStart(ui::Language language);
     // The moment a link leads to, before the window shows; why it cannot be had, or "".
     std::string OpenLink(const ui::Moment& moment);
     // ERROR_SUCCESS, or the system's reason why the window could not be made or shown.
@@ -50,6 +52,7 @@ private:
     bool CreateMainWindow();
     void BuildControls();
     void BuildBrett();
+    void ShowLanguage();
     void OnCommand(int id, WORD code);
     void ClickFocusedButton();
     void Deliver(ui::Input input);

@@ -38,24 +38,9 @@ std::vector<HFONT> FittingSizes(HFONT font, const Scale& scale)
     return sizes;
 }
 
-// The check box's caption fits its width beside the box.
-HFONT CheckBoxFont(const std::vector<HFONT>& sizes, const Scale& scale)
+const layout::ControlLayout& CheckBoxLayout()
 {
-    const layout::ControlLayout& checkBox =
-        *std::ranges::find(layout::kControls, layout::Kind::CheckBox, &layout::ControlLayout::kind);
-    const std::wstring caption = Widen(checkBox.caption);
-    const int room = scale.Px(checkBox.rect.width) - GetSystemMetrics(SM_CXMENUCHECK) - scale.Px(90);
-    HDC screen = GetDC(nullptr);
-    const auto fits = [&](HFONT font) {
-        HGDIOBJ previous = SelectObject(screen, font);
-        SIZE size{};
-        GetTextExtentPoint32W(screen, caption.c_str(), static_cast<int>(caption.size()), &size);
-        SelectObject(screen, previous);
-        return size.cx <= room;
-    };
-    const auto fitting = std::ranges::find_if(sizes, fits);
-    ReleaseDC(nullptr, screen);
-    return fitting != sizes.end() ? *fitting : sizes.back();
+    return *std::ranges::find(layout::kControls, layout::Kind::CheckBox, &layout::ControlLayout::kind);
 }
 
 // "Courier New" is on every Windows; where it is not, the system takes its nearest fixed-width font.
@@ -91,15 +76,31 @@ HICON Icon(HINSTANCE instance, int metricX, int metricY)
 GdiObjects::GdiObjects(HINSTANCE instance, const Scale& scale, const Palette& palette)
     : messageFont(MessageFont(scale)),
       fittingSizes(FittingSizes(messageFont, scale)),
-      checkBoxFont(CheckBoxFont(fittingSizes, scale)),
       infoFont(InfoFont(scale)),
       codeFont(CodeFont(messageFont)),
       infoPicture(
           static_cast<HBITMAP>(LoadImageW(instance, MAKEINTRESOURCEW(IDB_INFO), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR))),
       icon(Icon(instance, SM_CXICON, SM_CYICON)),
       smallIcon(Icon(instance, SM_CXSMICON, SM_CYSMICON)),
-      statusBack(CreateSolidBrush(palette(kLightSquareColour)))
+      statusBack(CreateSolidBrush(palette(kLightSquareColour))),
+      checkBoxRoom_(scale.Px(CheckBoxLayout().rect.width) - GetSystemMetrics(SM_CXMENUCHECK) - scale.Px(90))
 {}
+
+HFONT GdiObjects::CheckBoxFont(std::string_view caption) const
+{
+    const std::wstring text = Widen(caption);
+    HDC screen = GetDC(nullptr);
+    const auto fits = [&](HFONT font) {
+        HGDIOBJ previous = SelectObject(screen, font);
+        SIZE size{};
+        GetTextExtentPoint32W(screen, text.c_str(), static_cast<int>(text.size()), &size);
+        SelectObject(screen, previous);
+        return size.cx <= checkBoxRoom_;
+    };
+    const auto fitting = std::ranges::find_if(fittingSizes, fits);
+    ReleaseDC(nullptr, screen);
+    return fitting != fittingSizes.end() ? *fitting : fittingSizes.back();
+}
 
 GdiObjects::~GdiObjects()
 {

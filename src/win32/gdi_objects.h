@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "units.h"
@@ -20,13 +21,17 @@ public:
     // Its size and the smaller ones, a pixel apart down to 6 points, largest
     // first: a caption that would not fit takes the largest in which it does.
     std::vector<HFONT> fittingSizes;
-    HFONT checkBoxFont = nullptr;  // of those, the one for the check box's caption
-    HFONT infoFont = nullptr;      // "MS Sans Serif" 12 pt
-    HFONT codeFont = nullptr;      // fixed-width, as large as the message font: the pseudocode's indents
+    // Of those, the one in which the check box's caption fits beside the box.
+    HFONT CheckBoxFont(std::string_view caption) const;
+    HFONT infoFont = nullptr;  // "MS Sans Serif" 12 pt
+    HFONT codeFont = nullptr;  // fixed-width, as large as the message font: the pseudocode's indents
     HBITMAP infoPicture = nullptr;
     HICON icon = nullptr;
     HICON smallIcon = nullptr;
     HBRUSH statusBack = nullptr;  // the status line's: the light square colour
+
+private:
+    int checkBoxRoom_ = 0;  // pixels beside the box
 };
 
 // Registers one of the program's window classes, with the arrow cursor; a

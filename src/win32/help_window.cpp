@@ -27,19 +27,33 @@ void HelpWindow::Show()
     SetForegroundWindow(window_);
 }
 
+void HelpWindow::ShowLanguage(const ui::Texts& texts)
+{
+    texts_ = texts;
+    if (window_ != nullptr) {
+        ShowTexts();
+    }
+}
+
 void HelpWindow::Create()
 {
     RegisterWindowClass(instance_, kHelpClass, WindowProc, 0, &gdi_);
-    window_ =
-        CreateWindowExW(0, kHelpClass, Widen(ui::kHelpTitle).c_str(), WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
-                        scale_.Px(kWidthTwips), scale_.Px(kHeightTwips), owner_, nullptr, instance_, nullptr);
-    HWND text = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", WithWindowsLineEnds(Widen(ui::HelpAsText())).c_str(),
+    window_ = CreateWindowExW(0, kHelpClass, L"", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
+                              scale_.Px(kWidthTwips), scale_.Px(kHeightTwips), owner_, nullptr, instance_, nullptr);
+    HWND text = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
                                 WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, 0, 0,
                                 0, 0, window_, nullptr, instance_, nullptr);
     SendMessageW(text, WM_SETFONT, reinterpret_cast<WPARAM>(gdi_.messageFont), FALSE);
     RECT client;
     GetClientRect(window_, &client);
     MoveWindow(text, 0, 0, client.right, client.bottom, FALSE);
+    ShowTexts();
+}
+
+void HelpWindow::ShowTexts() const
+{
+    SetWindowTextW(window_, Widen(texts_(ui::kHelpTitle)).c_str());
+    SetWindowTextW(GetWindow(window_, GW_CHILD), WithWindowsLineEnds(Widen(ui::HelpAsText(texts_))).c_str());
 }
 
 LRESULT CALLBACK HelpWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

@@ -9,7 +9,6 @@
 #include <gdiplus.h>
 
 #include <algorithm>
-#include <cassert>
 #include <cstdlib>
 #include <initializer_list>
 #include <string_view>
@@ -52,10 +51,7 @@ constexpr wchar_t kWidestCount[] = L"0000000000";
 struct Part {
     int id;
     const wchar_t* windowClass;
-    std::string_view caption;  // with "&" before its letter, or a letter below
-    // The caption's letter that Alt, or the letter alone outside a text box,
-    // goes to, where the caption has none.
-    wchar_t mnemonic;
+    std::string_view caption;  // with "&" before its letter, in every language
     DWORD style;
     DWORD exStyle = 0;
 };
@@ -66,44 +62,46 @@ constexpr int kStepButtons[] = {kHistoryStepBackId, kHistoryStepForwardId, kHist
                                 kHistorySubStepForwardId, kHistoryRunEndId};
 
 const Part kParts[] = {
-    {kHistoryStateId, L"EDIT", "", 0, kText | WS_TABSTOP},
-    {kHistoryNoticeId, L"EDIT", "", 0, kText | WS_TABSTOP},
-    {kHistoryStepLabelId, L"STATIC", kWords.stepField, L'S', kLabel},
-    {kHistoryStepId, L"EDIT", "1", 0, WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_NUMBER | ES_AUTOHSCROLL,
-     WS_EX_CLIENTEDGE},
-    {kHistoryStepArrowsId, UPDOWN_CLASSW, "", 0,
+    {kHistoryStateId, L"EDIT", "", kText | WS_TABSTOP},
+    {kHistoryNoticeId, L"EDIT", "", kText | WS_TABSTOP},
+    {kHistoryStepLabelId, L"STATIC", kWords.stepFieldLabel, kLabel},
+    {kHistoryStepId, L"EDIT", "1", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_NUMBER | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE},
+    {kHistoryStepArrowsId, UPDOWN_CLASSW, "",
      WS_CHILD | WS_VISIBLE | UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_NOTHOUSANDS},
-    {kHistoryGoToId, L"BUTTON", kWords.goButton, L'G', kButton},
-    {kHistoryCountersLabelId, L"STATIC", kWords.counters, L'h', kLabel},
-    {kHistoryCountersId, WC_LISTVIEWW, "", 0,
+    {kHistoryGoToId, L"BUTTON", kWords.goButtonLabel, kButton},
+    {kHistoryCountersLabelId, L"STATIC", kWords.countersLabel, kLabel},
+    {kHistoryCountersId, WC_LISTVIEWW, "",
      WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_NOSORTHEADER | LVS_SHOWSELALWAYS,
      WS_EX_CLIENTEDGE},
-    {kHistoryPositionLabelId, L"STATIC", kWords.position, 0, kLabel},
-    {kHistoryPositionId, L"EDIT", "", 0, kText | WS_TABSTOP},
-    {kHistorySliderId, TRACKBAR_CLASSW, kWords.slider, 0, WS_CHILD | WS_TABSTOP | TBS_HORZ | TBS_NOTICKS},
-    {kHistoryBoardLabelId, L"STATIC", kWords.smallBoard, 0, kLabel},
-    {kHistoryBoardId, kSmallBoardClass, "", 0, WS_CHILD | WS_VISIBLE},
-    {kHistoryStepBackId, L"BUTTON", kWords.stepBack, 0, kButton},
-    {kHistoryStepForwardId, L"BUTTON", kWords.stepForward, 0, kButton},
-    {kHistorySubStepBackId, L"BUTTON", kWords.subStepBack, 0, kButton},
-    {kHistorySubStepForwardId, L"BUTTON", kWords.subStepForward, 0, kButton},
-    {kHistoryRunEndId, L"BUTTON", kWords.runEnd, 0, kButton},
-    {kHistoryStackLabelId, L"STATIC", kWords.stack, L'D', kLabel},
-    {kHistoryStackId, L"LISTBOX", "", 0, kList | WS_HSCROLL, WS_EX_CLIENTEDGE},
-    {kHistoryCodeLabelId, L"STATIC", kWords.code, L'c', kLabel},
-    {kHistoryCodeId, L"LISTBOX", "", 0, kList, WS_EX_CLIENTEDGE},
-    {kHistoryWhyLabelId, L"STATIC", kWords.why, L'W', kLabel},
-    {kHistoryWhyId, L"EDIT", "", 0, kText | WS_TABSTOP},
-    {kHistoryTriedId, L"EDIT", "", 0, kText | WS_TABSTOP},
-    {kHistoryRecentLabelId, L"STATIC", kWords.recent, L'l', kLabel},
-    {kHistoryRecentId, L"LISTBOX", "", 0, kList | WS_HSCROLL, WS_EX_CLIENTEDGE},
-    {kHistoryCopyId, L"BUTTON", kWords.copyLog, L'k', kButton},
-    {kHistorySaveLogId, L"BUTTON", kWords.saveLog, L'p', kButton},
-    // Its own letter, T, is Teilschritt vor's in this window.
-    {kHistoryLogSubStepsId, L"BUTTON", kWords.logWithSubSteps, L'm',
-     WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX},
-    {kHistorySavePictureId, L"BUTTON", kWords.savePictureOfBoth, 0, kButton},
+    {kHistoryPositionLabelId, L"STATIC", kWords.position, kLabel},
+    {kHistoryPositionId, L"EDIT", "", kText | WS_TABSTOP},
+    {kHistorySliderId, TRACKBAR_CLASSW, kWords.slider, WS_CHILD | WS_TABSTOP | TBS_HORZ | TBS_NOTICKS},
+    {kHistoryBoardLabelId, L"STATIC", kWords.smallBoard, kLabel},
+    {kHistoryBoardId, kSmallBoardClass, "", WS_CHILD | WS_VISIBLE},
+    {kHistoryStepBackId, L"BUTTON", kWords.stepBack, kButton},
+    {kHistoryStepForwardId, L"BUTTON", kWords.stepForward, kButton},
+    {kHistorySubStepBackId, L"BUTTON", kWords.subStepBack, kButton},
+    {kHistorySubStepForwardId, L"BUTTON", kWords.subStepForward, kButton},
+    {kHistoryRunEndId, L"BUTTON", kWords.runEnd, kButton},
+    {kHistoryStackLabelId, L"STATIC", kWords.stackLabel, kLabel},
+    {kHistoryStackId, L"LISTBOX", "", kList | WS_HSCROLL, WS_EX_CLIENTEDGE},
+    {kHistoryCodeLabelId, L"STATIC", kWords.codeLabel, kLabel},
+    {kHistoryCodeId, L"LISTBOX", "", kList, WS_EX_CLIENTEDGE},
+    {kHistoryWhyLabelId, L"STATIC", kWords.whyLabel, kLabel},
+    {kHistoryWhyId, L"EDIT", "", kText | WS_TABSTOP},
+    {kHistoryTriedId, L"EDIT", "", kText | WS_TABSTOP},
+    {kHistoryRecentLabelId, L"STATIC", kWords.recentLabel, kLabel},
+    {kHistoryRecentId, L"LISTBOX", "", kList | WS_HSCROLL, WS_EX_CLIENTEDGE},
+    {kHistoryCopyId, L"BUTTON", kWords.copyLogLabel, kButton},
+    {kHistorySaveLogId, L"BUTTON", kWords.saveLogLabel, kButton},
+    {kHistoryLogSubStepsId, L"BUTTON", kWords.logWithSubSteps, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX},
+    {kHistorySavePictureId, L"BUTTON", kWords.savePictureOfBoth, kButton},
 };
+
+const Part& PartOf(int id)
+{
+    return *std::ranges::find(kParts, id, &Part::id);
+}
 
 std::wstring WithoutMnemonic(std::string_view caption)
 {
@@ -112,29 +110,10 @@ std::wstring WithoutMnemonic(std::string_view caption)
     return text;
 }
 
-// The letter where a word starts with it, else its first place.
-std::size_t MnemonicPlace(std::wstring_view caption, wchar_t letter)
-{
-    for (std::size_t place = caption.find(letter); place != std::wstring_view::npos;
-         place = caption.find(letter, place + 1)) {
-        if (place == 0 || caption[place - 1] == L' ') {
-            return place;
-        }
-    }
-    const std::size_t first = caption.find(letter);
-    assert(first != std::wstring_view::npos);
-    return first;
-}
-
 // Labels end with a colon; the texts of a page come later.
-std::wstring CaptionOf(const Part& part)
+std::wstring CaptionOf(const Part& part, const ui::Texts& texts)
 {
-    if (part.mnemonic == 0) {
-        return Widen(part.caption) + (part.style == kLabel ? L":" : L"");
-    }
-    std::wstring caption = WithoutMnemonic(part.caption) + (part.style == kLabel ? L":" : L"");
-    caption.insert(MnemonicPlace(caption, part.mnemonic), 1, L'&');
-    return caption;
+    return part.caption.empty() ? L"" : Widen(texts(part.caption)) + (part.style == kLabel ? L":" : L"");
 }
 
 // How wide `text` is in the control's font.
@@ -232,18 +211,28 @@ HBITMAP PictureOf(std::initializer_list<HWND> windows)
     return picture;
 }
 
-void CannotWrite(HWND owner, const std::wstring& path)
+void CannotWrite(HWND owner, const std::wstring& path, const ui::Texts& texts)
 {
-    MessageBoxW(owner, (L"Die Datei \"" + path + L"\" lässt sich nicht schreiben.").c_str(),
-                Widen(ui::kHistoryTitle).c_str(), MB_ICONWARNING);
+    MessageBoxW(owner, Widen(texts("Die Datei \"%1\" lässt sich nicht schreiben.", {Narrow(path)})).c_str(),
+                Widen(texts(ui::kHistoryTitle)).c_str(), MB_ICONWARNING);
+}
+
+// A filter of the system's save dialog: its name, then its pattern.
+std::wstring FileFilter(const ui::Texts& texts, std::string_view name, std::wstring_view pattern)
+{
+    std::wstring filter = Widen(texts(name));
+    filter += L'\0';
+    filter += pattern;
+    filter += L'\0';
+    return filter;
 }
 
 // A column of counts: the largest count or its heading.
-int CountWidth(HWND counters, int padding)
+int CountWidth(HWND counters, int padding, const ui::Texts& texts)
 {
     int countWidth = TextWidth(counters, kWidestCount);
     for (const std::string_view header : {kWords.runColumn, kWords.sinceNeuColumn}) {
-        countWidth = std::max(countWidth, TextWidth(counters, Widen(header)));
+        countWidth = std::max(countWidth, TextWidth(counters, Widen(texts(header))));
     }
     return countWidth + padding;
 }
@@ -304,7 +293,7 @@ void HistoryWindow::Create()
 {
     RegisterWindowClass(instance_, kHistoryClass, WindowProc, 0, &gdi_);
     RegisterWindowClass(instance_, kSmallBoardClass, SmallBoardProc);
-    window_ = CreateWindowExW(0, kHistoryClass, Widen(ui::kHistoryTitle).c_str(), kWindowStyle, CW_USEDEFAULT,
+    window_ = CreateWindowExW(0, kHistoryClass, Widen(texts_(ui::kHistoryTitle)).c_str(), kWindowStyle, CW_USEDEFAULT,
                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, pictured_, nullptr, instance_, this);
     routing_.historyWindow = window_;
     BuildControls();
@@ -314,25 +303,19 @@ void HistoryWindow::BuildControls()
 {
     for (const Part& part : kParts) {
         HWND control =
-            CreateWindowExW(part.exStyle, part.windowClass, CaptionOf(part).c_str(), part.style, 0, 0, 0, 0, window_,
-                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(part.id)), instance_, nullptr);
+            CreateWindowExW(part.exStyle, part.windowClass, CaptionOf(part, texts_).c_str(), part.style, 0, 0, 0, 0,
+                            window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(part.id)), instance_, nullptr);
         const HFONT font = part.id == kHistoryCodeId ? gdi_.codeFont : gdi_.messageFont;
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     }
     SendMessageW(Item(kHistoryStepArrowsId), UDM_SETRANGE32, 0, static_cast<LPARAM>(ui::kHighestStep));
     ShowWindow(Item(kHistoryNoticeId), SW_HIDE);
-    for (const ui::PseudocodeLine& line : ui::kPseudocode) {
-        SendMessageW(Item(kHistoryCodeId), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(line.text).c_str()));
-    }
     HWND counters = Item(kHistoryCountersId);
     SendMessageW(counters, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
-    const std::string_view headers[] = {kWords.counters, kWords.runColumn, kWords.sinceNeuColumn};
     for (int column = 0; column < 3; ++column) {
-        std::wstring header = Widen(headers[column]);
         LVCOLUMNW entry{};
-        entry.mask = LVCF_TEXT | LVCF_FMT;
+        entry.mask = LVCF_FMT;
         entry.fmt = column == 0 ? LVCFMT_LEFT : LVCFMT_RIGHT;
-        entry.pszText = header.data();
         SendMessageW(counters, LVM_INSERTCOLUMNW, column, reinterpret_cast<LPARAM>(&entry));
     }
     for (int row = 0; row < kCounterRows; ++row) {
@@ -342,7 +325,62 @@ void HistoryWindow::BuildControls()
         item.pszText = const_cast<wchar_t*>(L"");
         SendMessageW(counters, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
     }
+    ShowTexts();
     LayOut();
+}
+
+// What the window's own words are, in the language of the texts: the
+// captions, the pseudocode and the counters' headings; a page brings the rest.
+void HistoryWindow::ShowTexts() const
+{
+    SetWindowTextW(window_, Widen(texts_(ui::kHistoryTitle)).c_str());
+    for (const Part& part : kParts) {
+        if (!part.caption.empty() && part.id != kHistoryStepId) {
+            SetWindowTextW(Item(part.id), CaptionOf(part, texts_).c_str());
+        }
+    }
+    HWND code = Item(kHistoryCodeId);
+    const LRESULT highlighted = SendMessageW(code, LB_GETCURSEL, 0, 0);
+    SendMessageW(code, LB_RESETCONTENT, 0, 0);
+    for (const ui::PseudocodeLine& line : ui::kPseudocode) {
+        SendMessageW(code, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(texts_(line.text)).c_str()));
+    }
+    SendMessageW(code, LB_SETCURSEL, highlighted, 0);
+    const std::string_view headers[] = {kWords.counters, kWords.runColumn, kWords.sinceNeuColumn};
+    for (int column = 0; column < 3; ++column) {
+        std::wstring header = Widen(texts_(headers[column]));
+        LVCOLUMNW entry{};
+        entry.mask = LVCF_TEXT;
+        entry.pszText = header.data();
+        SendMessageW(Item(kHistoryCountersId), LVM_SETCOLUMNW, column, reinterpret_cast<LPARAM>(&entry));
+    }
+}
+
+// Every word again, and the parts as large as their new words. The lists
+// of the page are filled afresh by the page that follows; the window keeps
+// its place on the screen.
+void HistoryWindow::ShowLanguage(const ui::Texts& texts)
+{
+    texts_ = texts;
+    if (window_ == nullptr) {
+        return;
+    }
+    ShowTexts();
+    for (const int list : {kHistoryStackId, kHistoryRecentId}) {
+        SendMessageW(Item(list), LB_RESETCONTENT, 0, 0);
+    }
+    if (shown_) {
+        waiting_ = waiting_ ? waiting_ : shown_;
+        shown_.reset();
+    }
+    LayOut();
+    RECT frame{0, 0, client_.cx, client_.cy};
+    AdjustWindowRectEx(&frame, kWindowStyle, FALSE, 0);
+    SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE);
+    // The parts moved without painting: all of it anew, where they were and where they are.
+    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    ShowWaiting();
 }
 
 // Every part as large as its texts in its font at this dpi, top to bottom;
@@ -363,15 +401,9 @@ void HistoryWindow::LayOut()
     const int line = LineHeight(Item(kHistoryStateId));
     const int button = line + px(10);
     const int field = line + edges + px(4);
-    const auto captionWidth = [&](int id) {
-        const Part& part = *std::ranges::find(kParts, id, &Part::id);
-        return TextWidth(Item(id), WithoutMnemonic(part.caption));
-    };
+    const auto captionWidth = [&](int id) { return TextWidth(Item(id), WithoutMnemonic(texts_(PartOf(id).caption))); };
     const auto buttonWidth = [&](int id) { return std::max(px(75), captionWidth(id) + px(20)); };
-    const auto labelWidth = [&](int id) {
-        const Part& part = *std::ranges::find(kParts, id, &Part::id);
-        return TextWidth(Item(id), CaptionOf(part)) + px(2);
-    };
+    const auto labelWidth = [&](int id) { return TextWidth(Item(id), CaptionOf(PartOf(id), texts_)) + px(2); };
     const auto listHeight = [&](int id, int lines, int below) {
         return lines * static_cast<int>(SendMessageW(Item(id), LB_GETITEMHEIGHT, 0, 0)) + edges + below;
     };
@@ -379,7 +411,7 @@ void HistoryWindow::LayOut()
     HWND code = Item(kHistoryCodeId);
     int codeWidth = 0;
     for (const ui::PseudocodeLine& codeLine : ui::kPseudocode) {
-        codeWidth = std::max(codeWidth, TextWidth(code, Widen(codeLine.text)));
+        codeWidth = std::max(codeWidth, TextWidth(code, Widen(texts_(codeLine.text))));
     }
     const int board = px(ui::kSmallBoardSize - 1) + 1;
     // Six digits beside the arrows; "Gehe zu" no wider than its word.
@@ -391,8 +423,8 @@ void HistoryWindow::LayOut()
         stepColumn = std::max(stepColumn, buttonWidth(id));
     }
     HWND notice = Item(kHistoryNoticeId);
-    int noticeWidth = TextWidth(notice, Widen(kWords.logCopied));
-    for (const std::string& text : ui::EveryStepNotice()) {
+    int noticeWidth = TextWidth(notice, Widen(texts_(kWords.logCopied)));
+    for (const std::string& text : ui::EveryStepNotice(texts_)) {
         noticeWidth = std::max(noticeWidth, TextWidth(notice, Widen(text)));
     }
     const int checkWidth = captionWidth(kHistoryLogSubStepsId) + GetSystemMetrics(SM_CXMENUCHECK) + px(8);
@@ -475,11 +507,11 @@ int HistoryWindow::CountersWidth() const
 {
     HWND counters = Item(kHistoryCountersId);
     const int padding = MulDiv(12, scale_.dpi, USER_DEFAULT_SCREEN_DPI);
-    int nameWidth = TextWidth(counters, Widen(kWords.counters));
-    for (const std::string_view name : ui::CounterNames()) {
+    int nameWidth = TextWidth(counters, Widen(texts_(kWords.counters)));
+    for (const std::string& name : ui::CounterNames(texts_)) {
         nameWidth = std::max(nameWidth, TextWidth(counters, Widen(name)));
     }
-    return nameWidth + padding + 2 * CountWidth(counters, padding) + 2 * GetSystemMetrics(SM_CXEDGE);
+    return nameWidth + padding + 2 * CountWidth(counters, padding, texts_) + 2 * GetSystemMetrics(SM_CXEDGE);
 }
 
 // Headings and every row, with no scroll bar: the counts' columns as wide as
@@ -488,7 +520,7 @@ int HistoryWindow::LayOutCounters(int width)
 {
     HWND counters = Item(kHistoryCountersId);
     const int edges = 2 * GetSystemMetrics(SM_CXEDGE);
-    const int countWidth = CountWidth(counters, MulDiv(12, scale_.dpi, USER_DEFAULT_SCREEN_DPI));
+    const int countWidth = CountWidth(counters, MulDiv(12, scale_.dpi, USER_DEFAULT_SCREEN_DPI), texts_);
     SendMessageW(counters, LVM_SETCOLUMNWIDTH, 0, width - edges - 2 * countWidth);
     SendMessageW(counters, LVM_SETCOLUMNWIDTH, 1, countWidth);
     SendMessageW(counters, LVM_SETCOLUMNWIDTH, 2, countWidth);
@@ -563,7 +595,7 @@ void HistoryWindow::ShowNow(const ui::HistoryPage& page, bool announce)
     }
     if (before == nullptr || before->board != page.board) {
         HWND board = Item(kHistoryBoardId);
-        SetTextOf(board, ui::SmallBoardWords(page.board));
+        SetTextOf(board, ui::SmallBoardWords(texts_, page.board));
         InvalidateRect(board, nullptr, FALSE);
     }
     shown_ = page;
@@ -581,7 +613,7 @@ void HistoryWindow::ShowNow(const ui::HistoryPage& page, bool announce)
 void HistoryWindow::ShowStep(const ui::HistoryPage& page)
 {
     HWND field = Item(kHistoryStepId);
-    const std::wstring text = page.atEnd ? Widen(kWords.endValue) : std::to_wstring(page.step);
+    const std::wstring text = page.atEnd ? Widen(texts_(kWords.endValue)) : std::to_wstring(page.step);
     wchar_t shown[32] = {};
     GetWindowTextW(field, shown, static_cast<int>(std::size(shown)));
     if (GetFocus() != field && text != shown) {
@@ -777,7 +809,7 @@ void HistoryWindow::ChooseStep()
 {
     wchar_t typed[32] = {};
     GetWindowTextW(Item(kHistoryStepId), typed, static_cast<int>(std::size(typed)));
-    if (typed == Widen(kWords.endValue)) {
+    if (typed == Widen(texts_(kWords.endValue))) {
         handlers_.deliver({ui::InputKind::GoToRunEnd});
         return;
     }
@@ -828,17 +860,17 @@ void HistoryWindow::CopyLog() const
     }
     CloseClipboard();
     if (copied) {
-        handlers_.notice(kWords.logCopied);
+        handlers_.notice(texts_(kWords.logCopied));
     }
 }
 
 // The log as every front end gives it, a line a step, in a Windows text file.
 void HistoryWindow::SaveLog() const
 {
-    if (const std::optional<std::wstring> path =
-            AskForPath(Widen(kWords.saveLog), kWords.logFile, L"Text (*.txt)\0*.txt\0", L"txt")) {
+    if (const std::optional<std::wstring> path = AskForPath(Widen(texts_(kWords.saveLog)), texts_(kWords.logFile),
+                                                            FileFilter(texts_, "Text (*.txt)", L"*.txt"), L"txt")) {
         if (!WriteFileBytes(*path, WindowsTextFile(handlers_.log(WithSubSteps())))) {
-            CannotWrite(window_, *path);
+            CannotWrite(window_, *path, texts_);
         }
     }
 }
@@ -851,11 +883,11 @@ void HistoryWindow::SavePicture()
     UpdateWindow(window_);
     UpdateWindow(pictured_);
     HBITMAP picture = PictureOf({pictured_, window_});
-    const std::string file = shown_ ? ui::PictureFileName(*shown_) : std::string(kWords.pictureFile);
-    if (const std::optional<std::wstring> path =
-            AskForPath(WithoutMnemonic(kWords.savePictureOfBoth), file, L"PNG (*.png)\0*.png\0", L"png")) {
+    const std::string file = shown_ ? ui::PictureFileName(texts_, *shown_) : texts_(kWords.pictureFile);
+    if (const std::optional<std::wstring> path = AskForPath(WithoutMnemonic(texts_(kWords.savePictureOfBoth)), file,
+                                                            FileFilter(texts_, "PNG (*.png)", L"*.png"), L"png")) {
         if (!WritePng(picture, *path)) {
-            CannotWrite(window_, *path);
+            CannotWrite(window_, *path, texts_);
         }
     }
     DeleteObject(picture);
@@ -864,14 +896,14 @@ void HistoryWindow::SavePicture()
 // The main window takes no input while the dialog is open, as under the info
 // dialog: a search waits in this event processing until it closes.
 std::optional<std::wstring> HistoryWindow::AskForPath(const std::wstring& title, std::string_view file,
-                                                      const wchar_t* filter, const wchar_t* extension) const
+                                                      const std::wstring& filter, const wchar_t* extension) const
 {
     std::wstring path = Widen(file);
     path.resize(MAX_PATH * 4, L'\0');
     OPENFILENAMEW dialog{};
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = window_;
-    dialog.lpstrFilter = filter;
+    dialog.lpstrFilter = filter.c_str();
     dialog.lpstrFile = path.data();
     dialog.nMaxFile = static_cast<DWORD>(path.size());
     dialog.lpstrTitle = title.c_str();

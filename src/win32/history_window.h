@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "catalogue.h"
 #include "gdi_objects.h"
 #include "input_path.h"
 #include "message_loop.h"
@@ -45,6 +46,9 @@ public:
     // The page reaches the controls a moment later, once the main window's
     // board is on the screen: only what differs from the page shown before.
     void Show(const ui::HistoryPage& page, bool announce);
+    // Its words in the language of `texts`, at once if it is made, and its
+    // parts laid out again around them.
+    void ShowLanguage(const ui::Texts& texts);
 
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -52,6 +56,7 @@ private:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void Create();
     void BuildControls();
+    void ShowTexts() const;
     void LayOut();
     int LayOutCounters(int width);
     int CountersWidth() const;
@@ -66,7 +71,7 @@ private:
     bool WithSubSteps() const;
     void SavePicture();
     // The path the player chose in the system's save dialog, if any.
-    std::optional<std::wstring> AskForPath(const std::wstring& title, std::string_view file, const wchar_t* filter,
+    std::optional<std::wstring> AskForPath(const std::wstring& title, std::string_view file, const std::wstring& filter,
                                            const wchar_t* extension) const;
     void ShowWaiting();
     void ShowNow(const ui::HistoryPage& page, bool announce);
@@ -92,6 +97,7 @@ private:
     std::optional<ui::HistoryPage> waiting_;  // the page for ShowNow, while its timer runs
     bool announceWaiting_ = false;
     bool justOpened_ = false;  // the next page is shown at once
+    ui::Texts texts_;
 };
 
 }  // namespace velmar::win32

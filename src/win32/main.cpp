@@ -81,11 +81,11 @@ std::string SystemMessage(DWORD error)
 
 // A failure must not look like success: said on the console the game was
 // started from, and in a message box where one can appear.
-int NoWindow(DWORD error)
+int NoWindow(DWORD error, const velmar::ui::Texts& texts)
 {
-    const std::string text = "velmar: Das Fenster \"" + std::string(velmar::layout::kCaption) +
-                             "\" lässt sich nicht anzeigen. Windows meldet Fehler " + std::to_string(error) + ": " +
-                             SystemMessage(error) + "\n";
+    const std::string text =
+        velmar::ui::WarningLine(texts("Das Fenster \"%1\" lässt sich nicht anzeigen. Windows meldet Fehler %2: %3",
+                                      {texts(velmar::layout::kCaption), std::to_string(error), SystemMessage(error)}));
     AttachConsole(ATTACH_PARENT_PROCESS);
     Print(text, STD_ERROR_HANDLE);
     MessageBoxW(nullptr, velmar::win32::Widen(text).c_str(), L"Velmar", MB_ICONERROR);
@@ -106,8 +106,12 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandL
     // The registry, unless the command line or the portable program says not to.
     const bool kept = commandLine.settings && !velmar::win32::RunsPortable();
     const velmar::ui::Settings stored = kept ? velmar::win32::ReadStoredSettings() : velmar::ui::Settings{};
-    velmar::win32::FrmVelmar window(instance, velmar::ui::StartSettings(commandLine, stored),
-                                    kept ? velmar::win32::StoreSettings : nullptr);
+    const velmar::ui::Settings start = velmar::ui::StartSettings(commandLine, stored);
+    const velmar::ui::Texts texts(commandLine.language.value_or(start.language));
+    velmar::win32::FrmVelmar window(instance, start, kept ? velmar::win32::StoreSettings : nullptr);
+    if (commandLine.language) {
+        window.ShowLanguageForThisStart(*commandLine.language);
+    }
     std::string warning = commandLine.warning;
     if (commandLine.moment) {
         if (const std::string why = window.OpenLink(*commandLine.moment); !why.empty()) {
@@ -116,7 +120,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandL
     }
     Warn(warning);
     if (const DWORD error = window.Show(); error != ERROR_SUCCESS) {
-        return NoWindow(error);
+        return NoWindow(error, texts);
     }
     return window.Run();
 }

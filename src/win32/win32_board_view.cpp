@@ -1,12 +1,19 @@
 #include "win32_board_view.h"
 
+#include <utility>
+
 #include "text.h"
 
 namespace velmar::win32 {
 
 Win32BoardView::Win32BoardView(const MainWindowControls& controls, Brett& brett, FrmInfo& info, HistoryWindow& history,
-                               const InputRouting& routing, ui::PaceClock& clock)
-    : ScreenBoardView(clock, brett), controls_(controls), info_(info), history_(history), routing_(routing)
+                               const InputRouting& routing, ui::PaceClock& clock, std::function<void()> showLanguage)
+    : ScreenBoardView(clock, brett),
+      controls_(controls),
+      info_(info),
+      history_(history),
+      routing_(routing),
+      showLanguage_(std::move(showLanguage))
 {}
 
 // The board follows the markers when the pacer shows it, or when the running handler returns.
@@ -37,7 +44,7 @@ void Win32BoardView::ShowButtonEnabled(Control button, bool enabled)
     EnableWindow(control, enabled ? TRUE : FALSE);
 }
 
-void Win32BoardView::SetStartCaption(std::string_view caption)
+void Win32BoardView::ShowStartCaption(std::string_view caption)
 {
     SetWindowTextW(controls_.control(Control::cmdStart), Widen(caption).c_str());
 }

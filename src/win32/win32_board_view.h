@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "brett.h"
 #include "control_ids.h"
@@ -28,16 +29,18 @@ public:
     // Posted to the main window when the markers have to catch up with the game.
     static constexpr UINT kShowBoardMessage = WM_APP + 1;
 
+    // `showLanguage` shows every other text of every open window in the language of texts().
     Win32BoardView(const MainWindowControls& controls, Brett& brett, FrmInfo& info, HistoryWindow& history,
-                   const InputRouting& routing, ui::PaceClock& clock);
+                   const InputRouting& routing, ui::PaceClock& clock, std::function<void()> showLanguage);
 
-    void SetStartCaption(std::string_view caption) override;
     CheckBoxValue ReadCheckBox() const override;
     void CloseWindow(Window window) override;
 
 private:
     void ShowStatusText(std::string_view text) override;
     void ShowButtonEnabled(Control button, bool enabled) override;
+    void ShowStartCaption(std::string_view caption) override;
+    void ShowLanguage() override { showLanguage_(); }
     void ShowCheckButton(bool visible) override;
     void ScheduleShowBoard() override;
     void PaintBoardNow() override;
@@ -50,6 +53,7 @@ private:
     FrmInfo& info_;
     HistoryWindow& history_;
     const InputRouting& routing_;
+    std::function<void()> showLanguage_;
 };
 
 }  // namespace velmar::win32

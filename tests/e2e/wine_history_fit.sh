@@ -6,7 +6,9 @@
 # every line of the stack and the pseudocode and every row and column of the
 # counters shows without a scroll bar, as do the last steps, and a notice in
 # the step field moves none of the other controls; the step controls and the
-# slider lie inside the window, none over another.
+# slider lie inside the window, none over another. With VELMAR_CHOSEN_LANGUAGE
+# en, English is chosen from the menu once the run has ended, and the
+# Suchverlauf, laid out again around its new words, must keep all of that.
 . "$(dirname "$0")/wine_lib.sh"
 : "${VELMAR_LOGPIXELS:?set VELMAR_LOGPIXELS to the dpi to try}"
 
@@ -23,8 +25,21 @@ before=$(main_geometry)
 probe key V
 eventually [ "$(probe history-state)" = open ] || fail "V did not open the Suchverlauf"
 press cmdStart
-wait_status "... Velmar !! ..." 60
-probe history-wait-text state "Ende des Laufs: gelöst nach 1648 Rückschritten." 20 || fail "the Suchverlauf's state: $(probe history-text state)"
+solved() {
+  probe history-wait-text state "$(shown "Ende des Laufs: gelöst nach 1648 Rückschritten.")" 20 ||
+    fail "the Suchverlauf's state: $(probe history-text state)"
+}
+wait_status "$(shown "... Velmar !! ...")" 60
+solved
+case "${VELMAR_CHOSEN_LANGUAGE:-de}" in
+  de) ;;
+  en)
+    probe menu "Sprache · Language/English"
+    SHOWN_LANGUAGE=en
+    solved
+    ;;
+  *) fail "no language $VELMAR_CHOSEN_LANGUAGE to choose" ;;
+esac
 [ "$(main_geometry)" = "$before" ] || fail "the main window moved from $before to $(main_geometry) when the Suchverlauf opened"
 
 read -r h_left h_top h_right h_bottom < <(probe history-place | sed -n 1p)
@@ -52,7 +67,7 @@ done <<<"$room"
 
 # Solved after step 1648, its last: the end one place further.
 [ "$(probe history-slider)" = "0 1649 1649" ] || fail "the slider at the run's end: $(probe history-slider)"
-read -r client_width client_height < <(xwininfo -id "$(xdotool search --onlyvisible --name '^Suchverlauf$' | sed -n 1p)" |
+read -r client_width client_height < <(xwininfo -id "$(xdotool search --onlyvisible --name "^$(shown Suchverlauf)\$" | sed -n 1p)" |
   awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
 all_places=$(probe history-places)
 while read -r name left top right bottom; do
@@ -67,9 +82,9 @@ done <<<"$all_places"
 places=$(probe history-places | grep -v '^notice ')
 probe history-set-step 4000000
 probe history-click goTo
-probe history-wait-text notice "Diesen Schritt hat der Lauf nicht: er beginnt mit Schritt 0 und endet vorher." 20 ||
+probe history-wait-text notice "$(shown "Diesen Schritt hat der Lauf nicht: er beginnt mit Schritt 0 und endet vorher.")" 20 ||
   fail "no notice: $(probe history-text notice)"
 [ "$(probe history-places | grep -v '^notice ')" = "$places" ] ||
   fail "the notice moved controls: $(diff <(echo "$places") <(probe history-places | grep -v '^notice '))"
 end_game
-echo "the Suchverlauf fits beside the game at $VELMAR_LOGPIXELS dpi"
+echo "the Suchverlauf fits beside the game at $VELMAR_LOGPIXELS dpi in $SHOWN_LANGUAGE"

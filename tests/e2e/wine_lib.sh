@@ -38,10 +38,19 @@ expect_pixel() {  # FILE X Y RGB WHAT
   [ "$got" = "$4" ] || fail "$5 at ($2,$3): expected $4, got $got"
 }
 
-start_wine_game() { start_program "$WINE" "$GAME_EXE" "$@"; }
+# VELMAR_LANGUAGE (en): the game starts in that language, which the probe
+# reads it in too; the window's title is the same in German and English.
+start_wine_game() { start_program "$WINE" "$GAME_EXE" ${VELMAR_LANGUAGE:+--sprache "$VELMAR_LANGUAGE"} "$@"; }
 
 # probe SUBCOMMAND [ARGS...]: velmar_probe.exe in the game's prefix, its output without CRs.
 probe() { "$WINE" "$PROBE_EXE" "$@" | tr -d '\r'; }
+
+# The language the game shows: VELMAR_LANGUAGE's, until a test chooses another.
+SHOWN_LANGUAGE=${VELMAR_LANGUAGE:-de}
+# shown TEXT: the German TEXT as the game shows it in SHOWN_LANGUAGE, while it runs.
+shown() {
+  if [ "$SHOWN_LANGUAGE" = de ]; then printf '%s\n' "$1"; else VELMAR_LANGUAGE=$SHOWN_LANGUAGE probe translate "$1"; fi
+}
 
 expect_probe() {  # WHAT EXPECTED SUBCOMMAND [ARGS...]
   local what=$1 expected=$2 got
@@ -83,7 +92,7 @@ markers_on() { printf '%s ' "$@" - - - - - - - - | cut -d' ' -f1-8; }
 # the game has taken the one before, as a player watches the board.
 place_by_hand() {
   press cmdSetzen
-  wait_status " ... Feld anklicken ..." 20
+  wait_status "$(shown " ... Feld anklicken ...")" 20
   local placed=() square
   for square in "$@"; do
     probe click-square "${square%,*}" "${square#*,}"

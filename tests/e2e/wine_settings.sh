@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# What velmar.exe keeps in HKCU\Software\Velmar: the tempo and an open
-# Suchverlauf come back at the next start; --tempo wins over the kept tempo;
+# What velmar.exe keeps in HKCU\Software\Velmar: the tempo, an open
+# Suchverlauf and the language come back at the next start; --tempo wins over
+# the kept tempo, --sprache over the kept language for that start only; a
+# language chosen in the menu relabels the windows at once, the board kept;
 # a damaged value gives the default; --keine-einstellungen and the portable
 # program (velmar.portable beside velmar.exe) read and write nothing. Only the
 # portable zip carries that file, the installer does not.
@@ -36,6 +38,24 @@ expect_start "--tempo over the kept tempo" Sofort open
 end_game
 [ "$(stored tempo)" = REG_SZ:langsam ] || fail "--tempo alone changed the kept tempo to '$(stored tempo)'"
 
+# The language: chosen in the menu, shown at once over a board kept, kept.
+start_wine_game
+place_by_hand 0,0 4,1
+on_board=$(markers)
+probe menu "Sprache · Language/English"
+captions() { echo "$(probe text cmdStart) $(probe text cmdExit) $(probe status)"; }
+eventually [ "$(captions)" = "Solve End Queens: 2" ] || fail "English from the menu shows '$(captions)'"
+[ "$(markers)" = "$on_board" ] || fail "the language's change moved the markers: $(markers)"
+[ "$(stored sprache)" = REG_SZ:en ] || fail "the language is kept as '$(stored sprache)'"
+end_game
+start_wine_game
+[ "$(captions)" = "Solve End " ] || fail "the kept language shows '$(captions)'"
+end_game
+start_wine_game --sprache de
+[ "$(captions)" = "Lösung Ende " ] || fail "--sprache de shows '$(captions)'"
+end_game
+[ "$(stored sprache)" = REG_SZ:en ] || fail "--sprache alone changed the kept language to '$(stored sprache)'"
+
 for damage in "REG_SZ:kaputt:REG_SZ:ja" "REG_DWORD:3:REG_DWORD:1" "REG_SZ::REG_BINARY:01"; do
   IFS=: read -r tempo_type tempo_value history_type history_value <<<"$damage"
   forget_settings
@@ -55,13 +75,15 @@ for program in "$GAME_EXE --keine-einstellungen" "$portable/velmar.exe"; do
   forget_settings
   store tempo REG_SZ sofort
   store suchverlauf REG_SZ 1
+  store sprache REG_SZ en
   # shellcheck disable=SC2086 # the program and its option
   start_program "$WINE" $program
   expect_start "$program with settings kept" Schnell closed
   change_settings
+  probe menu "Sprache · Language/Deutsch"
   end_game
-  [ "$(stored tempo)" = REG_SZ:sofort ] && [ "$(stored suchverlauf)" = REG_SZ:1 ] ||
-    fail "$program wrote its settings: tempo '$(stored tempo)', suchverlauf '$(stored suchverlauf)'"
+  [ "$(stored tempo)" = REG_SZ:sofort ] && [ "$(stored suchverlauf)" = REG_SZ:1 ] && [ "$(stored sprache)" = REG_SZ:en ] ||
+    fail "$program wrote its settings: tempo '$(stored tempo)', suchverlauf '$(stored suchverlauf)', sprache '$(stored sprache)'"
   forget_settings
   start_program "$WINE" $program
   change_settings

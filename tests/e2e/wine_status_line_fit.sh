@@ -7,7 +7,8 @@
 # edge and of its sides. A text that wraps shows a second line, which either
 # a blank row parts from the first or the label cuts off below: its rows
 # reach the bottom edge. A text that runs past the label without wrapping
-# reaches its sides.
+# reaches its sides. The texts are the list's and their English, as the
+# game's catalogue gives it.
 . "$(dirname "$0")/wine_lib.sh"
 
 mapfile -t texts <"$(dirname "$0")/../support/status_texts.txt"
@@ -29,6 +30,10 @@ for dpi in 96 120 144 192; do
   set_dpi "$dpi"
   start_wine_game
   read -r -a place <<<"$(probe client-place lblStatus)"
+  if [ "$dpi" = 96 ]; then
+    mapfile -t english < <(VELMAR_LANGUAGE=en probe translate "${texts[@]}")
+    mapfile -t texts < <(printf '%s\n' "${texts[@]}" "${english[@]}" | awk '!seen[$0]++')
+  fi
   seen=$(lines)
   for text in "${texts[@]}"; do
     probe set-text lblStatus "$text"
@@ -38,5 +43,5 @@ for dpi in 96 120 144 192; do
   done
   shot "$WORK/status_$dpi.png"
   end_game
-  echo "$dpi dpi: every status text on one uncut line"
+  echo "$dpi dpi: each of the ${#texts[@]} status texts on one uncut line"
 done

@@ -3,6 +3,10 @@
 // accessible object what a screen reader hears and where the markers stand),
 // and plays the mouse and the keys through the system's input. Run in the
 // game's wine prefix; prints UTF-8. See kSubcommands for what it offers.
+// VELMAR_LANGUAGE (de, en, qps-ploc; de when unset) is the language of the
+// game it looks at, and in "serve" the "--sprache" of the game it starts:
+// window titles and the menu's items are looked for in it. A menu path or a
+// command's text may be given in German or in that language.
 //   velmar_probe SUBCOMMAND [ARGS...]   one answer, about the running game
 //   velmar_probe serve                  a subcommand a line from stdin, its
 //       arguments after tabs; each answer ends with "= ok" or "= error: ...".
@@ -26,11 +30,14 @@
 #include <thread>
 #include <vector>
 
+#include "catalogue.h"
 #include "command_table.h"
 #include "control_ids.h"
 #include "help_text.h"
+#include "info_layout.h"
 #include "layout.h"
 #include "search_history.h"
+#include "tempo.h"
 
 namespace {
 
@@ -42,8 +49,6 @@ using Arguments = std::vector<std::wstring>;
 
 constexpr auto kPoll = std::chrono::milliseconds(10);
 const wchar_t* const kMainClass = L"VelmarMain";
-const wchar_t* const kMainCaption = L"Velmar - Problem";
-const wchar_t* const kInfoCaption = L"Info über Velmar - Problem";
 const wchar_t* const kMenuClass = L"#32768";
 const wchar_t* const kHelpClass = L"VelmarHilfe";
 
@@ -78,6 +83,35 @@ std::wstring Wide(std::string_view utf8)
     std::wstring text(static_cast<std::size_t>(size), L'\0');
     MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), text.data(), size);
     return text;
+}
+
+velmar::ui::Language LanguageOfEnvironment()
+{
+    const char* code = std::getenv("VELMAR_LANGUAGE");
+    const auto language = velmar::ui::LanguageOfCode(code != nullptr ? code : "de");
+    if (!language) {
+        std::fputs("probe: VELMAR_LANGUAGE is none of de, en, qps-ploc\n", stderr);
+        std::exit(2);
+    }
+    return *language;
+}
+
+// The game's texts as it shows them.
+velmar::ui::Texts& GameTexts()
+{
+    static velmar::ui::Texts texts(LanguageOfEnvironment());
+    return texts;
+}
+
+std::wstring AsShown(std::string_view german)
+{
+    return Wide(GameTexts()(german));
+}
+
+// TEXT, the German text or as the game shows it.
+bool Names(const std::wstring& text, std::string_view german)
+{
+    return text == Wide(german) || text == AsShown(german);
 }
 
 void Print(const std::wstring& text)
@@ -121,7 +155,7 @@ int ControlIdOf(const std::wstring& name)
 
 HWND MainWindow()
 {
-    return FindWindowW(kMainClass, kMainCaption);
+    return FindWindowW(kMainClass, AsShown(velmar::layout::kCaption).c_str());
 }
 
 HWND Control(HWND parent, int id)
@@ -264,7 +298,7 @@ std::wstring Markers(HWND main)
 
 HWND InfoDialog()
 {
-    return FindWindowW(nullptr, kInfoCaption);
+    return FindWindowW(nullptr, AsShown(velmar::info_layout::kCaption).c_str());
 }
 
 bool InfoOpen()
@@ -553,38 +587,60 @@ void OpenMenu(HWND main, HWND window = nullptr, POINT spot = {20, 290})
 std::size_t CommandIndex(const std::wstring& text)
 {
     for (std::size_t i = 0; i < velmar::ui::kCommands.size(); ++i) {
-        if (Wide(velmar::ui::kCommands[i].text) == text) {
+        if (Names(text, velmar::ui::kCommands[i].text)) {
             return i;
         }
     }
     throw Failure(L"no command '" + text + L"' in the command table");
 }
 
-// An item of the context menu by its text, "Tempo/Sofort" in the submenu:
-// the menu as the command table builds it, walked with the keys, which pass
-// over separators.
-// The keys that choose the item TEXT, or Tempo/TEXT, in the context menu just opened.
+enum class Submenu { None, Tempo, Languages };
+
+Submenu SubmenuOf(const velmar::ui::Command& command)
+{
+    return velmar::ui::InTempoMenu(command)      ? Submenu::Tempo
+           : velmar::ui::InLanguageMenu(command) ? Submenu::Languages
+                                                 : Submenu::None;
+}
+
+Submenu SubmenuNamed(const std::wstring& name)
+{
+    if (Names(name, velmar::ui::kTempoMenuText)) {
+        return Submenu::Tempo;
+    }
+    if (Names(name, velmar::ui::kLanguageMenuText)) {
+        return Submenu::Languages;
+    }
+    throw Failure(L"no submenu " + name);
+}
+
+// An item of the context menu by its text, "Tempo/Sofort" or "Sprache ·
+// Language/English" in a submenu: the menu as the command table builds it,
+// walked with the keys, which pass over separators. The tempo's submenu is
+// the first item, the languages' the last.
+// The keys that choose the item TEXT, or SUBMENU/TEXT, in the context menu just opened.
 std::vector<std::wstring> MenuKeys(const std::wstring& path)
 {
     const std::size_t slash = path.find(L'/');
-    const bool inTempo = slash != std::wstring::npos;
-    const std::wstring submenu = inTempo ? path.substr(0, slash) : Wide(velmar::ui::kTempoMenuText);
-    if (submenu != Wide(velmar::ui::kTempoMenuText)) {
-        throw Failure(L"no submenu " + submenu);
-    }
-    const std::size_t index = CommandIndex(path.substr(inTempo ? slash + 1 : 0));
-    const velmar::ui::Command& chosen = velmar::ui::kCommands[index];
-    if (velmar::ui::InTempoMenu(chosen) != inTempo) {
+    const Submenu submenu = slash == std::wstring::npos ? Submenu::None : SubmenuNamed(path.substr(0, slash));
+    const std::size_t index = CommandIndex(path.substr(slash == std::wstring::npos ? 0 : slash + 1));
+    if (SubmenuOf(velmar::ui::kCommands[index]) != submenu) {
         throw Failure(L"'" + path + L"' is not where the menu has it");
     }
-    std::vector<std::wstring> keys{L"Down"};  // the first item, the submenu "Tempo"
-    if (inTempo) {
-        keys.emplace_back(L"Right");  // opens the submenu on its first item
-    } else {
-        keys.emplace_back(L"Down");
+    std::vector<std::wstring> keys;
+    switch (submenu) {
+    case Submenu::Tempo:
+        keys = {L"Down", L"Right"};  // the submenu "Tempo", opened on its first item
+        break;
+    case Submenu::Languages:
+        keys = {L"Up", L"Right"};  // from no item to the last
+        break;
+    case Submenu::None:
+        keys = {L"Down", L"Down"};  // past the submenu "Tempo"
+        break;
     }
     for (std::size_t i = 0; i < index; ++i) {
-        if (velmar::ui::InTempoMenu(velmar::ui::kCommands[i]) == inTempo) {
+        if (SubmenuOf(velmar::ui::kCommands[i]) == submenu) {
             keys.emplace_back(L"Down");
         }
     }
@@ -598,7 +654,7 @@ void ChooseFromMenu(HWND main, const std::wstring& path, HWND window = nullptr)
     for (const std::wstring& key : MenuKeys(path)) {
         PressKey(key);
         if (key == L"Right" && !WaitFor(20, [] { return ShownMenus() > 1; })) {
-            throw Failure(L"the submenu Tempo did not open");
+            throw Failure(L"the submenu did not open");
         }
     }
     if (!WaitFor(20, [] { return ShownMenus() == 0; })) {
@@ -755,19 +811,20 @@ std::wstring ListLine(HWND list, LRESULT index)
     return line;
 }
 
-// The counters' list view, a line a row: name, run, since Neu, tab-separated.
-// Its messages take pointers, so they point into the game's memory.
-std::wstring Counters(HWND main)
+// A list view's rows, a line each, its columns tab-separated. Its messages
+// take pointers, so they point into the game's memory.
+std::wstring ListViewRows(HWND main, HWND list)
 {
-    HWND list = Control(HistoryWindow(main), velmar::win32::kHistoryCountersId);
     constexpr std::size_t kChars = 128;
     HANDLE process = OpenGame(main, PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE);
     auto* remote = static_cast<char*>(
         VirtualAllocEx(process, nullptr, sizeof(LVITEMW) + kChars * sizeof(wchar_t), MEM_COMMIT, PAGE_READWRITE));
     std::wstring rows;
     const auto rowCount = static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
+    const auto columns = static_cast<int>(
+        SendMessageW(reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0)), HDM_GETITEMCOUNT, 0, 0));
     for (int row = 0; row < rowCount; ++row) {
-        for (int column = 0; column < 3; ++column) {
+        for (int column = 0; column < columns; ++column) {
             LVITEMW item{};
             item.iSubItem = column;
             item.pszText = reinterpret_cast<wchar_t*>(remote + sizeof item);
@@ -783,6 +840,38 @@ std::wstring Counters(HWND main)
     VirtualFreeEx(process, remote, 0, MEM_RELEASE);
     CloseHandle(process);
     return rows;
+}
+
+// The counters, a line a row: name, run, since Neu, tab-separated.
+std::wstring Counters(HWND main)
+{
+    return ListViewRows(main, Control(HistoryWindow(main), velmar::win32::kHistoryCountersId));
+}
+
+// A header control's items, a line each.
+std::wstring HeaderItems(HWND main, HWND header)
+{
+    constexpr std::size_t kChars = 128;
+    HANDLE process = OpenGame(main, PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE);
+    auto* remote = static_cast<char*>(
+        VirtualAllocEx(process, nullptr, sizeof(HDITEMW) + kChars * sizeof(wchar_t), MEM_COMMIT, PAGE_READWRITE));
+    std::wstring items;
+    const auto count = static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        HDITEMW item{};
+        item.mask = HDI_TEXT;
+        item.pszText = reinterpret_cast<wchar_t*>(remote + sizeof item);
+        item.cchTextMax = kChars;
+        std::wstring text(kChars, L'\0');
+        WriteProcessMemory(process, remote, &item, sizeof item, nullptr);
+        SendMessageW(header, HDM_GETITEMW, i, reinterpret_cast<LPARAM>(remote));
+        ReadProcessMemory(process, remote + sizeof item, text.data(), kChars * sizeof(wchar_t), nullptr);
+        text.resize(text.find(L'\0'));
+        items += (i == 0 ? L"" : L"\n") + text;
+    }
+    VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    CloseHandle(process);
+    return items;
 }
 
 // The system's save dialog with this title, filled in with PATH and
@@ -824,6 +913,101 @@ std::wstring ClipboardText()
     return text;
 }
 
+// Every text of the game's windows that are shown, each as WHERE, a tab and
+// the text, a line each: the windows' and their controls' texts, the lines of
+// lists, list views and their headings, the tooltips of "Lösung" and "Stop",
+// and what a screen reader hears of the board. Not a menu's items: wine
+// lets no other process read a menu.
+class TextsOfGame {
+public:
+    explicit TextsOfGame(HWND main) : main_(main) {}
+
+    std::vector<std::pair<std::wstring, std::wstring>> Read()
+    {
+        EnumWindows(&TextsOfGame::TopLevel, reinterpret_cast<LPARAM>(this));
+        for (const velmar::Control tool : {velmar::Control::cmdStart, velmar::Control::cmdStop}) {
+            Add(L"tooltip", Tooltip(main_, ControlId(tool)));
+        }
+        const Board& board = BoardOf(main_);
+        for (LONG child = 1; child <= velmar::kSquares + velmar::kQueens; ++child) {
+            Add(L"board", board.Name(child));
+        }
+        return found_;
+    }
+
+private:
+    static BOOL CALLBACK TopLevel(HWND window, LPARAM self)
+    {
+        auto& texts = *reinterpret_cast<TextsOfGame*>(self);
+        if (Shown(window) && GameWindow(texts.main_, window)) {
+            texts.Window(window);
+            EnumChildWindows(window, &TextsOfGame::Child, self);
+        }
+        return TRUE;
+    }
+
+    static BOOL CALLBACK Child(HWND window, LPARAM self)
+    {
+        reinterpret_cast<TextsOfGame*>(self)->Window(window);
+        return TRUE;
+    }
+
+    void Window(HWND window)
+    {
+        wchar_t name[64] = {};
+        GetClassNameW(window, name, static_cast<int>(std::size(name)));
+        const std::wstring windowClass = name;
+        Add(windowClass, EditText(window));
+        if (_wcsicmp(name, L"ListBox") == 0) {
+            for (LRESULT i = 0; i < SendMessageW(window, LB_GETCOUNT, 0, 0); ++i) {
+                Add(windowClass, ListLine(window, i));
+            }
+        } else if (windowClass == WC_LISTVIEWW) {
+            Lines(windowClass, ListViewRows(main_, window));
+        } else if (windowClass == WC_HEADERW) {
+            Lines(windowClass, HeaderItems(main_, window));
+        }
+    }
+
+    void Lines(const std::wstring& where, const std::wstring& lines)
+    {
+        std::size_t from = 0;
+        for (std::size_t end; (end = lines.find(L'\n', from)) != std::wstring::npos; from = end + 1) {
+            Add(where, lines.substr(from, end - from));
+        }
+        Add(where, lines.substr(from));
+    }
+
+    void Add(const std::wstring& where, const std::wstring& text)
+    {
+        if (!text.empty()) {
+            found_.emplace_back(where, text);
+        }
+    }
+
+    HWND main_;
+    std::vector<std::pair<std::wstring, std::wstring>> found_;
+};
+
+// A letter outside the pseudo-language's marks "[[...]]", which may nest:
+// a text that came from somewhere else than the catalogue.
+bool HasUnmarkedLetter(std::wstring_view text)
+{
+    int depth = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.substr(i, 2) == L"[[") {
+            ++depth;
+            ++i;
+        } else if (text.substr(i, 2) == L"]]" && depth > 0) {
+            --depth;
+            ++i;
+        } else if (depth == 0 && std::iswalpha(text[i]) != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 struct Subcommand {
     const wchar_t* name;
     const wchar_t* usage;
@@ -859,6 +1043,15 @@ const std::vector<Subcommand> kSubcommands = {
      [](HWND main, const Arguments&) { Print(Text(Control(main, ControlId(Control::lblStatus)))); }},
     {L"markers", L": each marker's square as row,col, or - beside the board", 0,
      [](HWND main, const Arguments&) { Print(Markers(main)); }},
+    {L"tempo", L": the tempo the tooltip of cmdStart names, by its German name, whatever the language", 0,
+     [](HWND main, const Arguments&) {
+         const std::wstring tip = Tooltip(main, ControlId(Control::cmdStart));
+         for (const velmar::ui::TempoLevel& level : velmar::ui::kTempoLevels) {
+             if (tip == Wide(velmar::ui::TempoTooltip(GameTexts(), level.tempo))) {
+                 Print(Wide(level.name));
+             }
+         }
+     }},
     {L"tooltip", L"CONTROL: the control's tooltip", 1,
      [](HWND main, const Arguments& a) { Print(Tooltip(main, ControlIdOf(a[0]))); }},
     {L"windows", L": the game's windows open besides the main window: Info, Hilfe, menu", 0,
@@ -866,7 +1059,7 @@ const std::vector<Subcommand> kSubcommands = {
          std::wstring open;
          for (const auto& [name, window] :
               {std::pair{L"Info", InfoDialog()},
-               std::pair{L"Hilfe", FindWindowW(nullptr, Wide(velmar::ui::kHelpTitle).c_str())},
+               std::pair{L"Hilfe", FindWindowW(nullptr, AsShown(velmar::ui::kHelpTitle).c_str())},
                std::pair{L"menu", ShownMenu()}}) {
              if (Shown(window) && GameWindow(main, window)) {
                  open += (open.empty() ? L"" : L" ") + std::wstring(name);
@@ -1022,11 +1215,11 @@ const std::vector<Subcommand> kSubcommands = {
          SendMessageW(HistoryControl(main, L"step"), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(a[0].c_str()));
      }},
     {L"history-save-log", L"PATH: Protokoll speichern into PATH, through the save dialog", 1,
-     [](HWND main, const Arguments& a) { SaveAs(main, L"saveLog", Wide(velmar::ui::kHistoryWords.saveLog), a[0]); }},
+     [](HWND main, const Arguments& a) { SaveAs(main, L"saveLog", AsShown(velmar::ui::kHistoryWords.saveLog), a[0]); }},
     {L"history-save-picture",
      L"PATH: the picture of both windows into PATH, through the save dialog; prints the name proposed", 1,
      [](HWND main, const Arguments& a) {
-         std::wstring title = Wide(velmar::ui::kHistoryWords.savePictureOfBoth);
+         std::wstring title = AsShown(velmar::ui::kHistoryWords.savePictureOfBoth);
          std::erase(title, L'&');
          Print(SaveAs(main, L"savePicture", title, a[0]));
      }},
@@ -1055,6 +1248,26 @@ const std::vector<Subcommand> kSubcommands = {
     {L"clipboard", L": the text on the clipboard", 0, [](HWND, const Arguments&) { Print(ClipboardText()); }},
     {L"foreground", L": the title of the window that has the activation", 0,
      [](HWND, const Arguments&) { Print(Text(GetForegroundWindow())); }},
+    {L"translate", L"TEXT...: each German TEXT as the game shows it in VELMAR_LANGUAGE, its numbers in it", 1,
+     [](HWND, const Arguments& a) {
+         for (const std::wstring& text : a) {
+             Print(Wide(GameTexts().Written(Utf8(text))));
+         }
+     }},
+    {L"texts", L": every text of the game's windows shown, as WHERE, a tab, the text", 0,
+     [](HWND main, const Arguments&) {
+         for (const auto& [where, text] : TextsOfGame(main).Read()) {
+             Print(where + L"\t" + text);
+         }
+     }},
+    {L"unmarked", L": as texts, those with a letter outside the pseudo-language's [[...]]", 0,
+     [](HWND main, const Arguments&) {
+         for (const auto& [where, text] : TextsOfGame(main).Read()) {
+             if (HasUnmarkedLetter(text)) {
+                 Print(where + L"\t" + text);
+             }
+         }
+     }},
     {L"info-open", L": Info (BM_CLICK, posted), waits for the dialog, prints its Label1", 0,
      [](HWND main, const Arguments&) {
          PostMessageW(Control(main, ControlId(Control::cmdInfo)), BM_CLICK, 0, 0);
@@ -1127,6 +1340,12 @@ public:
     // Starts the program and waits until its main window shows and takes input.
     void Start(const Arguments& arguments)
     {
+        const auto language = std::ranges::find(arguments, L"--sprache");
+        if (language != arguments.end() && language + 1 != arguments.end()) {
+            if (const auto chosen = velmar::ui::LanguageOfCode(Utf8(*(language + 1)))) {
+                GameTexts().SetLanguage(*chosen);
+            }
+        }
         std::wstring line;
         for (const std::wstring& argument : arguments) {
             line += (line.empty() ? L"\"" + argument + L"\"" : L" " + argument);
