@@ -7,11 +7,15 @@ import os
 import re
 import subprocess
 
+from catalogue import LANGUAGE, language_arguments, shown, shown_pattern
 from scenarios import link_arguments
 
 WINE = "/usr/lib/wine/wine64"
 WINESERVER = "/usr/lib/wine/wineserver"
 HERE = os.path.dirname(os.path.abspath(__file__))
+# The game's texts in the language played.
+TEMPO_TIP = shown_pattern("Tempo der Suche: %1. Die rechte Maustaste ändert es.")
+MAIN_CAPTION_PATTERN = re.sub(r"([][.^$*+?(){}|\\])", r"\\\1", shown("Velmar - Problem"))  # for xdotool
 
 
 def dos_path(path):
@@ -58,7 +62,7 @@ class WineGame:
 
     def start(self, options):
         # The game the probe starts inherits its environment, and with it the scenario's seed.
-        env = dict(os.environ)
+        env = dict(os.environ, VELMAR_LANGUAGE=LANGUAGE)  # the probe reads the game's texts in it
         if "seed" in options:
             env["VELMAR_RANDOM_SEED"] = str(options["seed"])
         # The pointer off the game's windows: over a square it would change the status line.
@@ -66,7 +70,7 @@ class WineGame:
         self.probe = subprocess.Popen([WINE, self.probe_exe, "serve"], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                       text=True, encoding="utf-8", env=env)
         # Kept settings would carry one scenario's tempo or Suchverlauf into the next.
-        self.ask("start", self.game_exe, "--keine-einstellungen",
+        self.ask("start", self.game_exe, "--keine-einstellungen", *language_arguments(),
                  *(["--tempo", options["tempo"]] if "tempo" in options else []),
                  *(link_arguments(options["link"]) if "link" in options else []))
 
@@ -101,7 +105,7 @@ class WineGame:
         return self.read("text", "cmdStart")
 
     def tempo(self):
-        tip = re.search(r"Tempo der Suche: (\w+)\.", self.read("tooltip", "cmdStart"))
+        tip = TEMPO_TIP.match(self.read("tooltip", "cmdStart"))
         return tip[1] if tip else None
 
     def windows(self):
@@ -124,6 +128,10 @@ class WineGame:
             "counters": {name: "%s %s" % (run, since_neu) for name, run, since_neu in counters},
             "stack": self.ask("history-stack"),
         }
+
+    def texts(self):
+        """Every text of the game's windows shown, with where it is."""
+        return [tuple(line.split("\t", 1)) for line in self.ask("texts") if "\t" in line]
 
     def ended(self):
         answer = self.read("ended")
@@ -163,6 +171,6 @@ class WineGame:
 
     def close(self, _):
         """The close box, through X as a window manager closes a window."""
-        window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Velmar - Problem$"],
+        window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % MAIN_CAPTION_PATTERN],
                                 capture_output=True, text=True).stdout.split()
         subprocess.run([os.path.join(HERE, "xprobe.py"), "close", window[0]], check=True)
