@@ -230,7 +230,8 @@ private:
         const bool pruned = state_.emptiedRow != kNoRow;
         if constexpr (S == Strategy::ForwardChecking) {
             for (int laterRow = row + 1; laterRow < problem_.n; ++laterRow) {
-                state_.remaining[laterRow] = static_cast<RowSquares>(state_.remaining[laterRow] | struck_[row][laterRow]);
+                state_.remaining[laterRow] =
+                    static_cast<RowSquares>(state_.remaining[laterRow] | struck_[row][laterRow]);
             }
             state_.emptiedRow = kNoRow;
         }
@@ -312,8 +313,8 @@ struct SubStepWatch {
     void Test(int row, int column) { Add(SubStepKind::Test, CodeLine::Loop, row, column); }
     void Compare(int row, int column, int queenRow, Line line)
     {
-        Add(SubStepKind::Compare, line == Line::None ? CodeLine::EachQueen : CodeLine::Attacked, row, column,
-            queenRow, line);
+        Add(SubStepKind::Compare, line == Line::None ? CodeLine::EachQueen : CodeLine::Attacked, row, column, queenRow,
+            line);
     }
     // The first queen that attacks the square struck it.
     void Struck(int row, int column)
@@ -403,8 +404,8 @@ StepState TextbookRun::Restore(std::size_t checkpoint) const
         state.nodes[row] = kept.nodes[row];
         state.columns[row] = kept.columns[row];
     }
-    state.counts = {state.step,         kept.counts[0], kept.counts[1], kept.counts[2],
-                    kept.counts[3],     kept.counts[4], kept.counts[5]};
+    state.counts = {state.step,     kept.counts[0], kept.counts[1], kept.counts[2],
+                    kept.counts[3], kept.counts[4], kept.counts[5]};
     state.leavesBefore = kept.counts[6];
     return state;
 }

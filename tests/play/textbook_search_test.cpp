@@ -124,8 +124,7 @@ TEST_P(EverySize, TheRecordedRunEndsAsTheRunWithoutARecord)
 INSTANTIATE_TEST_SUITE_P(TextbookSearch, EverySize,
                          ::testing::Values(SolutionCount{4, 2}, SolutionCount{5, 10}, SolutionCount{6, 4},
                                            SolutionCount{7, 40}, SolutionCount{8, 92}, SolutionCount{9, 352},
-                                           SolutionCount{10, 724}, SolutionCount{11, 2680},
-                                           SolutionCount{12, 14200}),
+                                           SolutionCount{10, 724}, SolutionCount{11, 2680}, SolutionCount{12, 14200}),
                          [](const auto& size) { return "N" + std::to_string(size.param.n); });
 
 TEST(TextbookSearch, RowsPlacesAsTheTextbookCounts)

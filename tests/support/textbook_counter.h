@@ -32,10 +32,9 @@ struct TextbookMoment {
 
 class TextbookCounter {
 public:
-    TextbookCounter(int n, bool forwardChecking, bool firstOnly) :
-        n_(n), forwardChecking_(forwardChecking), firstOnly_(firstOnly)
-    {
-    }
+    TextbookCounter(int n, bool forwardChecking, bool firstOnly)
+        : n_(n), forwardChecking_(forwardChecking), firstOnly_(firstOnly)
+    {}
 
     // `keep` says for which placements (from 1) the moment is kept.
     void Run(const std::function<bool(long long)>& keep = {})
