@@ -489,6 +489,65 @@ std::vector<std::int64_t> TextbookRun::Children(std::int64_t node) const
     return children;
 }
 
+std::vector<TreeNode> TextbookRun::NodesFrom(std::int64_t first, std::int64_t count) const
+{
+    assert(first >= 1 && count >= 0 && first + count - 1 <= lastStep());
+    // Each node is written when placed and completed when a placement in its
+    // row or an earlier one, or the run's end, closes its subtree.
+    struct Streaming : QuietWatch {
+        int n;
+        std::int64_t last;
+        std::vector<TreeNode> nodes;
+        std::vector<std::int64_t> solutionsBefore;
+        std::vector<std::size_t> open;
+
+        void Close(const StepState& after, std::int64_t lastDescendant)
+        {
+            TreeNode& node = nodes[open.back()];
+            node.lastDescendant = lastDescendant;
+            node.leaves = after.leavesBefore - node.leavesBefore;
+            node.onSolution = after.counts.solutions > solutionsBefore[open.back()];
+            open.pop_back();
+        }
+        bool Placed(const StepState& state)
+        {
+            const int row = state.queens - 1;
+            while (!open.empty() && nodes[open.back()].row >= row) {
+                Close(state, state.step - 1);
+            }
+            if (state.step > last) {
+                return true;
+            }
+            TreeNode node;
+            node.node = state.step;
+            node.row = static_cast<std::int8_t>(row);
+            node.column = state.columns[row];
+            node.parent = row > 0 ? state.nodes[row - 1] : 0;
+            node.leavesBefore = state.leavesBefore;
+            node.pruned = state.emptiedRow != kNoRow;
+            node.solution = row == n - 1;
+            open.push_back(nodes.size());
+            nodes.push_back(node);
+            solutionsBefore.push_back(state.counts.solutions);
+            return false;
+        }
+    };
+    Machine machine(problem_, StateAt(first - 1));
+    Streaming watch;
+    watch.n = problem_.n;
+    watch.last = first + count - 1;
+    machine.Run(watch);
+    while (!watch.open.empty()) {
+        if (machine.state().finished) {
+            watch.Close(end_, lastStep());
+        } else {
+            watch.nodes[watch.open.back()] = Node(watch.nodes[watch.open.back()].node);
+            watch.open.pop_back();
+        }
+    }
+    return watch.nodes;
+}
+
 std::size_t TextbookRun::recordBytes() const
 {
     return checkpoints_.capacity() * sizeof(Checkpoint);

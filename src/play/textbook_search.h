@@ -115,6 +115,7 @@ struct TreeNode {
     bool solution = false;            // it completes a board
     bool onSolution = false;          // some solution lies in its subtree; else it led nowhere
     bool leaf() const { return lastDescendant == node; }
+    friend bool operator==(const TreeNode&, const TreeNode&) = default;
 };
 
 using SolutionVisitor = std::function<void(const std::array<std::int8_t, kMaxSize>& columns, int n)>;
@@ -136,7 +137,8 @@ public:
     std::int64_t lastStep() const { return end_.step; }  // the run's placements
     const StepState& end() const { return end_; }        // the run's end, past its last step
 
-    // The run just after step `step`, 0 to lastStep().
+    // The run just after step `step`, 0 to lastStep(): a few microseconds
+    // anywhere, so walking forward and back is StateAt(step ± 1).
     StepState StateAt(std::int64_t step) const;
 
     // The Teilschritte from step `step` up to step + 1, the last being that
@@ -146,6 +148,9 @@ public:
     // The tree: node 0 is the root, node k the k-th placement.
     TreeNode Node(std::int64_t node) const;
     std::vector<std::int64_t> Children(std::int64_t node) const;
+    // Nodes first to first + count - 1 as Node gives them, in one run through
+    // them: what a tree view shows of a stretch of the run.
+    std::vector<TreeNode> NodesFrom(std::int64_t first, std::int64_t count) const;
 
     std::size_t recordBytes() const;
 

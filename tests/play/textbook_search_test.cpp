@@ -510,6 +510,11 @@ void ExpectTreeAsWorkedOut(const Problem& problem)
             EXPECT_EQ(seen.row == 0 ? 0 : state.nodes[seen.row - 1], seen.parent) << where;
         }
     }
+    const std::vector<textbook::TreeNode> all = run.NodesFrom(1, run.lastStep());
+    ASSERT_EQ(static_cast<std::int64_t>(all.size()), run.lastStep());
+    for (const textbook::TreeNode& node : all) {
+        EXPECT_EQ(node, run.Node(node.node)) << Name(problem) << ", node " << node.node << " of them all";
+    }
 }
 
 TEST(TextbookSearch, TheWholeTreeOfFourHasSixteenPlacementsAndTwoSolutionLeaves)
@@ -543,6 +548,23 @@ TEST(TextbookSearch, TreeNodesAreAsWorkedOutFromThePlacements)
             ExpectTreeAsWorkedOut({6, strategy, goal});
             ExpectTreeAsWorkedOut({8, strategy, goal});
         }
+    }
+}
+
+// Stretches that begin and end anywhere, some subtrees closed inside them and some not.
+TEST(TextbookSearch, AStretchOfNodesIsAsEachNodeAlone)
+{
+    for (const Strategy strategy : kStrategies) {
+        const TextbookRun run({12, strategy, Goal::All});
+        for (const std::int64_t first :
+             {std::int64_t{1}, std::int64_t{1000}, run.lastStep() / 2, run.lastStep() - 299}) {
+            const std::vector<textbook::TreeNode> stretch = run.NodesFrom(first, 300);
+            ASSERT_EQ(stretch.size(), 300U);
+            for (std::int64_t i = 0; i < 300; ++i) {
+                ASSERT_EQ(stretch[i], run.Node(first + i)) << "node " << first + i;
+            }
+        }
+        EXPECT_TRUE(run.NodesFrom(5, 0).empty());
     }
 }
 
