@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdlib>
 #include <random>
@@ -383,12 +384,11 @@ TEST(TextbookSearch, TheSubStepsFromEachStepLeadExactlyToTheNextStep)
                         replay.Apply(sub);
                     }
                     ASSERT_FALSE(::testing::Test::HasFailure()) << where;
+                    const auto placements = std::count_if(subSteps.begin(), subSteps.end(), [](const SubStep& sub) {
+                        return sub.kind == SubStepKind::Place;
+                    });
+                    ASSERT_EQ(placements, step < run.lastStep() ? 1 : 0) << where;
                     if (step < run.lastStep()) {
-                        ASSERT_EQ(subSteps.back().kind == SubStepKind::Place ||
-                                      subSteps.back().kind == SubStepKind::Strike ||
-                                      subSteps.back().kind == SubStepKind::RowEmptied,
-                                  true)
-                            << where;
                         ASSERT_EQ(replay.state(), run.StateAt(step + 1)) << where;
                     } else {
                         ASSERT_EQ(subSteps.back().kind,
