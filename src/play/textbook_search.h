@@ -86,7 +86,7 @@ enum class SubStepKind : std::uint8_t {
     Strike,      // forward checking: the queen of `attackerRow` strikes `squares` from `row`
     RowEmptied,  // forward checking: `row` has no square left
     Call,        // Setze(row) is called from the row before
-    Solution,    // Setze(N): every row holds a queen
+    Solution,    // Setze(N), `row` N: every row holds a queen
     TakeBack,    // the queen of `row` comes off `column`
     Return,      // Setze(row) has tried every column and returns
 };
