@@ -33,8 +33,7 @@ QString InfoText(const ui::Texts& texts)
 
 }  // namespace
 
-FrmInfo::FrmInfo(QWidget* owner, const ui::Texts& texts, const InfoDialogHandlers& handlers,
-                 const Pictures& pictures)
+FrmInfo::FrmInfo(QWidget* owner, const ui::Texts& texts, const InfoDialogHandlers& handlers, const Pictures& pictures)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint),
       image1_(new QLabel(this)),

@@ -137,22 +137,23 @@ private:
     QPushButton* runEnd_;
     QSlider* slider_;
     QLabel* position_;
-    QLabel* stepLabel_;
     StepField* step_;
     QPushButton* goButton_;
     QTableWidget* counters_;
-    QLabel* stackHeading_;
     QListWidget* stack_;
-    QLabel* codeHeading_;
     QListWidget* code_;
-    QLabel* whyHeading_;
     QLabel* why_;
     QLabel* tried_;
     SmallBoard* board_;
     QListWidget* recent_;
+    QCheckBox* withSubSteps_;
+    // Made after the parts they name, so that a screen reader finds a part before its heading.
+    QLabel* stepLabel_;
+    QLabel* whyHeading_;
+    QLabel* stackHeading_;
+    QLabel* codeHeading_;
     QPushButton* copy_;
     QPushButton* save_;
-    QCheckBox* withSubSteps_;
     QPushButton* picture_;
     std::string pictureName_;    // for the moment shown
     QWidget* corner_ = nullptr;  // the table's, above the counters' names
