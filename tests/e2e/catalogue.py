@@ -48,8 +48,8 @@ class Catalogue:
     def _translate(self, text):
         if text in self.exact:
             return "[[%s]]" % text if self.pseudo else self.exact[text]
-        if not re.search(r"[^\W\d_]", text):
-            return text  # numbers, signs and blanks read the same
+        if not re.search(r"[^\W\d_]", text) or re.fullmatch(r'"[^"]*"', text):
+            return text  # numbers, signs and blanks read the same, and a player's own words in quotes
         # Sentence by sentence first: the game writes a reason of two sentences as two texts.
         joined = self._joined(text, JOINS[:1])
         if joined is not None:

@@ -17,7 +17,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 MAIN_CAPTION = shown("Velmar - Problem")
 MAIN_CAPTION_PATTERN = re.sub(r"([][.^$*+?(){}|\\])", r"\\\1", MAIN_CAPTION)  # for xdotool
 HISTORY_CAPTION = shown("Suchverlauf")
-WINDOWS = {shown("Info über Velmar - Problem"): "Info", shown("Hilfe zu Velmar"): "Hilfe",
+INFO_CAPTION = shown("Info über Velmar - Problem")
+WINDOWS = {INFO_CAPTION: "Info", shown("Hilfe zu Velmar"): "Hilfe",
            HISTORY_CAPTION: "Suchverlauf"}
 BUTTONS = {shown(caption): control for caption, control in (
     ("Info", "cmdInfo"), ("Neu", "cmdClear"), ("Setzen", "cmdSetzen"), ("Lösung", "cmdStart"), ("Weiter", "cmdStart"),
@@ -284,7 +285,7 @@ class QtGame:
         raise RuntimeError("no control %s on the screen" % name)
 
     def info_part(self, role):
-        dialog = self.top_level("Info über Velmar - Problem")
+        dialog = self.top_level(INFO_CAPTION)
         parts = [c for c in self.children(dialog) if c.getRoleName() == role and c.name] if dialog else []
         if not parts:
             raise RuntimeError("no %s in an open info dialog" % role)
