@@ -811,6 +811,22 @@ std::wstring ListLine(HWND list, LRESULT index)
     return line;
 }
 
+// The text a control of the game writes into its item in the game's memory:
+// the item at `remote`, room for `chars` characters after it.
+template <class Item>
+std::wstring RemoteItemText(HANDLE process, char* remote, HWND control, UINT message, WPARAM index, Item item,
+                            std::size_t chars)
+{
+    item.pszText = reinterpret_cast<wchar_t*>(remote + sizeof item);
+    item.cchTextMax = static_cast<int>(chars);
+    std::wstring text(chars, L'\0');
+    WriteProcessMemory(process, remote, &item, sizeof item, nullptr);
+    SendMessageW(control, message, index, reinterpret_cast<LPARAM>(remote));
+    ReadProcessMemory(process, remote + sizeof item, text.data(), chars * sizeof(wchar_t), nullptr);
+    text.resize(text.find(L'\0'));
+    return text;
+}
+
 // A list view's rows, a line each, its columns tab-separated. Its messages
 // take pointers, so they point into the game's memory.
 std::wstring ListViewRows(HWND main, HWND list)
@@ -827,13 +843,7 @@ std::wstring ListViewRows(HWND main, HWND list)
         for (int column = 0; column < columns; ++column) {
             LVITEMW item{};
             item.iSubItem = column;
-            item.pszText = reinterpret_cast<wchar_t*>(remote + sizeof item);
-            item.cchTextMax = kChars;
-            std::wstring text(kChars, L'\0');
-            WriteProcessMemory(process, remote, &item, sizeof item, nullptr);
-            SendMessageW(list, LVM_GETITEMTEXTW, row, reinterpret_cast<LPARAM>(remote));
-            ReadProcessMemory(process, remote + sizeof item, text.data(), kChars * sizeof(wchar_t), nullptr);
-            text.resize(text.find(L'\0'));
+            const std::wstring text = RemoteItemText(process, remote, list, LVM_GETITEMTEXTW, row, item, kChars);
             rows += (column == 0 ? (row == 0 ? L"" : L"\n") : L"\t") + text;
         }
     }
@@ -860,14 +870,7 @@ std::wstring HeaderItems(HWND main, HWND header)
     for (int i = 0; i < count; ++i) {
         HDITEMW item{};
         item.mask = HDI_TEXT;
-        item.pszText = reinterpret_cast<wchar_t*>(remote + sizeof item);
-        item.cchTextMax = kChars;
-        std::wstring text(kChars, L'\0');
-        WriteProcessMemory(process, remote, &item, sizeof item, nullptr);
-        SendMessageW(header, HDM_GETITEMW, i, reinterpret_cast<LPARAM>(remote));
-        ReadProcessMemory(process, remote + sizeof item, text.data(), kChars * sizeof(wchar_t), nullptr);
-        text.resize(text.find(L'\0'));
-        items += (i == 0 ? L"" : L"\n") + text;
+        items += (i == 0 ? L"" : L"\n") + RemoteItemText(process, remote, header, HDM_GETITEMW, i, item, kChars);
     }
     VirtualFreeEx(process, remote, 0, MEM_RELEASE);
     CloseHandle(process);
