@@ -156,7 +156,7 @@ TEST(CommandLine, TheLanguageAskedForSpeaksFromTheFirstWordOn)
     const CommandLine link = ReadCommandLine({"--sprache=en", "--schritt", "3"});
     EXPECT_TRUE(link.startGame);
     EXPECT_EQ(link.warning,
-              "velmar: --schritt needs --damen: the queens the run starts from. The game starts as usual.\n");
+              "velmar: --schritt needs --damen or --suche: the run the step belongs to. The game starts as usual.\n");
     for (const auto& unknown : {std::vector<std::string>{"--sprache", "fr"}, {"--sprache"}, {"--sprache="}}) {
         const CommandLine line = ReadCommandLine(unknown);
         EXPECT_EQ(line.exitStatus, 2);
