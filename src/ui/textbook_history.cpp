@@ -473,10 +473,11 @@ ComparisonCounts VelmarCounts()
             std::nullopt};
 }
 
-std::array<std::string, 4> FigureWords(const std::optional<ComparisonFigures>& figures)
+std::array<std::string, 4> FigureWords(const Texts& texts, const std::optional<ComparisonFigures>& figures)
 {
     if (!figures) {
-        return {"—", "—", "—", "—"};
+        const std::string none = texts("—");  // the search has no such count
+        return {none, none, none, none};
     }
     return {N(figures->placements), N(figures->squaresTested), N(figures->comparisons), N(figures->takeBacks)};
 }
@@ -510,7 +511,8 @@ std::vector<ComparisonRow> ComparisonRows(const std::vector<ComparisonCounts>& c
 {
     std::vector<ComparisonRow> rows;
     for (const ComparisonCounts& search : counts) {
-        rows.push_back({SearchWords(texts, search.search), search, FigureWords(search.first), FigureWords(search.all)});
+        rows.push_back({SearchWords(texts, search.search), search, FigureWords(texts, search.first),
+                        FigureWords(texts, search.all)});
     }
     return rows;
 }
