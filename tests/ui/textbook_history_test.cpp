@@ -139,9 +139,9 @@ TEST(TextbookHistory, AnAttackNamesTheQueenAndItsLineAndShowsThemOnTheBoard)
 TEST(TextbookHistory, ForwardCheckingShowsTheStruckSquaresAndTheRowItEmptied)
 {
     const TextbookRun run({4, Strategy::ForwardChecking, Goal::All});
-    // The queen on row 1, column 1 has struck from every later row.
+    // The queen on row 1, column 1 has struck from every later row, the last of them just now.
     EXPECT_EQ(Picture(DescribeTextbook(run, 1, 0, Texts{})),
-              (std::vector<std::string>{"D...", "SS..", "S.S.", "S..S"}));
+              (std::vector<std::string>{"A...", "SS..", "S.S.", "S..S"}));
     // Row 2, column 3 leaves row 3 without a square; row 4 is struck no further.
     const TextbookPage emptied = DescribeTextbook(run, 2, 0, Texts{});
     EXPECT_EQ(Picture(emptied), (std::vector<std::string>{"D...", "..D.", "EEEE", "S..S"}));
