@@ -49,6 +49,7 @@ std::string_view LineWords(Line line)
 struct Frame {
     int column = kNoRow;  // none yet: the call has just begun
     bool queen = false;
+    bool done = false;  // its queen has come off the column again
 };
 
 // The run as a Teilschritt leaves it: the calls, the squares left, and what was done last.
@@ -136,7 +137,7 @@ void Apply(Scene& scene, const SubStep& sub)
         break;
     case SubStepKind::TakeBack:
         scene.frames.resize(row + 1);
-        scene.frames[row] = {sub.column, false};
+        scene.frames[row] = {sub.column, false, true};
         scene.emptiedRow = kNoRow;
         if (scene.problem.strategy == Strategy::ForwardChecking) {
             StrikeAgain(scene);
@@ -281,12 +282,13 @@ std::string FrameLine(const Texts& texts, const Scene& scene, int row)
     std::string line =
         frame.queen ? texts("Setze(zeile = %1): spalte = %2, Dame gesetzt", {FromOne(row), FromOne(frame.column)})
                     : texts("Setze(zeile = %1): spalte = %2", {FromOne(row), FromOne(frame.column)});
-    if (frame.column > 0) {
-        std::string tried;
-        for (int column = 0; column < frame.column; ++column) {
-            tried.append(column == 0 ? "" : ", ").append(FromOne(column));
+    const int tried = frame.column + (frame.done ? 1 : 0);
+    if (tried > 0) {
+        std::string columns;
+        for (int column = 0; column < tried; ++column) {
+            columns.append(column == 0 ? "" : ", ").append(FromOne(column));
         }
-        line.append(texts(", probiert %1", {tried}));
+        line.append(texts(", probiert %1", {columns}));
     }
     return line;
 }

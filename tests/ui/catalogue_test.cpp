@@ -323,7 +323,6 @@ TEST_F(PseudoLanguageTest, EveryTextOfATextbookSearchAtEveryTeilschrittItsCompar
     Check({headings.search, headings.first, headings.all}, "comparison");
     Check(std::vector<std::string>(headings.figures.begin(), headings.figures.end()), "comparison");
     std::string why;
-    TextbookMoment moment;
     for (const auto& [search, n, step] : {std::tuple{"x", "8", "1"}, {"zeilen", "13", "1"}, {"zeilen", "8", "x"}}) {
         ReadTextbookMoment(texts, search, std::string(n), false, std::string(step), why);
         Check(why, search);
