@@ -365,6 +365,25 @@ std::vector<TextbookCounter> Counters(const Texts& texts, Strategy strategy, con
     return counters;
 }
 
+std::string_view MarkWords(TextbookMark mark)
+{
+    switch (mark) {
+    case TextbookMark::None:
+        break;
+    case TextbookMark::Tested:
+        return "geprüft";
+    case TextbookMark::Attacker:
+        return "greift an";
+    case TextbookMark::Line:
+        return "auf der Linie des Angriffs";
+    case TextbookMark::Struck:
+        return "gestrichen";
+    case TextbookMark::Emptied:
+        return "gestrichen, die Zeile hat kein Feld mehr";
+    }
+    return "";
+}
+
 std::string GoalWords(Goal goal)
 {
     return goal == Goal::All ? "alle Lösungen" : "die erste Lösung";
@@ -380,6 +399,31 @@ std::string EndState(const Texts& texts, const TextbookRun& run)
 }
 
 }  // namespace
+
+std::string TextbookBoardWords(const Texts& texts, const TextbookPage& page)
+{
+    std::string words;
+    for (int row = 0; row < page.n; ++row) {
+        for (int column = 0; column < page.n; ++column) {
+            if (page.board[static_cast<std::size_t>(row * page.n + column)].queen) {
+                words.append(words.empty() ? "" : "; ").append(texts("Dame auf %1", {SquareAt(texts, row, column)}));
+            }
+        }
+    }
+    return words.empty() ? texts("keine Dame") : words;
+}
+
+std::string TextbookSquareName(const Texts& texts, const TextbookPage& page, int row, int column)
+{
+    const TextbookCell& cell = page.board[static_cast<std::size_t>(row * page.n + column)];
+    std::string name = SquareAt(texts, row, column);
+    name.append(": ").append(cell.queen ? texts("eine Dame") : texts("frei"));
+    const std::string_view mark = MarkWords(cell.mark);
+    if (!mark.empty()) {
+        name.append(", ").append(texts(mark));
+    }
+    return name;
+}
 
 std::string TextbookTitle(const Problem& problem, const Texts& texts)
 {

@@ -66,6 +66,11 @@ struct TextbookPage {
 TextbookPage DescribeTextbook(const textbook::TextbookRun& run, std::int64_t step, std::size_t subStep,
                               const Texts& texts);
 
+// The board for the ear: "Dame auf Zeile 1, Spalte 1; Dame auf Zeile 2, Spalte 4", or "keine Dame".
+std::string TextbookBoardWords(const Texts& texts, const TextbookPage& page);
+// One square for the ear: "Zeile 3, Spalte 1: frei, geprüft".
+std::string TextbookSquareName(const Texts& texts, const TextbookPage& page, int row, int column);
+
 // "Eine Dame je Zeile, 8 × 8, alle Lösungen".
 std::string TextbookTitle(const textbook::Problem& problem, const Texts& texts);
 

@@ -298,7 +298,14 @@ TEST_F(PseudoLanguageTest, EveryTextOfATextbookSearchAtEveryTeilschrittItsCompar
                 for (std::size_t k = 0; k < subSteps; ++k) {
                     const TextbookPage page = DescribeTextbook(run, step, k, texts);
                     const std::string where = page.title + " " + std::to_string(step) + "." + std::to_string(k);
-                    Check({page.title, page.state, page.position, page.why, page.heard}, where);
+                    Check(
+                        {page.title, page.state, page.position, page.why, page.heard, TextbookBoardWords(texts, page)},
+                        where);
+                    for (int row = 0; row < page.n; ++row) {
+                        for (int column = 0; column < page.n; ++column) {
+                            Check(TextbookSquareName(texts, page, row, column), where);
+                        }
+                    }
                     Check(page.stack, where);
                     for (const TextbookCodeLine& line : page.code) {
                         Check(line.text, where);

@@ -103,6 +103,7 @@ TEST(TextbookHistory, TheFirstPageShowsTheEmptyBoardBeforeSetzeBegins)
     EXPECT_EQ(page.why, "Das Brett ist leer: Setze(1) beginnt die Suche.");
     EXPECT_EQ(page.heard, "Schritt 0: Das Brett ist leer: Setze(1) beginnt die Suche.");
     EXPECT_EQ(Picture(page), (std::vector<std::string>{"....", "....", "....", "...."}));
+    EXPECT_EQ(TextbookBoardWords(Texts{}, page), "keine Dame");
     EXPECT_TRUE(page.stack.empty());
     EXPECT_FALSE(page.codeLine.has_value());
     ASSERT_EQ(page.code.size(), std::size(textbook::kRowsCode));
@@ -129,6 +130,11 @@ TEST(TextbookHistory, AnAttackNamesTheQueenAndItsLineAndShowsThemOnTheBoard)
                                                     "Setze(zeile = 2): spalte = 4, Dame gesetzt, probiert 1, 2, 3",
                                                     "Setze(zeile = 3): spalte = 1"}));
     EXPECT_EQ(page.heard, page.position + ": " + page.why);
+    EXPECT_EQ(TextbookBoardWords(Texts{}, page), "Dame auf Zeile 1, Spalte 1; Dame auf Zeile 2, Spalte 4");
+    EXPECT_EQ(TextbookSquareName(Texts{}, page, 0, 0), "Zeile 1, Spalte 1: eine Dame, greift an");
+    EXPECT_EQ(TextbookSquareName(Texts{}, page, 1, 0), "Zeile 2, Spalte 1: frei, auf der Linie des Angriffs");
+    EXPECT_EQ(TextbookSquareName(Texts{}, page, 2, 0), "Zeile 3, Spalte 1: frei, geprüft");
+    EXPECT_EQ(TextbookSquareName(Texts{Language::English}, page, 3, 3), "row 4, column 4: free");
 
     const TextbookPage english = DescribeTextbook(run, 3, 4, Texts{Language::English});
     EXPECT_EQ(english.why,
@@ -148,6 +154,9 @@ TEST(TextbookHistory, ForwardCheckingShowsTheStruckSquaresAndTheRowItEmptied)
     EXPECT_EQ(emptied.why, "Die Dame in Zeile 2, Spalte 3 lässt Zeile 3 kein Feld: sie wird gleich zurückgenommen.");
     EXPECT_EQ(emptied.codeLine, textbook::LineIndex(Strategy::ForwardChecking, textbook::CodeLine::RowEmptied));
     EXPECT_EQ(Counter(emptied, "Zeilen ohne Feld"), 1);
+    EXPECT_EQ(TextbookSquareName(Texts{}, emptied, 2, 1),
+              "Zeile 3, Spalte 2: frei, gestrichen, die Zeile hat kein Feld mehr");
+    EXPECT_EQ(TextbookSquareName(Texts{}, emptied, 3, 0), "Zeile 4, Spalte 1: frei, gestrichen");
     // Taken back, it gives its squares back: row 2 is as the first queen left it.
     const TextbookPage takenBack = DescribeTextbook(run, 2, 1, Texts{});
     EXPECT_EQ(Picture(takenBack), (std::vector<std::string>{"D...", "SST.", "S.S.", "S..S"}));
