@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "game_fixture.h"
+#include "solver.h"
 #include "textbook_pseudocode.h"
 
 namespace velmar::ui {
@@ -209,6 +211,23 @@ TEST(TextbookHistory, TheComparisonOfEightPutsTheSearchesSideBySide)
     ComparisonCache cache;
     EXPECT_EQ(cache.Rows(8, Texts{})[2].first, rows[2].first);
     EXPECT_EQ(cache.Rows(8, Texts{Language::English})[0].search, "One queen per row") << "kept as counts, not words";
+}
+
+class VelmarInTheComparison : public testing::GameTest {
+protected:
+    VelmarInTheComparison() { view.recording = false; }
+};
+
+TEST_F(VelmarInTheComparison, CountsAsLösungOnTheEmptyBoardWhoseRandomStartIsItsNamedStart)
+{
+    const auto [first, second] = kComparisonVelmarStart;
+    view.DrawSquares({FeldOf(first.first, first.second), FeldOf(second.first, second.second)});
+    cmdStart_Click(game);
+    ASSERT_EQ(game.iAnzahl, kQueens) << "the run ends with a solution";
+    const SearchCounts& run = game.record.run;
+    EXPECT_EQ(Comparison(8, Texts{})[2].counts.first,
+              (ComparisonFigures{run.queensPlaced, run.squaresTried, run.attackTests,
+                                 run.backtrackingSteps + run.twoLevelSteps}));
 }
 
 TEST(TextbookHistory, TheLogHasALineForEachPlacementAndTakeBackOrForEachTeilschritt)
