@@ -24,6 +24,36 @@ std::string Quoted(std::string_view text)
     return std::string("\"").append(text).append("\"");
 }
 
+std::optional<std::int64_t> WholeNumber(std::string_view text)
+{
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// "284", or "ende" for the run's end.
+bool ReadStepInto(const Texts& texts, std::string_view text, std::optional<std::int64_t>& step, bool& atEnd,
+                  std::string& why)
+{
+    if (text == kEndWord) {
+        atEnd = true;
+        step.reset();
+        return true;
+    }
+    const std::optional<std::int64_t> value = WholeNumber(text);
+    if (!value || *value < 0 || *value > kHighestStep) {
+        why = texts("%1 ist kein Schritt: eine Zahl von 0 bis %2 oder %3.",
+                    {Quoted(text), Number(kHighestStep), Quoted(kEndWord)});
+        return false;
+    }
+    step = value;
+    atEnd = false;
+    return true;
+}
+
 std::string Fail(Game& game, std::string why)
 {
     game.record = {};
@@ -66,21 +96,77 @@ std::optional<Lineup> ReadQueens(const Texts& texts, std::string_view text, std:
 
 bool ReadStep(const Texts& texts, std::string_view text, Moment& moment, std::string& why)
 {
-    if (text == kEndWord) {
-        moment.atEnd = true;
-        moment.step.reset();
-        return true;
+    return ReadStepInto(texts, text, moment.step, moment.atEnd, why);
+}
+
+bool ReadStep(const Texts& texts, std::string_view text, TextbookMoment& moment, std::string& why)
+{
+    return ReadStepInto(texts, text, moment.step, moment.atEnd, why);
+}
+
+std::optional<textbook::Strategy> ReadSearch(const Texts& texts, std::string_view text, std::string& why)
+{
+    if (text == kRowsWord) {
+        return textbook::Strategy::Rows;
     }
-    std::int64_t step = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), step);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size() || step < 0 || step > kHighestStep) {
-        why = texts("%1 ist kein Schritt: eine Zahl von 0 bis %2 oder %3.",
-                    {Quoted(text), Number(kHighestStep), Quoted(kEndWord)});
-        return false;
+    if (text == kForwardCheckingWord) {
+        return textbook::Strategy::ForwardChecking;
     }
-    moment.step = step;
-    moment.atEnd = false;
-    return true;
+    why = texts("%1 ist keine Suche: %2 oder %3.", {Quoted(text), Quoted(kRowsWord), Quoted(kForwardCheckingWord)});
+    return std::nullopt;
+}
+
+std::optional<int> ReadSize(const Texts& texts, std::string_view text, std::string& why)
+{
+    const std::optional<std::int64_t> n = WholeNumber(text);
+    if (!n || *n < textbook::kMinSize || *n > textbook::kMaxSize) {
+        why = texts("%1 ist kein N: eine Zahl von %2 bis %3.",
+                    {Quoted(text), Number(textbook::kMinSize), Number(textbook::kMaxSize)});
+        return std::nullopt;
+    }
+    return static_cast<int>(*n);
+}
+
+std::optional<TextbookMoment> ReadTextbookMoment(const Texts& texts, std::string_view search,
+                                                 const std::optional<std::string>& n, bool all,
+                                                 const std::optional<std::string>& step, std::string& why)
+{
+    TextbookMoment moment;
+    const std::optional<textbook::Strategy> strategy = ReadSearch(texts, search, why);
+    const std::optional<int> size = n ? ReadSize(texts, *n, why) : std::optional<int>(kStartSize);
+    if (!strategy || !size || (step && !ReadStep(texts, *step, moment, why))) {
+        return std::nullopt;
+    }
+    moment.problem = {*size, *strategy, all ? textbook::Goal::All : textbook::Goal::First};
+    return moment;
+}
+
+std::int64_t TextbookStep(const Texts& texts, const textbook::TextbookRun& run, const TextbookMoment& moment,
+                          std::string& why)
+{
+    const std::int64_t end = run.lastStep() + 1;
+    if (moment.atEnd) {
+        return end;
+    }
+    const std::int64_t step = moment.step.value_or(0);
+    if (step > run.lastStep()) {
+        why = texts("Der Lauf hat nur %1 Schritte: der Suchverlauf zeigt sein Ende.", {Number(run.lastStep())});
+        return end;
+    }
+    return step;
+}
+
+std::string TextbookQuery(const textbook::TextbookRun& run, std::int64_t step)
+{
+    const textbook::Problem& problem = run.problem();
+    std::string query = "suche=";
+    query.append(problem.strategy == textbook::Strategy::Rows ? kRowsWord : kForwardCheckingWord)
+        .append("&n=")
+        .append(std::to_string(problem.n))
+        .append(problem.goal == textbook::Goal::All ? "&alle" : "")
+        .append("&schritt=")
+        .append(step > run.lastStep() ? std::string(kEndWord) : std::to_string(step));
+    return query;
 }
 
 std::optional<Moment> ReadMoment(const Texts& texts, const std::optional<std::string>& queens,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "catalogue_table.h"
@@ -19,6 +20,7 @@
 #include "search_history.h"
 #include "solver.h"
 #include "spoken_names.h"
+#include "textbook_history.h"
 
 namespace velmar::ui {
 namespace {
@@ -282,6 +284,70 @@ TEST_F(PseudoLanguageTest, TheCommandLineAndTheLinksSpeakFromTheCatalogue)
     ReadStep(texts, "x", moment, why);
     Check(why, "step");
     Check(OpenMoment(game, texts, {{{{{0, 0}, {1, 1}}}, 2}, 3, false}), "moment");
+}
+
+TEST_F(PseudoLanguageTest, EveryTextOfATextbookSearchAtEveryTeilschrittItsComparisonAndItsLogComesFromTheCatalogue)
+{
+    using textbook::Goal;
+    using textbook::Strategy;
+    for (const Strategy strategy : {Strategy::Rows, Strategy::ForwardChecking}) {
+        for (const Goal goal : {Goal::First, Goal::All}) {
+            const textbook::TextbookRun run({4, strategy, goal});
+            for (std::int64_t step = 0; step <= run.lastStep() + 1; ++step) {
+                const std::size_t subSteps = DescribeTextbook(run, step, 0, texts).subSteps;
+                for (std::size_t k = 0; k < subSteps; ++k) {
+                    const TextbookPage page = DescribeTextbook(run, step, k, texts);
+                    const std::string where = page.title + " " + std::to_string(step) + "." + std::to_string(k);
+                    Check(
+                        {page.title, page.state, page.position, page.why, page.heard, TextbookBoardWords(texts, page)},
+                        where);
+                    for (int row = 0; row < page.n; ++row) {
+                        for (int column = 0; column < page.n; ++column) {
+                            Check(TextbookSquareName(texts, page, row, column), where);
+                        }
+                    }
+                    Check(page.stack, where);
+                    for (const TextbookCodeLine& line : page.code) {
+                        Check(line.text, where);
+                    }
+                    for (const TextbookCounter& counter : page.counters) {
+                        Check(counter.name, where);
+                    }
+                }
+            }
+            Check(TextbookLog(run, texts, false), "log");
+            Check(TextbookLog(run, texts, true), "log with Teilschritte");
+        }
+    }
+    for (const int n : {4, 8}) {
+        for (const ComparisonRow& row : Comparison(n, texts)) {
+            Check(row.search, "comparison");
+            Check(std::vector<std::string>(row.first.begin(), row.first.end()), "comparison");
+            Check(std::vector<std::string>(row.all.begin(), row.all.end()), "comparison");
+        }
+    }
+    const ComparisonHeadings headings = ComparisonColumns(texts);
+    Check({headings.search, headings.first, headings.all}, "comparison");
+    Check(std::vector<std::string>(headings.figures.begin(), headings.figures.end()), "comparison");
+    std::string why;
+    for (const auto& [search, n, step] : {std::tuple{"x", "8", "1"}, {"zeilen", "13", "1"}, {"zeilen", "8", "x"}}) {
+        ReadTextbookMoment(texts, search, std::string(n), false, std::string(step), why);
+        Check(why, search);
+    }
+    TextbookStep(texts, textbook::TextbookRun({4, Strategy::Rows, Goal::First}), {{}, 99, false}, why);
+    Check(why, "past the end");
+    for (const std::vector<std::string>& arguments :
+         std::vector<std::vector<std::string>>{{"--suche"},
+                                               {"--suche", "x"},
+                                               {"--n", "8"},
+                                               {"--suche", "zeilen", "--n"},
+                                               {"--suche=zeilen", "--damen=11"}}) {
+        std::vector<std::string> pseudo = arguments;
+        pseudo.insert(pseudo.begin(), {"--sprache", "qps-ploc"});
+        const CommandLine line = ReadCommandLine(pseudo);
+        ASSERT_FALSE(line.warning.empty()) << arguments.front();
+        Check(line.warning.substr(line.warning.find(' ') + 1), arguments.front());
+    }
 }
 
 }  // namespace

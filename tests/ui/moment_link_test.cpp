@@ -66,6 +66,60 @@ TEST(MomentLink, ReadsAStepOrTheEnd)
     }
 }
 
+TEST(MomentLink, ReadsATextbookSearchItsSizeItsGoalAndItsStepAndRefusesAnythingElse)
+{
+    using textbook::Goal;
+    using textbook::Strategy;
+    const struct {
+        const char* search;
+        std::optional<std::string> n;
+        bool all;
+        std::optional<std::string> step;
+        std::optional<TextbookMoment> moment;  // none: refused
+        const char* named;
+    } cases[] = {
+        {"zeilen", std::nullopt, false, std::nullopt,
+         TextbookMoment{{8, Strategy::Rows, Goal::First}, std::nullopt, false}, ""},
+        {"vorausschau", "12", true, "40", TextbookMoment{{12, Strategy::ForwardChecking, Goal::All}, 40, false}, ""},
+        {"zeilen", "4", false, "ende", TextbookMoment{{4, Strategy::Rows, Goal::First}, std::nullopt, true}, ""},
+        {"Zeilen", "8", false, std::nullopt, std::nullopt, "\"Zeilen\" ist keine Suche"},
+        {"", "8", false, std::nullopt, std::nullopt, "\"\" ist keine Suche"},
+        {"zeilen", "3", false, std::nullopt, std::nullopt, "\"3\" ist kein N"},
+        {"zeilen", "13", false, std::nullopt, std::nullopt, "\"13\" ist kein N"},
+        {"zeilen", "8x", false, std::nullopt, std::nullopt, "\"8x\" ist kein N"},
+        {"zeilen", "", false, std::nullopt, std::nullopt, "\"\" ist kein N"},
+        {"vorausschau", "8", true, "-1", std::nullopt, "\"-1\" ist kein Schritt"},
+    };
+    for (const auto& c : cases) {
+        std::string why;
+        EXPECT_EQ(ReadTextbookMoment(Texts{}, c.search, c.n, c.all, c.step, why), c.moment) << c.search;
+        EXPECT_NE(why.find(c.named), std::string::npos) << why;
+        EXPECT_EQ(why.empty(), c.moment.has_value()) << why;
+    }
+}
+
+TEST(MomentLink, ATextbookRunsLinkGoesBackToItsStep)
+{
+    using textbook::Goal;
+    using textbook::Strategy;
+    const textbook::TextbookRun rows({8, Strategy::Rows, Goal::All});
+    EXPECT_EQ(TextbookQuery(rows, 40), "suche=zeilen&n=8&alle&schritt=40");
+    EXPECT_EQ(TextbookQuery(rows, rows.lastStep() + 1), "suche=zeilen&n=8&alle&schritt=ende");
+    const textbook::TextbookRun forward({5, Strategy::ForwardChecking, Goal::First});
+    EXPECT_EQ(TextbookQuery(forward, 0), "suche=vorausschau&n=5&schritt=0");
+
+    std::string why;
+    const std::optional<TextbookMoment> moment =
+        ReadTextbookMoment(Texts{}, "zeilen", std::string("8"), true, std::string("40"), why);
+    ASSERT_TRUE(moment.has_value());
+    EXPECT_EQ(TextbookStep(Texts{}, rows, *moment, why), 40);
+    EXPECT_EQ(TextbookStep(Texts{}, rows, {moment->problem, std::nullopt, true}, why), rows.lastStep() + 1);
+    EXPECT_EQ(TextbookStep(Texts{}, rows, {moment->problem, std::nullopt, false}, why), 0);
+    EXPECT_EQ(why, "");
+    EXPECT_EQ(TextbookStep(Texts{}, rows, {moment->problem, 3000, false}, why), rows.lastStep() + 1);
+    EXPECT_EQ(why, "Der Lauf hat nur 2056 Schritte: der Suchverlauf zeigt sein Ende.");
+}
+
 class MomentLinkTest : public GameTest {
 protected:
     MomentLinkTest() { view.recording = false; }
