@@ -1,0 +1,421 @@
+#include "search_tree.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <limits>
+
+namespace velmar::ui {
+namespace {
+
+using textbook::TreeNode;
+
+constexpr int kLargestDisc = 12;
+constexpr int kSmallestDisc = 3;
+constexpr int kCurrentGrowth = 4;  // the current node's disc is this much larger
+constexpr int kClickReach = 10;    // pixels from a disc's centre that still hit it
+constexpr int kPathEdgeWidth = 3;
+constexpr std::size_t kMostRemembered = 20000;  // nodes whose children the view keeps
+
+struct Point {
+    double x;
+    double y;
+};
+
+int Round(double value)
+{
+    return static_cast<int>(std::lround(value));
+}
+
+// The part of a segment between x = low and x = high, if any.
+std::optional<TreeLine> Clipped(Point from, Point to, double low, double high, Colour colour, int width)
+{
+    if ((from.x < low && to.x < low) || (from.x > high && to.x > high)) {
+        return std::nullopt;
+    }
+    const auto cut = [&](Point& end, const Point& other) {
+        const double bound = end.x < low ? low : end.x > high ? high : end.x;
+        if (bound != end.x) {
+            end.y += (other.y - end.y) * (bound - end.x) / (other.x - end.x);
+            end.x = bound;
+        }
+    };
+    cut(from, to);
+    cut(to, from);
+    return TreeLine{Round(from.x), Round(from.y), Round(to.x), Round(to.y), colour, width};
+}
+
+Colour FillOf(TreeMarkState state)
+{
+    switch (state) {
+    case TreeMarkState::Path:
+        return kTreePathColour;
+    case TreeMarkState::Solution:
+        return kTreeSolution;
+    case TreeMarkState::Pruned:
+        return kTreePruned;
+    case TreeMarkState::Explored:
+        return kTreeExplored;
+    case TreeMarkState::DeadEnd:
+        break;
+    }
+    return kTreeDeadEnd;
+}
+
+// Siblings too narrow to tell apart, gathered into one mark.
+struct Bundle {
+    std::optional<TreeNode> only;  // while it holds one subtree
+    std::int64_t first = -1;
+    std::int64_t last = -1;
+    std::int64_t leavesBefore = 0;
+    std::int64_t leaves = 0;
+    int row = 0;
+    bool solution = false;
+    bool onSolution = false;
+    bool allPruned = true;
+    bool empty() const { return first < 0; }
+    void Add(const TreeNode& node)
+    {
+        only = empty() ? std::optional<TreeNode>(node) : std::nullopt;
+        if (empty()) {
+            first = node.node;
+            leavesBefore = node.leavesBefore;
+            row = node.row;
+        }
+        last = node.lastDescendant;
+        leaves = node.leavesBefore + node.leaves - leavesBefore;
+        solution = solution || node.solution;
+        onSolution = onSolution || node.onSolution;
+        allPruned = allPruned && node.pruned;
+    }
+    TreeMarkState State() const
+    {
+        if (solution) {
+            return TreeMarkState::Solution;
+        }
+        if (onSolution) {
+            return TreeMarkState::Explored;
+        }
+        return allPruned ? TreeMarkState::Pruned : TreeMarkState::DeadEnd;
+    }
+};
+
+}  // namespace
+
+SearchTreeView::SearchTreeView(const textbook::TextbookRun& run)
+    : run_(run), root_(run.Node(0)), state_(run.StateAt(0)),
+      zoom_(run.problem().n <= kTreeFitsUpTo ? 0 : std::numeric_limits<int>::max())
+{
+    SetViewport(width_, height_);
+}
+
+void SearchTreeView::SetViewport(int width, int height)
+{
+    assert(width > 0 && height > 0);
+    width_ = width;
+    height_ = height;
+    maxZoom_ = 0;
+    while (FullWidth(maxZoom_) / static_cast<double>(root_.leaves) < kTreeLeafPixels) {
+        ++maxZoom_;
+    }
+    zoom_ = std::min(zoom_, maxZoom_);
+    FollowCurrentNode();
+}
+
+void SearchTreeView::SetStep(std::int64_t step)
+{
+    assert(step >= 0 && step <= run_.lastStep());
+    step_ = step;
+    state_ = run_.StateAt(step);
+    FollowCurrentNode();
+}
+
+// The tree's width in pixels at a zoom: the view's inner width at zoom 0.
+double SearchTreeView::FullWidth(int zoom) const
+{
+    const double fit = std::max(1, width_ - 2 * kTreeMargin);
+    const double widest = static_cast<double>(root_.leaves) * kTreeLeafPixels;
+    return std::min(std::ldexp(fit, zoom), std::max(fit, widest));
+}
+
+SearchTreeView::Layout SearchTreeView::CurrentLayout() const
+{
+    const double rows = run_.problem().n;
+    return {FullWidth(zoom_) / static_cast<double>(root_.leaves),
+            std::max(1, height_ - 2 * kTreeMargin) / rows, scroll_};
+}
+
+bool SearchTreeView::ZoomIn()
+{
+    if (zoom_ == maxZoom_) {
+        return false;
+    }
+    const double centre = (scroll_ + (width_ - 2 * kTreeMargin) / 2.0) / FullWidth(zoom_);
+    ++zoom_;
+    scroll_ = centre * FullWidth(zoom_) - (width_ - 2 * kTreeMargin) / 2.0;
+    ClampScroll();
+    FollowCurrentNode();
+    return true;
+}
+
+bool SearchTreeView::ZoomOut()
+{
+    if (zoom_ == 0) {
+        return false;
+    }
+    const double centre = (scroll_ + (width_ - 2 * kTreeMargin) / 2.0) / FullWidth(zoom_);
+    --zoom_;
+    scroll_ = centre * FullWidth(zoom_) - (width_ - 2 * kTreeMargin) / 2.0;
+    ClampScroll();
+    FollowCurrentNode();
+    return true;
+}
+
+void SearchTreeView::ScrollBy(int pixels)
+{
+    following_ = false;
+    scroll_ += pixels;
+    ClampScroll();
+}
+
+void SearchTreeView::Follow()
+{
+    following_ = true;
+    FollowCurrentNode();
+}
+
+void SearchTreeView::ClampScroll()
+{
+    const double most = std::max(0.0, FullWidth(zoom_) - (width_ - 2 * kTreeMargin));
+    scroll_ = std::clamp(scroll_, 0.0, most);
+}
+
+// The current node in the middle of the view, as far as the tree reaches.
+void SearchTreeView::FollowCurrentNode()
+{
+    if (!following_) {
+        return;
+    }
+    const TreeNode current = NodeOf(step_);
+    const double leafWidth = FullWidth(zoom_) / static_cast<double>(root_.leaves);
+    const double centre = (static_cast<double>(current.leavesBefore) + static_cast<double>(current.leaves) / 2.0) * leafWidth;
+    scroll_ = centre - (width_ - 2 * kTreeMargin) / 2.0;
+    ClampScroll();
+}
+
+TreeNode SearchTreeView::NodeOf(std::int64_t node) const
+{
+    return node == 0 ? root_ : run_.Node(node);
+}
+
+const std::vector<TreeNode>& SearchTreeView::ChildrenOf(const TreeNode& node) const
+{
+    auto found = children_.find(node.node);
+    if (found != children_.end()) {
+        return found->second;
+    }
+    std::vector<TreeNode> children;
+    if (!node.leaf()) {
+        for (const std::int64_t child : run_.Children(node.node)) {
+            children.push_back(run_.Node(child));
+        }
+    }
+    return children_.emplace(node.node, std::move(children)).first->second;
+}
+
+bool SearchTreeView::OnPath(const TreeNode& node) const
+{
+    return node.node == 0 || (node.row < state_.queens && state_.nodes[static_cast<std::size_t>(node.row)] == node.node);
+}
+
+// Everything before the current step that is not on its path has been
+// explored to its end, so whether it led anywhere is already known.
+TreeMarkState SearchTreeView::StateOf(const TreeNode& node) const
+{
+    if (node.solution) {
+        return TreeMarkState::Solution;
+    }
+    if (node.pruned) {
+        return TreeMarkState::Pruned;
+    }
+    if (OnPath(node)) {
+        return TreeMarkState::Path;
+    }
+    return node.onSolution ? TreeMarkState::Explored : TreeMarkState::DeadEnd;
+}
+
+TreeShapes SearchTreeView::Shapes() const
+{
+    if (children_.size() > kMostRemembered) {
+        children_.clear();
+    }
+    TreeShapes shapes{width_, height_, kTreeGround, {}, {}, {}};
+    Draw(root_, CurrentLayout(), shapes);
+    return shapes;
+}
+
+// Draws the node and descends only into the children whose span meets the view.
+void SearchTreeView::Draw(const TreeNode& node, const Layout& layout, TreeShapes& shapes) const
+{
+    const int disc = std::clamp(static_cast<int>(std::min(layout.leafWidth, layout.rowHeight) * 0.7), kSmallestDisc,
+                                kLargestDisc);
+    const double reach = disc + kCurrentGrowth;
+    const auto x = [&](std::int64_t leaves) { return kTreeMargin + static_cast<double>(leaves) * layout.leafWidth - layout.scroll; };
+    const auto y = [&](int row) { return kTreeMargin + (row + 1) * layout.rowHeight; };
+    const auto centre = [&](std::int64_t leavesBefore, std::int64_t leaves, int row) {
+        return Point{x(leavesBefore) + static_cast<double>(leaves) * layout.leafWidth / 2.0, y(row)};
+    };
+    const auto addMark = [&](std::int64_t first, std::int64_t last, TreeMarkState state, Point at) {
+        if (at.x < -reach || at.x > width_ + reach) {
+            return;
+        }
+        const bool current = first == step_;
+        const int size = current ? disc + kCurrentGrowth : disc;
+        const int left = Round(at.x - size / 2.0);
+        const int top = Round(at.y - size / 2.0);
+        shapes.marks.push_back({first, last, state, current, left, top, size, FillOf(state),
+                                current ? kTreeCurrentRing : kTreeEdge, current ? 2 : 1});
+        if (state == TreeMarkState::Pruned) {
+            shapes.crosses.push_back({left, top, left + size, top + size, kTreeCross, 1});
+            shapes.crosses.push_back({left, top + size, left + size, top, kTreeCross, 1});
+        }
+    };
+    const auto addEdge = [&](Point from, Point to, bool path) {
+        const auto line = Clipped(from, to, -reach, width_ + reach, path ? kTreePathColour : kTreeEdge,
+                                  path ? kPathEdgeWidth : 1);
+        if (line) {
+            shapes.edges.push_back(*line);
+        }
+    };
+
+    const Point here = centre(node.leavesBefore, node.leaves, node.row);
+    addMark(node.node, node.node, StateOf(node), here);
+    if (node.leaf() || node.node >= step_) {
+        return;
+    }
+    Bundle bundle;
+    const auto flush = [&] {
+        if (!bundle.empty()) {
+            const Point at = centre(bundle.leavesBefore, bundle.leaves, bundle.row);
+            addEdge(here, at, false);
+            addMark(bundle.first, bundle.last, bundle.only ? StateOf(*bundle.only) : bundle.State(), at);
+            bundle = {};
+        }
+    };
+    for (const TreeNode& child : ChildrenOf(node)) {
+        if (child.node > step_) {
+            break;
+        }
+        const double left = x(child.leavesBefore);
+        const double right = x(child.leavesBefore + child.leaves);
+        const bool path = OnPath(child);
+        if (right < -reach || left > width_ + reach) {
+            flush();
+            addEdge(here, centre(child.leavesBefore, child.leaves, child.row), path);
+            continue;
+        }
+        if (!path && right - left < 1.0) {
+            bundle.Add(child);
+            if (x(bundle.leavesBefore + bundle.leaves) - x(bundle.leavesBefore) >= 1.0) {
+                flush();
+            }
+            continue;
+        }
+        flush();
+        addEdge(here, centre(child.leavesBefore, child.leaves, child.row), path);
+        Draw(child, layout, shapes);
+    }
+    flush();
+}
+
+std::optional<std::int64_t> SearchTreeView::NodeAt(int x, int y) const
+{
+    std::optional<std::int64_t> nearest;
+    double best = 0;
+    for (const TreeMark& mark : Shapes().marks) {
+        const double dx = mark.left + mark.size / 2.0 - x;
+        const double dy = mark.top + mark.size / 2.0 - y;
+        const double distance = std::hypot(dx, dy);
+        if (distance <= std::max(kClickReach, mark.size) && (!nearest || distance < best)) {
+            nearest = mark.node;
+            best = distance;
+        }
+    }
+    return nearest;
+}
+
+std::optional<std::int64_t> SearchTreeView::ParentStep() const
+{
+    if (step_ == 0) {
+        return std::nullopt;
+    }
+    return state_.queens > 1 ? state_.nodes[static_cast<std::size_t>(state_.queens - 2)] : 0;
+}
+
+std::optional<std::int64_t> SearchTreeView::FirstChildStep() const
+{
+    if (NodeOf(step_).leaf()) {
+        return std::nullopt;
+    }
+    return step_ + 1;
+}
+
+std::optional<std::int64_t> SearchTreeView::NextSiblingStep() const
+{
+    const std::optional<std::int64_t> parent = ParentStep();
+    if (!parent) {
+        return std::nullopt;
+    }
+    const std::vector<TreeNode>& siblings = ChildrenOf(NodeOf(*parent));
+    const auto here = std::find_if(siblings.begin(), siblings.end(), [&](const TreeNode& n) { return n.node == step_; });
+    assert(here != siblings.end());
+    if (here + 1 == siblings.end()) {
+        return std::nullopt;
+    }
+    return (here + 1)->node;
+}
+
+std::optional<std::int64_t> SearchTreeView::PreviousSiblingStep() const
+{
+    const std::optional<std::int64_t> parent = ParentStep();
+    if (!parent) {
+        return std::nullopt;
+    }
+    const std::vector<TreeNode>& siblings = ChildrenOf(NodeOf(*parent));
+    const auto here = std::find_if(siblings.begin(), siblings.end(), [&](const TreeNode& n) { return n.node == step_; });
+    assert(here != siblings.end());
+    if (here == siblings.begin()) {
+        return std::nullopt;
+    }
+    return (here - 1)->node;
+}
+
+std::string SearchTreeView::TreeWords(const Texts& texts) const
+{
+    if (step_ == 0) {
+        return texts("Knoten %1: leeres Brett", {Number(0)});
+    }
+    const int row = state_.queens - 1;
+    const auto at = static_cast<std::size_t>(row);
+    std::string words = texts("Knoten %1: Zeile %2, Spalte %3", {Number(step_), Number(row + 1), Number(state_.columns[at] + 1)});
+    std::string columns;
+    for (int queen = 0; queen <= row; ++queen) {
+        if (queen > 0) {
+            columns += ", ";
+        }
+        columns += Number(state_.columns[static_cast<std::size_t>(queen)] + 1);
+    }
+    words += "; ";
+    words += row == 0 ? texts("Pfad: Spalte %1", {columns}) : texts("Pfad: Spalten %1", {columns});
+    if (row == run_.problem().n - 1) {
+        words += "; ";
+        words += texts("eine Lösung");
+    }
+    if (state_.emptiedRow != textbook::kNoRow) {
+        words += "; ";
+        words += texts("abgeschnitten: Zeile %1 bleibt ohne Feld", {Number(state_.emptiedRow + 1)});
+    }
+    return words;
+}
+
+}  // namespace velmar::ui
