@@ -103,7 +103,9 @@ struct Bundle {
 }  // namespace
 
 SearchTreeView::SearchTreeView(const textbook::TextbookRun& run)
-    : run_(run), root_(run.Node(0)), state_(run.StateAt(0)),
+    : run_(run),
+      root_(run.Node(0)),
+      state_(run.StateAt(0)),
       zoom_(run.problem().n <= kTreeFitsUpTo ? 0 : std::numeric_limits<int>::max())
 {
     SetViewport(width_, height_);
@@ -141,8 +143,8 @@ double SearchTreeView::FullWidth(int zoom) const
 SearchTreeView::Layout SearchTreeView::CurrentLayout() const
 {
     const double rows = run_.problem().n;
-    return {FullWidth(zoom_) / static_cast<double>(root_.leaves),
-            std::max(1, height_ - 2 * kTreeMargin) / rows, scroll_};
+    return {FullWidth(zoom_) / static_cast<double>(root_.leaves), std::max(1, height_ - 2 * kTreeMargin) / rows,
+            scroll_};
 }
 
 bool SearchTreeView::ZoomIn()
@@ -198,7 +200,8 @@ void SearchTreeView::FollowCurrentNode()
     }
     const TreeNode current = NodeOf(step_);
     const double leafWidth = FullWidth(zoom_) / static_cast<double>(root_.leaves);
-    const double centre = (static_cast<double>(current.leavesBefore) + static_cast<double>(current.leaves) / 2.0) * leafWidth;
+    const double centre =
+        (static_cast<double>(current.leavesBefore) + static_cast<double>(current.leaves) / 2.0) * leafWidth;
     scroll_ = centre - (width_ - 2 * kTreeMargin) / 2.0;
     ClampScroll();
 }
@@ -208,6 +211,8 @@ TreeNode SearchTreeView::NodeOf(std::int64_t node) const
     return node == 0 ? root_ : run_.Node(node);
 }
 
+// The children's spans and fates follow from where each one starts and from
+// the run at those steps: one look at the record each, not a node's many.
 const std::vector<TreeNode>& SearchTreeView::ChildrenOf(const TreeNode& node) const
 {
     auto found = children_.find(node.node);
@@ -216,8 +221,28 @@ const std::vector<TreeNode>& SearchTreeView::ChildrenOf(const TreeNode& node) co
     }
     std::vector<TreeNode> children;
     if (!node.leaf()) {
-        for (const std::int64_t child : run_.Children(node.node)) {
-            children.push_back(run_.Node(child));
+        const std::vector<std::int64_t> starts = run_.Children(node.node);
+        std::vector<textbook::StepState> states;
+        states.reserve(starts.size() + 1);
+        for (const std::int64_t start : starts) {
+            states.push_back(run_.StateAt(start));
+        }
+        states.push_back(node.lastDescendant == run_.lastStep() ? run_.end() : run_.StateAt(node.lastDescendant + 1));
+        for (std::size_t i = 0; i < starts.size(); ++i) {
+            const textbook::StepState& at = states[i];
+            const bool last = i + 1 == starts.size();
+            TreeNode child;
+            child.node = starts[i];
+            child.row = static_cast<std::int8_t>(at.queens - 1);
+            child.column = at.columns[static_cast<std::size_t>(child.row)];
+            child.parent = node.node;
+            child.lastDescendant = last ? node.lastDescendant : starts[i + 1] - 1;
+            child.leavesBefore = at.leavesBefore;
+            child.leaves = (last ? node.leavesBefore + node.leaves : states[i + 1].leavesBefore) - at.leavesBefore;
+            child.pruned = at.emptiedRow != textbook::kNoRow;
+            child.solution = child.row == run_.problem().n - 1;
+            child.onSolution = states[i + 1].counts.solutions > at.counts.solutions;
+            children.push_back(child);
         }
     }
     return children_.emplace(node.node, std::move(children)).first->second;
@@ -225,7 +250,8 @@ const std::vector<TreeNode>& SearchTreeView::ChildrenOf(const TreeNode& node) co
 
 bool SearchTreeView::OnPath(const TreeNode& node) const
 {
-    return node.node == 0 || (node.row < state_.queens && state_.nodes[static_cast<std::size_t>(node.row)] == node.node);
+    return node.node == 0 ||
+           (node.row < state_.queens && state_.nodes[static_cast<std::size_t>(node.row)] == node.node);
 }
 
 // Everything before the current step that is not on its path has been
@@ -257,10 +283,12 @@ TreeShapes SearchTreeView::Shapes() const
 // Draws the node and descends only into the children whose span meets the view.
 void SearchTreeView::Draw(const TreeNode& node, const Layout& layout, TreeShapes& shapes) const
 {
-    const int disc = std::clamp(static_cast<int>(std::min(layout.leafWidth, layout.rowHeight) * 0.7), kSmallestDisc,
-                                kLargestDisc);
+    const int disc =
+        std::clamp(static_cast<int>(std::min(layout.leafWidth, layout.rowHeight) * 0.7), kSmallestDisc, kLargestDisc);
     const double reach = disc + kCurrentGrowth;
-    const auto x = [&](std::int64_t leaves) { return kTreeMargin + static_cast<double>(leaves) * layout.leafWidth - layout.scroll; };
+    const auto x = [&](std::int64_t leaves) {
+        return kTreeMargin + static_cast<double>(leaves) * layout.leafWidth - layout.scroll;
+    };
     const auto y = [&](int row) { return kTreeMargin + (row + 1) * layout.rowHeight; };
     const auto centre = [&](std::int64_t leavesBefore, std::int64_t leaves, int row) {
         return Point{x(leavesBefore) + static_cast<double>(leaves) * layout.leafWidth / 2.0, y(row)};
@@ -281,8 +309,8 @@ void SearchTreeView::Draw(const TreeNode& node, const Layout& layout, TreeShapes
         }
     };
     const auto addEdge = [&](Point from, Point to, bool path) {
-        const auto line = Clipped(from, to, -reach, width_ + reach, path ? kTreePathColour : kTreeEdge,
-                                  path ? kPathEdgeWidth : 1);
+        const auto line =
+            Clipped(from, to, -reach, width_ + reach, path ? kTreePathColour : kTreeEdge, path ? kPathEdgeWidth : 1);
         if (line) {
             shapes.edges.push_back(*line);
         }
@@ -367,7 +395,8 @@ std::optional<std::int64_t> SearchTreeView::NextSiblingStep() const
         return std::nullopt;
     }
     const std::vector<TreeNode>& siblings = ChildrenOf(NodeOf(*parent));
-    const auto here = std::find_if(siblings.begin(), siblings.end(), [&](const TreeNode& n) { return n.node == step_; });
+    const auto here =
+        std::find_if(siblings.begin(), siblings.end(), [&](const TreeNode& n) { return n.node == step_; });
     assert(here != siblings.end());
     if (here + 1 == siblings.end()) {
         return std::nullopt;
@@ -382,7 +411,8 @@ std::optional<std::int64_t> SearchTreeView::PreviousSiblingStep() const
         return std::nullopt;
     }
     const std::vector<TreeNode>& siblings = ChildrenOf(NodeOf(*parent));
-    const auto here = std::find_if(siblings.begin(), siblings.end(), [&](const TreeNode& n) { return n.node == step_; });
+    const auto here =
+        std::find_if(siblings.begin(), siblings.end(), [&](const TreeNode& n) { return n.node == step_; });
     assert(here != siblings.end());
     if (here == siblings.begin()) {
         return std::nullopt;
@@ -397,7 +427,8 @@ std::string SearchTreeView::TreeWords(const Texts& texts) const
     }
     const int row = state_.queens - 1;
     const auto at = static_cast<std::size_t>(row);
-    std::string words = texts("Knoten %1: Zeile %2, Spalte %3", {Number(step_), Number(row + 1), Number(state_.columns[at] + 1)});
+    std::string words =
+        texts("Knoten %1: Zeile %2, Spalte %3", {Number(step_), Number(row + 1), Number(state_.columns[at] + 1)});
     std::string columns;
     for (int queen = 0; queen <= row; ++queen) {
         if (queen > 0) {

@@ -64,7 +64,7 @@ struct TreeShapes {
 // Its own light ground, as the small board has its own squares: the colours
 // read the same on a dark desktop.
 inline constexpr Colour kTreeGround = 0x00FFFFFF;
-inline constexpr Colour kTreeEdge = 0x00A0A0A0;       // grey
+inline constexpr Colour kTreeEdge = 0x00A0A0A0;        // grey
 inline constexpr Colour kTreePathColour = 0x0000A0FF;  // orange
 inline constexpr Colour kTreeSolution = 0x0000B000;    // green
 inline constexpr Colour kTreeExplored = 0x00A0E0A0;    // pale green: a solution below

@@ -210,6 +210,39 @@ TEST(SearchTree, ForwardCheckingsCutsAreCrossed)
               "Node 16: row 2, column 2; Path: columns 4, 2; cut off: row 3 has no square left");
 }
 
+// Each disc where the engine's own node puts it and in the state its node
+// has, for every search and goal: the view works the children out itself.
+TEST(SearchTree, EveryNodeStandsOverItsLeavesInItsState)
+{
+    for (const Strategy strategy : {Strategy::Rows, Strategy::ForwardChecking}) {
+        for (const Goal goal : {Goal::First, Goal::All}) {
+            const TextbookRun run(Problem{6, strategy, goal});
+            SearchTreeView view(run);
+            view.SetViewport(2000, 300);
+            const std::int64_t step = run.lastStep() * 2 / 3;
+            view.SetStep(step);
+            const textbook::StepState state = run.StateAt(step);
+            const TreeShapes shapes = view.Shapes();
+            ASSERT_EQ(shapes.marks.size(), static_cast<std::size_t>(step + 1));
+            const double leafWidth = (2000.0 - 2 * kTreeMargin) / static_cast<double>(run.Node(0).leaves);
+            for (const TreeMark& mark : shapes.marks) {
+                const textbook::TreeNode node = run.Node(mark.node);
+                const bool onPath = node.node == 0 || state.nodes[static_cast<std::size_t>(node.row)] == node.node;
+                const TreeMarkState expected = node.solution     ? TreeMarkState::Solution
+                                               : node.pruned     ? TreeMarkState::Pruned
+                                               : onPath          ? TreeMarkState::Path
+                                               : node.onSolution ? TreeMarkState::Explored
+                                                                 : TreeMarkState::DeadEnd;
+                EXPECT_EQ(mark.state, expected) << "node " << mark.node;
+                const double x =
+                    kTreeMargin +
+                    (static_cast<double>(node.leavesBefore) + static_cast<double>(node.leaves) / 2.0) * leafWidth;
+                EXPECT_NEAR(CentreX(mark), x, 1.0) << "node " << mark.node;
+            }
+        }
+    }
+}
+
 // Twelve by twelve: 856,188 nodes, of which the view draws only what it shows.
 class TwelveByTwelve : public ::testing::Test {
 protected:
@@ -260,9 +293,9 @@ TEST_F(TwelveByTwelve, ZoomedOutTheWholeTreeStaysFewShapes)
     EXPECT_FALSE(view.ZoomOut());
     const TreeShapes shapes = view.Shapes();
     EXPECT_LT(ShapeCount(), 5000u);
-    EXPECT_TRUE(std::any_of(shapes.marks.begin(), shapes.marks.end(),
-                            [](const TreeMark& mark) { return mark.lastNode > mark.node; }))
-        << "subtrees narrower than a pixel are bundled";
+    EXPECT_TRUE(std::any_of(shapes.marks.begin(), shapes.marks.end(), [](const TreeMark& mark) {
+        return mark.lastNode > mark.node;
+    })) << "subtrees narrower than a pixel are bundled";
     EXPECT_NE(MarkOf(shapes, run.lastStep()), nullptr) << "the current node is drawn even in a bundle's place";
     for (const TreeMark& mark : shapes.marks) {
         EXPECT_GE(mark.left + mark.size, 0);
