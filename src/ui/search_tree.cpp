@@ -15,7 +15,7 @@ constexpr int kSmallestDisc = 3;
 constexpr int kCurrentGrowth = 4;  // the current node's disc is this much larger
 constexpr int kClickReach = 10;    // pixels from a disc's centre that still hit it
 constexpr int kPathEdgeWidth = 3;
-constexpr std::size_t kMostRemembered = 20000;  // nodes whose children the view keeps
+constexpr std::size_t kMostRemembered = 5000;  // nodes whose children the view keeps
 
 struct Point {
     double x;
@@ -142,9 +142,10 @@ double SearchTreeView::FullWidth(int zoom) const
 
 SearchTreeView::Layout SearchTreeView::CurrentLayout() const
 {
-    const double rows = run_.problem().n;
-    return {FullWidth(zoom_) / static_cast<double>(root_.leaves), std::max(1, height_ - 2 * kTreeMargin) / rows,
-            scroll_};
+    const double leafWidth = FullWidth(zoom_) / static_cast<double>(root_.leaves);
+    const double rowHeight = std::max(1, height_ - 2 * kTreeMargin) / static_cast<double>(run_.problem().n);
+    const int disc = std::clamp(static_cast<int>(std::min(leafWidth, rowHeight) * 0.7), kSmallestDisc, kLargestDisc);
+    return {leafWidth, rowHeight, scroll_, disc};
 }
 
 bool SearchTreeView::ZoomIn()
@@ -270,63 +271,84 @@ TreeMarkState SearchTreeView::StateOf(const TreeNode& node) const
     return node.onSolution ? TreeMarkState::Explored : TreeMarkState::DeadEnd;
 }
 
+// Puts shapes into their lists, in the layout's pixels.
+class SearchTreeView::Painter {
+public:
+    Painter(const Layout& layout, std::int64_t current, TreeShapes& shapes)
+        : layout_(layout), current_(current), reach_(layout.disc + kCurrentGrowth), shapes_(shapes)
+    {}
+
+    double X(std::int64_t leaves) const
+    {
+        return kTreeMargin + static_cast<double>(leaves) * layout_.leafWidth - layout_.scroll;
+    }
+    // Over the middle of its leaves, at its depth.
+    Point Centre(std::int64_t leavesBefore, std::int64_t leaves, int row) const
+    {
+        return {X(leavesBefore) + static_cast<double>(leaves) * layout_.leafWidth / 2.0,
+                kTreeMargin + (row + 1) * layout_.rowHeight};
+    }
+    bool OutOfView(double left, double right) const { return right < -reach_ || left > shapes_.width + reach_; }
+
+    void Mark(std::int64_t first, std::int64_t last, TreeMarkState state, Point at)
+    {
+        if (OutOfView(at.x, at.x)) {
+            return;
+        }
+        const bool current = first == current_;
+        const int size = current ? layout_.disc + kCurrentGrowth : layout_.disc;
+        const int left = Round(at.x - size / 2.0);
+        const int top = Round(at.y - size / 2.0);
+        shapes_.marks.push_back({first, last, state, current, left, top, size, FillOf(state),
+                                 current ? kTreeCurrentRing : kTreeEdge, current ? 2 : 1});
+        if (state == TreeMarkState::Pruned) {
+            shapes_.crosses.push_back({left, top, left + size, top + size, kTreeCross, 1});
+            shapes_.crosses.push_back({left, top + size, left + size, top, kTreeCross, 1});
+        }
+    }
+    void Edge(Point from, Point to, bool path)
+    {
+        const auto line = Clipped(from, to, -reach_, shapes_.width + reach_, path ? kTreePathColour : kTreeEdge,
+                                  path ? kPathEdgeWidth : 1);
+        if (line) {
+            shapes_.edges.push_back(*line);
+        }
+    }
+
+private:
+    const Layout& layout_;
+    std::int64_t current_;
+    double reach_;
+    TreeShapes& shapes_;
+};
+
 TreeShapes SearchTreeView::Shapes() const
 {
     if (children_.size() > kMostRemembered) {
         children_.clear();
     }
     TreeShapes shapes{width_, height_, kTreeGround, {}, {}, {}};
-    Draw(root_, CurrentLayout(), shapes);
+    const Layout layout = CurrentLayout();
+    Painter painter(layout, step_, shapes);
+    Draw(root_, painter);
     return shapes;
 }
 
-// Draws the node and descends only into the children whose span meets the view.
-void SearchTreeView::Draw(const TreeNode& node, const Layout& layout, TreeShapes& shapes) const
+// Draws the node and descends only into the children reached by the current
+// step whose span meets the view; the path's nodes are never bundled.
+void SearchTreeView::Draw(const TreeNode& node, Painter& painter) const
 {
-    const int disc =
-        std::clamp(static_cast<int>(std::min(layout.leafWidth, layout.rowHeight) * 0.7), kSmallestDisc, kLargestDisc);
-    const double reach = disc + kCurrentGrowth;
-    const auto x = [&](std::int64_t leaves) {
-        return kTreeMargin + static_cast<double>(leaves) * layout.leafWidth - layout.scroll;
-    };
-    const auto y = [&](int row) { return kTreeMargin + (row + 1) * layout.rowHeight; };
-    const auto centre = [&](std::int64_t leavesBefore, std::int64_t leaves, int row) {
-        return Point{x(leavesBefore) + static_cast<double>(leaves) * layout.leafWidth / 2.0, y(row)};
-    };
-    const auto addMark = [&](std::int64_t first, std::int64_t last, TreeMarkState state, Point at) {
-        if (at.x < -reach || at.x > width_ + reach) {
-            return;
-        }
-        const bool current = first == step_;
-        const int size = current ? disc + kCurrentGrowth : disc;
-        const int left = Round(at.x - size / 2.0);
-        const int top = Round(at.y - size / 2.0);
-        shapes.marks.push_back({first, last, state, current, left, top, size, FillOf(state),
-                                current ? kTreeCurrentRing : kTreeEdge, current ? 2 : 1});
-        if (state == TreeMarkState::Pruned) {
-            shapes.crosses.push_back({left, top, left + size, top + size, kTreeCross, 1});
-            shapes.crosses.push_back({left, top + size, left + size, top, kTreeCross, 1});
-        }
-    };
-    const auto addEdge = [&](Point from, Point to, bool path) {
-        const auto line =
-            Clipped(from, to, -reach, width_ + reach, path ? kTreePathColour : kTreeEdge, path ? kPathEdgeWidth : 1);
-        if (line) {
-            shapes.edges.push_back(*line);
-        }
-    };
-
-    const Point here = centre(node.leavesBefore, node.leaves, node.row);
-    addMark(node.node, node.node, StateOf(node), here);
+    const Point here = painter.Centre(node.leavesBefore, node.leaves, node.row);
+    painter.Mark(node.node, node.node, StateOf(node), here);
     if (node.leaf() || node.node >= step_) {
         return;
     }
     Bundle bundle;
     const auto flush = [&] {
         if (!bundle.empty()) {
-            const Point at = centre(bundle.leavesBefore, bundle.leaves, bundle.row);
-            addEdge(here, at, false);
-            addMark(bundle.first, bundle.last, bundle.only ? StateOf(*bundle.only) : bundle.State(), at);
+            const Point at = painter.Centre(bundle.leavesBefore, bundle.leaves, bundle.row);
+            painter.Edge(here, at, false);
+            painter.Mark(bundle.first, bundle.last, bundle.only ? StateOf(*bundle.only) : bundle.State(), at);
             bundle = {};
         }
     };
@@ -334,24 +356,21 @@ void SearchTreeView::Draw(const TreeNode& node, const Layout& layout, TreeShapes
         if (child.node > step_) {
             break;
         }
-        const double left = x(child.leavesBefore);
-        const double right = x(child.leavesBefore + child.leaves);
+        const double left = painter.X(child.leavesBefore);
+        const double right = painter.X(child.leavesBefore + child.leaves);
         const bool path = OnPath(child);
-        if (right < -reach || left > width_ + reach) {
-            flush();
-            addEdge(here, centre(child.leavesBefore, child.leaves, child.row), path);
-            continue;
-        }
-        if (!path && right - left < 1.0) {
+        if (!path && !painter.OutOfView(left, right) && right - left < 1.0) {
             bundle.Add(child);
-            if (x(bundle.leavesBefore + bundle.leaves) - x(bundle.leavesBefore) >= 1.0) {
+            if (painter.X(bundle.leavesBefore + bundle.leaves) - painter.X(bundle.leavesBefore) >= 1.0) {
                 flush();
             }
             continue;
         }
         flush();
-        addEdge(here, centre(child.leavesBefore, child.leaves, child.row), path);
-        Draw(child, layout, shapes);
+        painter.Edge(here, painter.Centre(child.leavesBefore, child.leaves, child.row), path);
+        if (!painter.OutOfView(left, right)) {
+            Draw(child, painter);
+        }
     }
     flush();
 }

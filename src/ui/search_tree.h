@@ -119,7 +119,9 @@ private:
         double leafWidth;
         double rowHeight;
         double scroll;  // the tree's pixels left of the view
+        int disc;       // a node's size
     };
+    class Painter;
 
     Layout CurrentLayout() const;
     double FullWidth(int zoom) const;
@@ -129,7 +131,7 @@ private:
     textbook::TreeNode NodeOf(std::int64_t node) const;
     bool OnPath(const textbook::TreeNode& node) const;
     TreeMarkState StateOf(const textbook::TreeNode& node) const;
-    void Draw(const textbook::TreeNode& node, const Layout& layout, TreeShapes& shapes) const;
+    void Draw(const textbook::TreeNode& node, Painter& painter) const;
 
     const textbook::TextbookRun& run_;
     textbook::TreeNode root_;
