@@ -70,18 +70,41 @@ void SearchTreeStepAFrame(benchmark::State& state)
 }
 BENCHMARK(SearchTreeStepAFrame)->Arg(0)->Arg(1)->ArgName("zoomed_out")->Unit(benchmark::kMicrosecond);
 
-// A view made afresh and shown at a step in the middle: nothing of the tree laid out yet.
+// A view made afresh and shown at a step in the middle, nothing of the tree
+// worked out yet: its first frame, and all the frames until it has settled.
 void SearchTreeFirstFrame(benchmark::State& state)
 {
     const TextbookRun& run = Twelve();
     for (auto _ : state) {
+        state.PauseTiming();
         SearchTreeView view(run);
         view.SetViewport(400, 300);
         Zoomed(view, state);
         view.SetStep(run.lastStep() / 2);
+        state.ResumeTiming();
         benchmark::DoNotOptimize(view.Shapes());
     }
 }
-BENCHMARK(SearchTreeFirstFrame)->Arg(0)->Arg(1)->ArgName("zoomed_out")->Unit(benchmark::kMillisecond);
+BENCHMARK(SearchTreeFirstFrame)->Arg(0)->Arg(1)->ArgName("zoomed_out")->Unit(benchmark::kMicrosecond);
+
+void SearchTreeSettling(benchmark::State& state)
+{
+    const TextbookRun& run = Twelve();
+    int frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        SearchTreeView view(run);
+        view.SetViewport(400, 300);
+        Zoomed(view, state);
+        view.SetStep(run.lastStep() / 2);
+        state.ResumeTiming();
+        frames = 1;
+        while (!view.Shapes().complete) {
+            ++frames;
+        }
+    }
+    state.counters["frames"] = frames;
+}
+BENCHMARK(SearchTreeSettling)->Arg(0)->Arg(1)->ArgName("zoomed_out")->Unit(benchmark::kMillisecond);
 
 }  // namespace

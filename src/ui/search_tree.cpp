@@ -249,6 +249,11 @@ const std::vector<TreeNode>& SearchTreeView::ChildrenOf(const TreeNode& node) co
     return children_.emplace(node.node, std::move(children)).first->second;
 }
 
+bool SearchTreeView::Known(const TreeNode& node) const
+{
+    return children_.find(node.node) != children_.end();
+}
+
 bool SearchTreeView::OnPath(const TreeNode& node) const
 {
     return node.node == 0 ||
@@ -289,6 +294,16 @@ public:
                 kTreeMargin + (row + 1) * layout_.rowHeight};
     }
     bool OutOfView(double left, double right) const { return right < -reach_ || left > shapes_.width + reach_; }
+    // Whether this frame may still work out a node's children.
+    bool MayLookUp()
+    {
+        if (lookupsLeft_ == 0) {
+            shapes_.complete = false;
+            return false;
+        }
+        --lookupsLeft_;
+        return true;
+    }
 
     void Mark(std::int64_t first, std::int64_t last, TreeMarkState state, Point at)
     {
@@ -320,6 +335,7 @@ private:
     std::int64_t current_;
     double reach_;
     TreeShapes& shapes_;
+    int lookupsLeft_ = kTreeLookupsAFrame;
 };
 
 TreeShapes SearchTreeView::Shapes() const
@@ -327,7 +343,7 @@ TreeShapes SearchTreeView::Shapes() const
     if (children_.size() > kMostRemembered) {
         children_.clear();
     }
-    TreeShapes shapes{width_, height_, kTreeGround, {}, {}, {}};
+    TreeShapes shapes{width_, height_, kTreeGround, {}, {}, {}, true};
     const Layout layout = CurrentLayout();
     Painter painter(layout, step_, shapes);
     Draw(root_, painter);
@@ -340,7 +356,7 @@ void SearchTreeView::Draw(const TreeNode& node, Painter& painter) const
 {
     const Point here = painter.Centre(node.leavesBefore, node.leaves, node.row);
     painter.Mark(node.node, node.node, StateOf(node), here);
-    if (node.leaf() || node.node >= step_) {
+    if (node.leaf() || node.node >= step_ || (!Known(node) && !OnPath(node) && !painter.MayLookUp())) {
         return;
     }
     Bundle bundle;

@@ -59,6 +59,9 @@ struct TreeShapes {
     std::vector<TreeLine> edges;
     std::vector<TreeMark> marks;
     std::vector<TreeLine> crosses;
+    // False while parts in view are still to be worked out: a frame works out
+    // only so many, so that it stays short; draw again at the next frame.
+    bool complete;
 };
 
 // Its own light ground, as the small board has its own squares: the colours
@@ -76,6 +79,7 @@ inline constexpr Colour kTreeCurrentRing = 0x00000000;
 inline constexpr int kTreeMargin = 8;       // pixels round the tree
 inline constexpr int kTreeLeafPixels = 16;  // a leaf's width at the deepest zoom
 inline constexpr int kTreeFitsUpTo = 6;     // N up to this: the whole tree in view at the start
+inline constexpr int kTreeLookupsAFrame = 12;
 
 // One front end's view of one run's tree: its size in pixels, the zoom, the
 // scroll, and the step shown. It remembers the parts of the tree it has laid
@@ -100,6 +104,8 @@ public:
     void Follow();
     bool following() const { return following_; }
 
+    // What to draw now. A frame works out the children of at most
+    // kTreeLookupsAFrame nodes off the path that no frame before has needed.
     TreeShapes Shapes() const;
 
     // The step a click there goes to: the nearest disc within a generous reach.
@@ -129,6 +135,7 @@ private:
     void ClampScroll();
     const std::vector<textbook::TreeNode>& ChildrenOf(const textbook::TreeNode& node) const;
     textbook::TreeNode NodeOf(std::int64_t node) const;
+    bool Known(const textbook::TreeNode& node) const;  // its children worked out
     bool OnPath(const textbook::TreeNode& node) const;
     TreeMarkState StateOf(const textbook::TreeNode& node) const;
     void Draw(const textbook::TreeNode& node, Painter& painter) const;

@@ -46,6 +46,22 @@ std::size_t CountOf(const TreeShapes& shapes, TreeMarkState state)
                                                   [&](const TreeMark& mark) { return mark.state == state; }));
 }
 
+// The frames a window draws until the view has worked out all it shows.
+TreeShapes Settled(const SearchTreeView& view, int* frames = nullptr)
+{
+    for (int frame = 1; frame <= 1000; ++frame) {
+        TreeShapes shapes = view.Shapes();
+        if (shapes.complete) {
+            if (frames != nullptr) {
+                *frames = frame;
+            }
+            return shapes;
+        }
+    }
+    ADD_FAILURE() << "the view never settles";
+    return view.Shapes();
+}
+
 // Four by four, one queen per row: 16 placements, 6 leaves, 2 solutions (nodes 8 and 12).
 class FourByFour : public ::testing::Test {
 protected:
@@ -58,6 +74,7 @@ TEST_F(FourByFour, TheWholeTreeFitsTheViewAtTheLastStep)
 {
     view.SetStep(16);
     const TreeShapes shapes = view.Shapes();
+    EXPECT_TRUE(shapes.complete) << "so small a tree is worked out in one frame";
     std::vector<std::int64_t> all(17);
     for (std::int64_t node = 0; node <= 16; ++node) {
         all[static_cast<std::size_t>(node)] = node;
@@ -222,7 +239,7 @@ TEST(SearchTree, EveryNodeStandsOverItsLeavesInItsState)
             const std::int64_t step = run.lastStep() * 2 / 3;
             view.SetStep(step);
             const textbook::StepState state = run.StateAt(step);
-            const TreeShapes shapes = view.Shapes();
+            const TreeShapes shapes = Settled(view);
             ASSERT_EQ(shapes.marks.size(), static_cast<std::size_t>(step + 1));
             const double leafWidth = (2000.0 - 2 * kTreeMargin) / static_cast<double>(run.Node(0).leaves);
             for (const TreeMark& mark : shapes.marks) {
@@ -251,7 +268,7 @@ protected:
     void SetUp() override { view.SetViewport(400, 300); }
     std::size_t ShapeCount() const
     {
-        const TreeShapes shapes = view.Shapes();
+        const TreeShapes shapes = Settled(view);
         return shapes.edges.size() + shapes.marks.size() + shapes.crosses.size();
     }
 };
@@ -262,7 +279,7 @@ TEST_F(TwelveByTwelve, TheViewFollowsTheCurrentNodeAtTheDeepestZoom)
     EXPECT_GT(view.maxZoom(), 0);
     for (const std::int64_t step : {std::int64_t{1}, std::int64_t{400000}, run.lastStep()}) {
         view.SetStep(step);
-        const TreeShapes shapes = view.Shapes();
+        const TreeShapes shapes = Settled(view);
         const TreeMark* current = MarkOf(shapes, step);
         ASSERT_NE(current, nullptr) << step;
         EXPECT_TRUE(current->current);
@@ -291,7 +308,7 @@ TEST_F(TwelveByTwelve, ZoomedOutTheWholeTreeStaysFewShapes)
     }
     EXPECT_EQ(view.zoom(), 0);
     EXPECT_FALSE(view.ZoomOut());
-    const TreeShapes shapes = view.Shapes();
+    const TreeShapes shapes = Settled(view);
     EXPECT_LT(ShapeCount(), 5000u);
     EXPECT_TRUE(std::any_of(shapes.marks.begin(), shapes.marks.end(), [](const TreeMark& mark) {
         return mark.lastNode > mark.node;
@@ -308,6 +325,23 @@ TEST_F(TwelveByTwelve, ZoomedOutTheWholeTreeStaysFewShapes)
     EXPECT_EQ(zoomedIn, view.maxZoom());
 }
 
+TEST_F(TwelveByTwelve, ZoomedOutAFrameWorksOutOnlyPartAndTheRestComesInTheNextFrames)
+{
+    view.SetStep(run.lastStep() / 2);
+    while (view.ZoomOut()) {
+    }
+    const TreeShapes first = view.Shapes();
+    EXPECT_FALSE(first.complete);
+    EXPECT_NE(MarkOf(first, run.lastStep() / 2), nullptr) << "the path comes first";
+    int frames = 0;
+    const TreeShapes settled = Settled(view, &frames);
+    EXPECT_GT(frames, 1);
+    EXPECT_GT(settled.marks.size(), first.marks.size());
+    EXPECT_TRUE(view.Shapes().complete) << "what is worked out stays";
+    view.SetStep(run.lastStep() / 2 + 1);
+    EXPECT_TRUE(view.Shapes().complete) << "the next step needs little new";
+}
+
 TEST(SearchTree, UpToSixTheWholeTreeIsInViewAtTheStart)
 {
     const TextbookRun six(Problem{6, Strategy::Rows, Goal::All});
@@ -315,7 +349,7 @@ TEST(SearchTree, UpToSixTheWholeTreeIsInViewAtTheStart)
     view.SetViewport(300, 200);
     view.SetStep(six.lastStep());
     EXPECT_EQ(view.zoom(), 0);
-    const TreeShapes shapes = view.Shapes();
+    const TreeShapes shapes = Settled(view);
     for (const TreeMark& mark : shapes.marks) {
         EXPECT_GE(mark.left, 0);
         EXPECT_LE(mark.left + mark.size, 300);
