@@ -132,10 +132,15 @@ void SearchTreeView::SetStep(std::int64_t step)
     FollowCurrentNode();
 }
 
+double SearchTreeView::InnerWidth() const
+{
+    return std::max(1, width_ - 2 * kTreeMargin);
+}
+
 // The tree's width in pixels at a zoom: the view's inner width at zoom 0.
 double SearchTreeView::FullWidth(int zoom) const
 {
-    const double fit = std::max(1, width_ - 2 * kTreeMargin);
+    const double fit = InnerWidth();
     const double widest = static_cast<double>(root_.leaves) * kTreeLeafPixels;
     return std::min(std::ldexp(fit, zoom), std::max(fit, widest));
 }
@@ -150,25 +155,23 @@ SearchTreeView::Layout SearchTreeView::CurrentLayout() const
 
 bool SearchTreeView::ZoomIn()
 {
-    if (zoom_ == maxZoom_) {
-        return false;
-    }
-    const double centre = (scroll_ + (width_ - 2 * kTreeMargin) / 2.0) / FullWidth(zoom_);
-    ++zoom_;
-    scroll_ = centre * FullWidth(zoom_) - (width_ - 2 * kTreeMargin) / 2.0;
-    ClampScroll();
-    FollowCurrentNode();
-    return true;
+    return ZoomTo(zoom_ + 1);
 }
 
 bool SearchTreeView::ZoomOut()
 {
-    if (zoom_ == 0) {
+    return ZoomTo(zoom_ - 1);
+}
+
+// Keeps what stands in the middle of the view there.
+bool SearchTreeView::ZoomTo(int zoom)
+{
+    if (zoom < 0 || zoom > maxZoom_) {
         return false;
     }
-    const double centre = (scroll_ + (width_ - 2 * kTreeMargin) / 2.0) / FullWidth(zoom_);
-    --zoom_;
-    scroll_ = centre * FullWidth(zoom_) - (width_ - 2 * kTreeMargin) / 2.0;
+    const double middle = (scroll_ + InnerWidth() / 2.0) / FullWidth(zoom_);
+    zoom_ = zoom;
+    scroll_ = middle * FullWidth(zoom_) - InnerWidth() / 2.0;
     ClampScroll();
     FollowCurrentNode();
     return true;
@@ -189,7 +192,7 @@ void SearchTreeView::Follow()
 
 void SearchTreeView::ClampScroll()
 {
-    const double most = std::max(0.0, FullWidth(zoom_) - (width_ - 2 * kTreeMargin));
+    const double most = std::max(0.0, FullWidth(zoom_) - InnerWidth());
     scroll_ = std::clamp(scroll_, 0.0, most);
 }
 
@@ -203,7 +206,7 @@ void SearchTreeView::FollowCurrentNode()
     const double leafWidth = FullWidth(zoom_) / static_cast<double>(root_.leaves);
     const double centre =
         (static_cast<double>(current.leavesBefore) + static_cast<double>(current.leaves) / 2.0) * leafWidth;
-    scroll_ = centre - (width_ - 2 * kTreeMargin) / 2.0;
+    scroll_ = centre - InnerWidth() / 2.0;
     ClampScroll();
 }
 

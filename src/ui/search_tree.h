@@ -130,7 +130,9 @@ private:
     class Painter;
 
     Layout CurrentLayout() const;
+    double InnerWidth() const;  // inside the margins
     double FullWidth(int zoom) const;
+    bool ZoomTo(int zoom);
     void FollowCurrentNode();
     void ClampScroll();
     const std::vector<textbook::TreeNode>& ChildrenOf(const textbook::TreeNode& node) const;

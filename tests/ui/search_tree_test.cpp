@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace velmar::ui {
@@ -299,6 +300,23 @@ TEST_F(TwelveByTwelve, ScrollingStopsTheFollowingUntilAskedAgain)
     EXPECT_EQ(MarkOf(view.Shapes(), 400001), nullptr) << "the view stays where the player scrolled";
     view.Follow();
     EXPECT_NE(MarkOf(view.Shapes(), 400001), nullptr);
+}
+
+TEST_F(TwelveByTwelve, ZoomingKeepsWhatStandsInTheMiddle)
+{
+    view.SetStep(400000);
+    view.ZoomOut();
+    view.ScrollBy(-300);
+    const auto distance = [](const TreeMark& mark) { return std::abs(CentreX(mark) - 200); };
+    const TreeShapes before = Settled(view);
+    const TreeMark middle =
+        *std::min_element(before.marks.begin(), before.marks.end(),
+                          [&](const TreeMark& a, const TreeMark& b) { return distance(a) < distance(b); });
+    ASSERT_TRUE(view.ZoomIn());
+    const TreeMark* after = MarkOf(Settled(view), middle.node);
+    ASSERT_NE(after, nullptr);
+    EXPECT_LE(distance(*after), 2 * distance(middle) + 2);
+    EXPECT_FALSE(view.ZoomIn()) << "the deepest zoom";
 }
 
 TEST_F(TwelveByTwelve, ZoomedOutTheWholeTreeStaysFewShapes)
