@@ -99,7 +99,8 @@ public:
     int zoom() const { return zoom_; }
     int maxZoom() const { return maxZoom_; }
 
-    // Scrolling stops the view following the current node until Follow().
+    // The depth always fits the height, so scrolling goes sideways; it stops
+    // the view following the current node until Follow().
     void ScrollBy(int pixels);
     void Follow();
     bool following() const { return following_; }
