@@ -313,7 +313,8 @@ TEST_F(TwelveByTwelve, ZoomingKeepsWhatStandsInTheMiddle)
         *std::min_element(before.marks.begin(), before.marks.end(),
                           [&](const TreeMark& a, const TreeMark& b) { return distance(a) < distance(b); });
     ASSERT_TRUE(view.ZoomIn());
-    const TreeMark* after = MarkOf(Settled(view), middle.node);
+    const TreeShapes zoomed = Settled(view);
+    const TreeMark* after = MarkOf(zoomed, middle.node);
     ASSERT_NE(after, nullptr);
     EXPECT_LE(distance(*after), 2 * distance(middle) + 2);
     EXPECT_FALSE(view.ZoomIn()) << "the deepest zoom";
