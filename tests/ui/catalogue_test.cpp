@@ -18,6 +18,7 @@
 #include "placement.h"
 #include "run_steps.h"
 #include "search_history.h"
+#include "search_tree.h"
 #include "solver.h"
 #include "spoken_names.h"
 #include "textbook_history.h"
@@ -232,6 +233,20 @@ TEST_F(PseudoLanguageTest, EveryStatusTextTheGameWritesComesFromTheCatalogue)
                              "Lösung"};
     for (const char* text : written) {
         Check(texts.Written(text), "status");
+    }
+}
+
+// The root, a solution and the nodes forward checking cut off: every kind of
+// node a screen reader names.
+TEST_F(PseudoLanguageTest, TheSearchTreesWordsComeFromTheCatalogue)
+{
+    for (const textbook::Strategy strategy : {textbook::Strategy::Rows, textbook::Strategy::ForwardChecking}) {
+        const textbook::TextbookRun run(textbook::Problem{5, strategy, textbook::Goal::All});
+        SearchTreeView tree(run);
+        for (std::int64_t step = 0; step <= run.lastStep(); ++step) {
+            tree.SetStep(step);
+            Check(tree.TreeWords(texts), "search tree, node " + std::to_string(step));
+        }
     }
 }
 
