@@ -193,10 +193,15 @@ class QtGame:
 
         if self.process.poll() is not None:
             return found  # a game that has ended shows nothing
-        for window in self.children(self.app):
-            read(window)
-        for menu in self.menus:
-            read(menu)
+        try:
+            for window in self.children(self.app):
+                read(window)
+            for menu in self.menus:
+                read(menu)
+        except Exception as failure:
+            if "no longer exists" not in str(failure):
+                raise
+            return []  # a game that is ending: its windows go as they are read
         return found
 
     def showing(self, accessible):
