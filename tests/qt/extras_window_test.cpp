@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMenu>
 
 #include "paced_window.h"
 #include "solutions.h"
@@ -89,6 +90,36 @@ TEST_F(ExtrasWindowTest, TheExtrasAreLockedWhileASearchRuns)
     for (const char* item : {"Zurück", "Tipp", "Nächste Lösung", "Vorige Lösung"}) {
         EXPECT_TRUE(Item(QString::fromUtf8(item))->isEnabled()) << item << " after the Stop";
     }
+}
+
+// The menu's last item chooses the language; every window speaks it at once,
+// Qt's own words in its dialogs too, and the game stays as it was.
+TEST_F(ExtrasWindowTest, TheLanguageMenuSwitchesEveryTextAtOnceAndKeepsTheGame)
+{
+    Open(ui::Tempo::Sofort);
+    PlaceByHand(0, 12);
+    QMenu* languages = window->extras().menu().actions().back()->menu();
+    ASSERT_NE(languages, nullptr);
+    EXPECT_EQ(window->extras().menu().actions().back()->text(), QStringLiteral("Sprache · Language"));
+    ASSERT_EQ(languages->actions().size(), 2);
+    EXPECT_TRUE(languages->actions().front()->isChecked()) << "Deutsch";
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"))
+        << "Qt's own words, from qt6-translations-l10n";
+
+    languages->actions().back()->trigger();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Velmar - Problem"));
+    EXPECT_EQ(Button(Control::cmdStart)->text(), QStringLiteral("Solve"));
+    EXPECT_EQ(Button(Control::cmdClear)->text(), QStringLiteral("New"));
+    EXPECT_EQ(window->controls().chkColor()->text(), QStringLiteral("Show taken squares"));
+    EXPECT_EQ(window->controls().lblStatus->text(), QStringLiteral("Queens: 2"));
+    EXPECT_TRUE(languages->actions().back()->isChecked()) << "English";
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+    EXPECT_EQ(window->game().iAnzahl, 2);
+
+    languages->actions().front()->trigger();
+    EXPECT_EQ(Button(Control::cmdStart)->text(), QStringLiteral("Lösung"));
+    EXPECT_EQ(window->controls().lblStatus->text(), QStringLiteral(" Damen : 2"));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
 }
 
 }  // namespace
