@@ -426,7 +426,8 @@ std::optional<std::int64_t> SearchTreeView::FirstChildStep() const
     return step_ + 1;
 }
 
-std::optional<std::int64_t> SearchTreeView::NextSiblingStep() const
+// The sibling `by` places right (+1) or left (-1) of the current node, if it has one.
+std::optional<std::int64_t> SearchTreeView::SiblingStep(int by) const
 {
     const std::optional<std::int64_t> parent = ParentStep();
     if (!parent) {
@@ -436,26 +437,21 @@ std::optional<std::int64_t> SearchTreeView::NextSiblingStep() const
     const auto here =
         std::find_if(siblings.begin(), siblings.end(), [&](const TreeNode& n) { return n.node == step_; });
     assert(here != siblings.end());
-    if (here + 1 == siblings.end()) {
+    const auto place = static_cast<std::ptrdiff_t>(here - siblings.begin()) + by;
+    if (place < 0 || place >= static_cast<std::ptrdiff_t>(siblings.size())) {
         return std::nullopt;
     }
-    return (here + 1)->node;
+    return siblings[static_cast<std::size_t>(place)].node;
+}
+
+std::optional<std::int64_t> SearchTreeView::NextSiblingStep() const
+{
+    return SiblingStep(1);
 }
 
 std::optional<std::int64_t> SearchTreeView::PreviousSiblingStep() const
 {
-    const std::optional<std::int64_t> parent = ParentStep();
-    if (!parent) {
-        return std::nullopt;
-    }
-    const std::vector<TreeNode>& siblings = ChildrenOf(NodeOf(*parent));
-    const auto here =
-        std::find_if(siblings.begin(), siblings.end(), [&](const TreeNode& n) { return n.node == step_; });
-    assert(here != siblings.end());
-    if (here == siblings.begin()) {
-        return std::nullopt;
-    }
-    return (here - 1)->node;
+    return SiblingStep(-1);
 }
 
 std::string SearchTreeView::TreeWords(const Texts& texts) const

@@ -122,6 +122,7 @@ public:
     std::string TreeWords(const Texts& texts) const;
 
 private:
+    std::optional<std::int64_t> SiblingStep(int by) const;
     struct Layout {
         double leafWidth;
         double rowHeight;
