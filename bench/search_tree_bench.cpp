@@ -70,6 +70,14 @@ void SearchTreeStepAFrame(benchmark::State& state)
 }
 BENCHMARK(SearchTreeStepAFrame)->Arg(0)->Arg(1)->ArgName("zoomed_out")->Unit(benchmark::kMicrosecond);
 
+// At a step in the middle, at the benchmark's zoom, nothing of the tree worked out yet.
+void ShowFresh(SearchTreeView& view, const benchmark::State& state)
+{
+    view.SetViewport(400, 300);
+    Zoomed(view, state);
+    view.SetStep(Twelve().lastStep() / 2);
+}
+
 // A view made afresh and shown at a step in the middle, nothing of the tree
 // worked out yet: its first frame, and all the frames until it has settled.
 void SearchTreeFirstFrame(benchmark::State& state)
@@ -78,9 +86,7 @@ void SearchTreeFirstFrame(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         SearchTreeView view(run);
-        view.SetViewport(400, 300);
-        Zoomed(view, state);
-        view.SetStep(run.lastStep() / 2);
+        ShowFresh(view, state);
         state.ResumeTiming();
         benchmark::DoNotOptimize(view.Shapes());
     }
@@ -94,9 +100,7 @@ void SearchTreeSettling(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         SearchTreeView view(run);
-        view.SetViewport(400, 300);
-        Zoomed(view, state);
-        view.SetStep(run.lastStep() / 2);
+        ShowFresh(view, state);
         state.ResumeTiming();
         frames = 1;
         while (!view.Shapes().complete) {

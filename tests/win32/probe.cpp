@@ -327,6 +327,23 @@ HANDLE OpenGame(HWND main, DWORD access)
     return process;
 }
 
+// Room in the game's memory, for as long as it is read.
+struct GameMemory {
+    GameMemory(HWND main, std::size_t bytes)
+        : process(OpenGame(main, PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE)),
+          remote(static_cast<char*>(VirtualAllocEx(process, nullptr, bytes, MEM_COMMIT, PAGE_READWRITE)))
+    {}
+    GameMemory(const GameMemory&) = delete;
+    GameMemory& operator=(const GameMemory&) = delete;
+    ~GameMemory()
+    {
+        VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+        CloseHandle(process);
+    }
+    HANDLE process;
+    char* remote;
+};
+
 SIZE_T ResidentBytes(HWND main)
 {
     HANDLE process = OpenGame(main, PROCESS_QUERY_INFORMATION | PROCESS_VM_READ);
@@ -355,20 +372,17 @@ std::wstring Tooltip(HWND main, int id)
         return L"";
     }
     constexpr std::size_t kChars = 256;
-    HANDLE process = OpenGame(main, PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE);
-    auto* remote = static_cast<char*>(
-        VirtualAllocEx(process, nullptr, sizeof(TTTOOLINFOW) + kChars * sizeof(wchar_t), MEM_COMMIT, PAGE_READWRITE));
+    const GameMemory memory(main, sizeof(TTTOOLINFOW) + kChars * sizeof(wchar_t));
+    char* remote = memory.remote;
     TTTOOLINFOW tool{};
     tool.cbSize = sizeof tool;
     tool.hwnd = main;
     tool.uId = static_cast<UINT_PTR>(id);
     tool.lpszText = reinterpret_cast<wchar_t*>(remote + sizeof tool);
     std::wstring text(kChars, L'\0');
-    WriteProcessMemory(process, remote, &tool, sizeof tool, nullptr);
+    WriteProcessMemory(memory.process, remote, &tool, sizeof tool, nullptr);
     SendMessageW(tips, TTM_GETTEXTW, kChars, reinterpret_cast<LPARAM>(remote));
-    ReadProcessMemory(process, remote + sizeof tool, text.data(), kChars * sizeof(wchar_t), nullptr);
-    VirtualFreeEx(process, remote, 0, MEM_RELEASE);
-    CloseHandle(process);
+    ReadProcessMemory(memory.process, remote + sizeof tool, text.data(), kChars * sizeof(wchar_t), nullptr);
     text.resize(text.find(L'\0'));
     return text;
 }
@@ -812,11 +826,14 @@ std::wstring ListLine(HWND list, LRESULT index)
 }
 
 // The text a control of the game writes into its item in the game's memory:
-// the item at `remote`, room for `chars` characters after it.
+// the item at its start, room for `chars` characters after it.
+
 template <class Item>
-std::wstring RemoteItemText(HANDLE process, char* remote, HWND control, UINT message, WPARAM index, Item item,
+std::wstring RemoteItemText(const GameMemory& memory, HWND control, UINT message, WPARAM index, Item item,
                             std::size_t chars)
 {
+    HANDLE process = memory.process;
+    char* remote = memory.remote;
     item.pszText = reinterpret_cast<wchar_t*>(remote + sizeof item);
     item.cchTextMax = static_cast<int>(chars);
     std::wstring text(chars, L'\0');
@@ -832,9 +849,7 @@ std::wstring RemoteItemText(HANDLE process, char* remote, HWND control, UINT mes
 std::wstring ListViewRows(HWND main, HWND list)
 {
     constexpr std::size_t kChars = 128;
-    HANDLE process = OpenGame(main, PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE);
-    auto* remote = static_cast<char*>(
-        VirtualAllocEx(process, nullptr, sizeof(LVITEMW) + kChars * sizeof(wchar_t), MEM_COMMIT, PAGE_READWRITE));
+    const GameMemory memory(main, sizeof(LVITEMW) + kChars * sizeof(wchar_t));
     std::wstring rows;
     const auto rowCount = static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
     const auto columns = static_cast<int>(
@@ -843,12 +858,10 @@ std::wstring ListViewRows(HWND main, HWND list)
         for (int column = 0; column < columns; ++column) {
             LVITEMW item{};
             item.iSubItem = column;
-            const std::wstring text = RemoteItemText(process, remote, list, LVM_GETITEMTEXTW, row, item, kChars);
+            const std::wstring text = RemoteItemText(memory, list, LVM_GETITEMTEXTW, row, item, kChars);
             rows += (column == 0 ? (row == 0 ? L"" : L"\n") : L"\t") + text;
         }
     }
-    VirtualFreeEx(process, remote, 0, MEM_RELEASE);
-    CloseHandle(process);
     return rows;
 }
 
@@ -862,18 +875,14 @@ std::wstring Counters(HWND main)
 std::wstring HeaderItems(HWND main, HWND header)
 {
     constexpr std::size_t kChars = 128;
-    HANDLE process = OpenGame(main, PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE);
-    auto* remote = static_cast<char*>(
-        VirtualAllocEx(process, nullptr, sizeof(HDITEMW) + kChars * sizeof(wchar_t), MEM_COMMIT, PAGE_READWRITE));
+    const GameMemory memory(main, sizeof(HDITEMW) + kChars * sizeof(wchar_t));
     std::wstring items;
     const auto count = static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0));
     for (int i = 0; i < count; ++i) {
         HDITEMW item{};
         item.mask = HDI_TEXT;
-        items += (i == 0 ? L"" : L"\n") + RemoteItemText(process, remote, header, HDM_GETITEMW, i, item, kChars);
+        items += (i == 0 ? L"" : L"\n") + RemoteItemText(memory, header, HDM_GETITEMW, i, item, kChars);
     }
-    VirtualFreeEx(process, remote, 0, MEM_RELEASE);
-    CloseHandle(process);
     return items;
 }
 
