@@ -16,6 +16,10 @@ void HistoryPanel::Refresh()
     if (!open_) {
         return;
     }
+    if (lesson_.Active()) {
+        ShowLesson();
+        return;
+    }
     if (!game_.bBusy && !game_.record.parts.empty() && RunIsCurrent(game_)) {
         LastStep(game_);  // for the slider over the whole run
     }
@@ -27,8 +31,29 @@ void HistoryPanel::Refresh()
     port_.ShowHistoryPage(page, announce);
 }
 
+void HistoryPanel::ShowLesson()
+{
+    const LessonView view = lesson_.View();
+    const bool announce = (pacer_.tempo() == Tempo::Langsam || !view.playing) && view.heard != heard_;
+    if (announce) {
+        heard_ = view.heard;
+    }
+    port_.ShowLessonView(view, announce);
+}
+
+bool HistoryPanel::TickLesson()
+{
+    if (lesson_.Tick()) {
+        Refresh();
+    }
+    return lesson_.playing();
+}
+
 void HistoryPanel::FollowBoard()
 {
+    if (lesson_.Active()) {
+        return;  // the textbook search is shown instead, and Velmar's does not touch it
+    }
     const PaceClock::TimePoint now = clock_.Now();
     const bool frameDue = !game_.bBusy || LevelOf(pacer_.tempo()).paintEveryStep || now - shownAt_ >= kFrame;
     if (FollowsTheSearch(pacer_.tempo(), game_.bBusy) && frameDue) {

@@ -6,6 +6,7 @@
 #include "board_state.h"
 #include "pacer.h"
 #include "search_history.h"
+#include "textbook_lesson.h"
 
 namespace velmar::ui {
 
@@ -15,6 +16,9 @@ public:
     virtual void ShowHistoryWindow(bool open) = 0;
     // `announce`: a screen reader is to hear the page's words, page.heard.
     virtual void ShowHistoryPage(const HistoryPage& page, bool announce) = 0;
+    // A textbook search chosen instead: its pane. While `view.playing`, the
+    // front end calls HistoryPanel::TickLesson at every frame.
+    virtual void ShowLessonView(const LessonView& view, bool announce) = 0;
 
 protected:
     ~HistoryPort() = default;
@@ -26,7 +30,7 @@ protected:
 class HistoryPanel {
 public:
     HistoryPanel(Game& game, const Texts& texts, const Pacer& pacer, const PaceClock& clock, HistoryPort& port)
-        : game_(game), texts_(texts), pacer_(pacer), clock_(clock), port_(port)
+        : game_(game), texts_(texts), pacer_(pacer), clock_(clock), port_(port), lesson_(texts, pacer, clock)
     {}
 
     bool IsOpen() const { return open_; }
@@ -43,7 +47,15 @@ public:
     // at every step, at "Schnell" once a frame, at "Sofort" only at its end.
     void FollowBoard();
 
+    // The textbook search the Suchverlauf shows instead of Velmar's, when one is chosen.
+    TextbookLesson& lesson() { return lesson_; }
+    const TextbookLesson& lesson() const { return lesson_; }
+    // A frame while the textbook search plays; false once it has stopped.
+    bool TickLesson();
+
 private:
+    void ShowLesson();
+
     Game& game_;
     const Texts& texts_;
     const Pacer& pacer_;
@@ -54,6 +66,7 @@ private:
     std::size_t subStep_ = 0;
     std::string heard_;  // the last words a screen reader was given
     PaceClock::TimePoint shownAt_{};
+    TextbookLesson lesson_;
 };
 
 }  // namespace velmar::ui

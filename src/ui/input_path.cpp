@@ -49,6 +49,12 @@ bool ForTheDialog(InputKind kind)
     return kind == InputKind::InfoOk || kind == InputKind::InfoDoubleClick;
 }
 
+// A textbook search has its own board and run: its input leaves the game alone.
+bool ForTheLesson(InputKind kind)
+{
+    return kind >= InputKind::ChooseSearch;
+}
+
 const Command& CommandAt(int index)
 {
     return kCommands.at(static_cast<std::size_t>(index));
@@ -88,6 +94,12 @@ bool InputPath::Admits(const Input& input) const
     case InputKind::ChooseStep:
     case InputKind::GoToRunEnd:
     case InputKind::StepForward:
+    case InputKind::ChooseSearch:
+    case InputKind::ChooseSize:
+    case InputKind::ChooseAllSolutions:
+    case InputKind::Lesson:
+    case InputKind::LessonStep:
+    case InputKind::LessonScroll:
         break;
     }
     return true;
@@ -97,6 +109,11 @@ bool InputPath::Deliver(const Input& input)
 {
     if (!Admits(input)) {
         return false;
+    }
+    if (ForTheLesson(input.kind)) {
+        DeliverToLesson(input);
+        view_.history().Refresh();
+        return true;
     }
     if (input.kind != InputKind::FeldMove && input.kind != InputKind::CursorKey) {
         view_.history().SetNotice("");
@@ -140,6 +157,13 @@ bool InputPath::Deliver(const Input& input)
     case InputKind::StepForward:
         StepForward();
         break;
+    case InputKind::ChooseSearch:
+    case InputKind::ChooseSize:
+    case InputKind::ChooseAllSolutions:
+    case InputKind::Lesson:
+    case InputKind::LessonStep:
+    case InputKind::LessonScroll:
+        break;  // above
     }
     if (!view_.ShowScheduledBoard()) {  // which shows the Suchverlauf too
         view_.history().Refresh();
@@ -236,6 +260,51 @@ void InputPath::ExplainLink(const std::string& why)
         view_.history().SetOpen(true);
     }
     if (!view_.ShowScheduledBoard()) {  // which shows the Suchverlauf too
+        view_.history().Refresh();
+    }
+}
+
+void InputPath::DeliverToLesson(const Input& input)
+{
+    TextbookLesson& lesson = view_.history().lesson();
+    LessonChoice choice = lesson.choice();
+    switch (input.kind) {
+    case InputKind::ChooseSearch:
+        choice.search = static_cast<HistorySearch>(input.value);
+        lesson.Choose(choice);
+        break;
+    case InputKind::ChooseSize:
+        choice.n = input.value;
+        lesson.Choose(choice);
+        break;
+    case InputKind::ChooseAllSolutions:
+        choice.all = input.value != 0;
+        lesson.Choose(choice);
+        break;
+    case InputKind::Lesson:
+        lesson.Do(static_cast<LessonAction>(input.value));
+        break;
+    case InputKind::LessonStep:
+        if (input.value > kHighestStep) {
+            lesson.Do(LessonAction::RunEnd);
+        } else {
+            lesson.GoTo(input.value);
+        }
+        break;
+    case InputKind::LessonScroll:
+        lesson.ScrollTree(input.value);
+        break;
+    default:
+        break;
+    }
+}
+
+void InputPath::OpenTextbookLink(const TextbookMoment& moment)
+{
+    view_.history().lesson().Open(moment);
+    if (!view_.history().IsOpen()) {
+        view_.history().SetOpen(true);
+    } else {
         view_.history().Refresh();
     }
 }

@@ -26,6 +26,13 @@ enum class InputKind {
     ChooseStep,       // the Suchverlauf's step field or slider; value: the step
     GoToRunEnd,       // the Suchverlauf's step field or slider at the run's end
     StepForward,      // the Suchverlauf's "Schritt vor": the next step, or the run's end
+    // A textbook search in the Suchverlauf:
+    ChooseSearch,        // value: the HistorySearch
+    ChooseSize,          // N; value: 4 to 12
+    ChooseAllSolutions,  // value: 1 for all solutions, 0 for the first
+    Lesson,              // a button or key; value: the LessonAction
+    LessonStep,          // its step field, slider or a tree node; value: the step, kHighestStep + 1 its end
+    LessonScroll,        // the tree sideways; value: pixels
 };
 
 struct Input {
@@ -65,6 +72,8 @@ public:
     std::string OpenLink(const Moment& moment);
     // Why a link leads to no moment, in the Suchverlauf, open for this start only.
     void ExplainLink(const std::string& why);
+    // A textbook search's moment, in the Suchverlauf, open for this start only.
+    void OpenTextbookLink(const TextbookMoment& moment);
     // The language the command line chose for this start only.
     void ShowLanguageForThisStart(Language language) { view_.SetLanguage(language); }
 
@@ -89,6 +98,7 @@ private:
     void ChooseStep(std::int64_t n);
     void ShowChoice(StepChoice choice);
     void MoveCursor(CursorKey key);
+    void DeliverToLesson(const Input& input);
     Settings Current() const { return {tempo(), historyKept_, languageKept_}; }
 
     ScreenBoardView& view_;

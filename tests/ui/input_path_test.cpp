@@ -44,6 +44,7 @@ public:
     std::function<void()> whileInfoOpen;
     bool windowOpen = false;
     std::vector<HistoryPage> pages;
+    std::vector<LessonView> lessonViews;
     std::vector<bool> announced;
 
 private:
@@ -58,6 +59,11 @@ private:
     void ShowHistoryPage(const HistoryPage& page, bool announce) override
     {
         pages.push_back(page);
+        announced.push_back(announce);
+    }
+    void ShowLessonView(const LessonView& view, bool announce) override
+    {
+        lessonViews.push_back(view);
         announced.push_back(announce);
     }
     void HandleEvents() override {}
