@@ -156,17 +156,39 @@ std::int64_t TextbookStep(const Texts& texts, const textbook::TextbookRun& run, 
     return step;
 }
 
-std::string TextbookQuery(const textbook::TextbookRun& run, std::int64_t step)
+namespace {
+
+// How a link names a textbook moment's parts, on the page or on the command line.
+struct TextbookLinkWords {
+    std::string_view search;
+    std::string_view n;
+    std::string_view all;
+    std::string_view step;
+};
+
+std::string TextbookLink(const textbook::TextbookRun& run, std::int64_t step, const TextbookLinkWords& words)
 {
     const textbook::Problem& problem = run.problem();
-    std::string query = "suche=";
-    query.append(problem.strategy == textbook::Strategy::Rows ? kRowsWord : kForwardCheckingWord)
-        .append("&n=")
+    std::string link{words.search};
+    link.append(problem.strategy == textbook::Strategy::Rows ? kRowsWord : kForwardCheckingWord)
+        .append(words.n)
         .append(std::to_string(problem.n))
-        .append(problem.goal == textbook::Goal::All ? "&alle" : "")
-        .append("&schritt=")
+        .append(problem.goal == textbook::Goal::All ? words.all : "")
+        .append(words.step)
         .append(step > run.lastStep() ? std::string(kEndWord) : std::to_string(step));
-    return query;
+    return link;
+}
+
+}  // namespace
+
+std::string TextbookQuery(const textbook::TextbookRun& run, std::int64_t step)
+{
+    return TextbookLink(run, step, {"suche=", "&n=", "&alle", "&schritt="});
+}
+
+std::string TextbookCommandLine(const textbook::TextbookRun& run, std::int64_t step)
+{
+    return TextbookLink(run, step, {"velmar --suche ", " --n ", " --alle", " --schritt "});
 }
 
 std::optional<Moment> ReadMoment(const Texts& texts, const std::optional<std::string>& queens,

@@ -74,6 +74,8 @@ std::int64_t TextbookStep(const Texts& texts, const textbook::TextbookRun& run, 
 
 // Where a textbook run stands, as a link's words: "suche=zeilen&n=8&alle&schritt=40".
 std::string TextbookQuery(const textbook::TextbookRun& run, std::int64_t step);
+// The same as the desktop's command line: "velmar --suche zeilen --n 8 --alle --schritt 40".
+std::string TextbookCommandLine(const textbook::TextbookRun& run, std::int64_t step);
 
 // Places the moment's queens by hand and takes the game to its step, at once.
 // When that cannot be, the reason in words, and the game as it was loaded.

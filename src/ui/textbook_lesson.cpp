@@ -95,6 +95,43 @@ void SvgDisc(std::string& svg, const TreeMark& mark)
 
 }  // namespace
 
+std::optional<LessonAction> LessonKeyAction(Key key, bool shift)
+{
+    switch (key) {
+    case Key::E:
+        return shift ? LessonAction::StepBack : LessonAction::StepForward;
+    case Key::Period:
+        return LessonAction::SubStepForward;
+    case Key::Comma:
+        return LessonAction::SubStepBack;
+    case Key::Escape:
+        return LessonAction::Stop;
+    default:
+        return std::nullopt;
+    }
+}
+
+LessonAction TreeKeyAction(TreeKey key)
+{
+    switch (key) {
+    case TreeKey::Up:
+        return LessonAction::TreeParent;
+    case TreeKey::Down:
+        return LessonAction::TreeFirstChild;
+    case TreeKey::Left:
+        return LessonAction::TreePreviousSibling;
+    case TreeKey::Right:
+        return LessonAction::TreeNextSibling;
+    case TreeKey::Plus:
+        return LessonAction::ZoomIn;
+    case TreeKey::Minus:
+        return LessonAction::ZoomOut;
+    case TreeKey::Home:
+        break;
+    }
+    return LessonAction::Follow;
+}
+
 int TextbookBoardSize(int n)
 {
     return kBoardPixels / n * n + 1;
@@ -169,19 +206,19 @@ GifPlan PlanGif(const textbook::TextbookRun& run)
     return plan;
 }
 
-std::string GifFileName(const Problem& problem)
+std::string GifFileName(const Texts& texts, const Problem& problem)
 {
-    return "velmar-" + FileStem(problem) + ".gif";
+    return texts("velmar-%1.gif", {FileStem(problem)});
 }
 
-std::string TreeFileName(const Problem& problem)
+std::string TreeFileName(const Texts& texts, const Problem& problem)
 {
-    return "velmar-baum-" + FileStem(problem) + ".svg";
+    return texts("velmar-baum-%1.svg", {FileStem(problem)});
 }
 
-std::string TextbookLogFileName(const Problem& problem)
+std::string TextbookLogFileName(const Texts& texts, const Problem& problem)
 {
-    return "velmar-" + FileStem(problem) + ".txt";
+    return texts("velmar-%1.txt", {FileStem(problem)});
 }
 
 void TextbookLesson::Choose(const LessonChoice& choice)
@@ -396,6 +433,7 @@ LessonView TextbookLesson::View()
     view.headings = ComparisonColumns(texts_);
     view.comparison = comparison_.Rows(choice_.n, texts_);
     view.link = TextbookQuery(*run_, step_);
+    view.commandLine = TextbookCommandLine(*run_, step_);
     view.heard = view.page.heard;
     if (!notice_.empty()) {
         view.heard.append(" ").append(notice_);

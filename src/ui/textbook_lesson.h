@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "catalogue.h"
+#include "command_table.h"
 #include "moment_link.h"
 #include "pacer.h"
 #include "search_tree.h"
@@ -53,6 +54,13 @@ enum class LessonAction : std::uint8_t {
     ZoomOut,
     Follow,  // the tree's view follows the current node again
 };
+
+// The keys of the textbook pane: E and Umschalt+E a step, Punkt and Komma a
+// Teilschritt, Esc stops; the tree's arrows walk it, Plus and Minus zoom it,
+// Pos1 has it follow the current node again.
+std::optional<LessonAction> LessonKeyAction(Key key, bool shift);
+enum class TreeKey : std::uint8_t { Up, Down, Left, Right, Home, Plus, Minus };
+LessonAction TreeKeyAction(TreeKey key);
 
 // The pane's words and file names, as every front end names them; "&" marks
 // the letter that Alt takes.
@@ -105,7 +113,8 @@ struct LessonView {
     std::string treeWords;  // the tree's current node and path, for a screen reader
     ComparisonHeadings headings;
     std::vector<ComparisonRow> comparison;
-    std::string link;  // "suche=zeilen&n=8&alle&schritt=40"
+    std::string link;         // for the page: "suche=zeilen&n=8&alle&schritt=40"
+    std::string commandLine;  // for the desktop: "velmar --suche zeilen --n 8 --alle --schritt 40"
     std::string heard;  // what a screen reader hears when the view is announced
 };
 
@@ -129,12 +138,12 @@ struct GifPlan {
 };
 inline constexpr std::size_t kGifMostPictures = 400;
 GifPlan PlanGif(const textbook::TextbookRun& run);
-// "velmar-zeilen-8-alle.gif".
-std::string GifFileName(const textbook::Problem& problem);
+// "velmar-zeilen-8-alle.gif"; the search as the links name it.
+std::string GifFileName(const Texts& texts, const textbook::Problem& problem);
 // "velmar-baum-zeilen-8-alle.svg".
-std::string TreeFileName(const textbook::Problem& problem);
+std::string TreeFileName(const Texts& texts, const textbook::Problem& problem);
 // "velmar-zeilen-8-alle.txt".
-std::string TextbookLogFileName(const textbook::Problem& problem);
+std::string TextbookLogFileName(const Texts& texts, const textbook::Problem& problem);
 
 class TextbookLesson {
 public:
