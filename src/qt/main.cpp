@@ -54,6 +54,11 @@ int main(int argc, char* argv[])
             std::fputs(velmar::ui::WarningLine(why).c_str(), stderr);
         }
     }
+    if (commandLine.textbook) {
+        if (const std::string why = window.input().OpenTextbookLink(*commandLine.textbook); !why.empty()) {
+            std::fputs(velmar::ui::WarningLine(why).c_str(), stderr);
+        }
+    }
     window.show();
     return QApplication::exec();
 }

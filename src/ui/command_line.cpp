@@ -22,10 +22,16 @@ std::string TempoWords()
     return words;
 }
 
+std::string SearchWords()
+{
+    return std::string(kRowsWord).append("|").append(kForwardCheckingWord);
+}
+
 std::string HelpText(const Texts& texts)
 {
     return texts("Aufruf: velmar [--tempo %1] [--verlauf] [--keine-einstellungen] [--sprache de|en]\n"
                  "              [--damen DAMEN [--schritt SCHRITT]]\n"
+                 "              [--suche %4 [--n N] [--alle] [--schritt SCHRITT]]\n"
                  "Velmar - Problem: acht Damen auf das Brett, keine darf eine andere schlagen.\n"
                  "\n"
                  "Optionen:\n"
@@ -41,10 +47,16 @@ std::string HelpText(const Texts& texts)
                  "                          bis 8, durch Kommas getrennt, etwa 11,25, und öffnet den\n"
                  "                          Suchverlauf\n"
                  "  --schritt SCHRITT       hält den Lauf ab diesen Damen nach dem Schritt an (eine Zahl\n"
-                 "                          oder \"%3\" für das Ende des Laufs)\n"
+                 "                          oder \"%3\" für das Ende des Laufs); mit --suche den Lauf\n"
+                 "                          dieser Suche\n"
+                 "  --suche SUCHE           öffnet den Suchverlauf mit einer Suche des Lehrbuchs auf\n"
+                 "                          eigenem Brett: eine Dame je Zeile (zeilen) oder mit\n"
+                 "                          Vorausschau (vorausschau)\n"
+                 "  --n N                   die Größe ihres Bretts, N × N, von 4 bis 12 (Vorgabe: 8)\n"
+                 "  --alle                  sucht alle Lösungen, sonst nur die erste\n"
                  "  -h, --help              zeigt diese Hilfe und endet\n"
                  "  -v, --version           zeigt die Version und endet\n",
-                 {TempoWords(), LevelOf(kStartTempo).option, kEndWord});
+                 {TempoWords(), LevelOf(kStartTempo).option, kEndWord, SearchWords()});
 }
 
 CommandLine Print(std::string text)
@@ -93,20 +105,55 @@ std::optional<std::string> MomentValue(std::vector<std::string>::const_iterator&
     return *++argument;
 }
 
-// The moment the two options lead to; a value that cannot be read is a
-// warning, and then the game starts as it would without them.
-void ReadMoment(const Texts& texts, const std::optional<std::optional<std::string>>& queens,
-                const std::optional<std::optional<std::string>>& step, CommandLine& commandLine)
+// The options of a link as given, each perhaps without its value.
+struct LinkOptions {
+    std::optional<std::optional<std::string>> queens;
+    std::optional<std::optional<std::string>> step;
+    std::optional<std::optional<std::string>> search;
+    std::optional<std::optional<std::string>> n;
+    bool all = false;
+};
+
+// Why the options lead to no moment before their values are read; empty when they may.
+std::string Mismatch(const Texts& texts, const LinkOptions& link)
 {
-    std::string why;
-    if (queens && !*queens) {
-        why = texts("--damen braucht einen Wert, etwa 11,25.");
-    } else if (step && !*step) {
-        why = texts("--schritt braucht einen Wert: eine Zahl oder \"%1\".", {kEndWord});
-    } else if (step && !queens) {
-        why = texts("--schritt braucht --damen: die Damen, von denen der Lauf ausgeht.");
-    } else if (queens) {
-        commandLine.moment = ui::ReadMoment(texts, *queens, step ? *step : std::nullopt, why);
+    if (link.queens && link.search) {
+        return texts("--damen und --suche gehen nicht zusammen: Velmars Suche geht von Damen aus, die Suchen des "
+                     "Lehrbuchs vom leeren Brett.");
+    }
+    if (link.queens && !*link.queens) {
+        return texts("--damen braucht einen Wert, etwa 11,25.");
+    }
+    if (link.search && !*link.search) {
+        return texts("--suche braucht einen Wert: %1.", {SearchWords()});
+    }
+    if (link.n && !*link.n) {
+        return texts("--n braucht einen Wert: eine Zahl von %1 bis %2.",
+                     {Number(textbook::kMinSize), Number(textbook::kMaxSize)});
+    }
+    if (link.step && !*link.step) {
+        return texts("--schritt braucht einen Wert: eine Zahl oder \"%1\".", {kEndWord});
+    }
+    if ((link.n || link.all) && !link.search) {
+        return texts("--n und --alle brauchen --suche: die Suche, deren Brett sie meinen.");
+    }
+    if (link.step && !link.queens && !link.search) {
+        return texts("--schritt braucht --damen oder --suche: den Lauf, zu dem der Schritt gehört.");
+    }
+    return "";
+}
+
+// The moment the options lead to; a value that cannot be read is a
+// warning, and then the game starts as it would without them.
+void ReadMoment(const Texts& texts, const LinkOptions& link, CommandLine& commandLine)
+{
+    std::string why = Mismatch(texts, link);
+    const std::optional<std::string> step = link.step ? *link.step : std::nullopt;
+    if (why.empty() && link.queens) {
+        commandLine.moment = ui::ReadMoment(texts, *link.queens, step, why);
+    } else if (why.empty() && link.search) {
+        commandLine.textbook =
+            ReadTextbookMoment(texts, **link.search, link.n ? *link.n : std::nullopt, link.all, step, why);
     }
     if (!why.empty()) {
         commandLine.warning = WarningLine(why.append(" ").append(texts("Das Spiel beginnt wie sonst.")));
@@ -128,8 +175,7 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments)
     bool history = false;
     bool settings = true;
     std::optional<std::string> tempo;
-    std::optional<std::optional<std::string>> queens;  // given, perhaps without a value
-    std::optional<std::optional<std::string>> step;
+    LinkOptions link;
     std::optional<std::string> unexpected;
     const std::optional<std::string> code = LanguageAskedFor(arguments);
     const std::optional<Language> language = code ? LanguageOfCode(*code) : std::nullopt;
@@ -158,9 +204,15 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments)
             }
             tempo = *++argument;
         } else if (word == "--damen" || word.starts_with("--damen=")) {
-            queens = MomentValue(argument, arguments.end());
+            link.queens = MomentValue(argument, arguments.end());
         } else if (word == "--schritt" || word.starts_with("--schritt=")) {
-            step = MomentValue(argument, arguments.end());
+            link.step = MomentValue(argument, arguments.end());
+        } else if (word == "--suche" || word.starts_with("--suche=")) {
+            link.search = MomentValue(argument, arguments.end());
+        } else if (word == "--n" || word.starts_with("--n=")) {
+            link.n = MomentValue(argument, arguments.end());
+        } else if (word == "--alle") {
+            link.all = true;
         } else if (word.starts_with("-") && word.size() > 1) {
             return Fail(texts, texts("unbekannte Option \"%1\".", {word.substr(0, word.find('='))}));
         } else if (!unexpected) {
@@ -187,7 +239,7 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments)
         }
         commandLine.tempo = *level;
     }
-    ReadMoment(texts, queens, step, commandLine);
+    ReadMoment(texts, link, commandLine);
     return commandLine;
 }
 

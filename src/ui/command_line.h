@@ -18,10 +18,11 @@ struct CommandLine {
     bool startGame = true;
     std::optional<Tempo> tempo;
     bool history = false;
-    bool settings = true;              // read and write the settings
-    std::optional<Moment> moment;      // --damen and --schritt
-    std::optional<Language> language;  // for this start only, over the kept one
-    std::string warning;               // a value that cannot be read: said, and the game starts as usual
+    bool settings = true;                    // read and write the settings
+    std::optional<Moment> moment;            // --damen and --schritt
+    std::optional<TextbookMoment> textbook;  // --suche, --n, --alle and --schritt
+    std::optional<Language> language;        // for this start only, over the kept one
+    std::string warning;                     // a value that cannot be read: said, and the game starts as usual
     int exitStatus = 0;
     std::string out;  // for standard output
     std::string err;  // for standard error

@@ -299,14 +299,16 @@ void InputPath::DeliverToLesson(const Input& input)
     }
 }
 
-void InputPath::OpenTextbookLink(const TextbookMoment& moment)
+std::string InputPath::OpenTextbookLink(const TextbookMoment& moment)
 {
-    view_.history().lesson().Open(moment);
+    TextbookLesson& lesson = view_.history().lesson();
+    lesson.Open(moment);
     if (!view_.history().IsOpen()) {
         view_.history().SetOpen(true);
     } else {
         view_.history().Refresh();
     }
+    return lesson.View().notice;
 }
 
 void InputPath::SetTempo(Tempo tempo)

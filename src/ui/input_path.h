@@ -72,8 +72,10 @@ public:
     std::string OpenLink(const Moment& moment);
     // Why a link leads to no moment, in the Suchverlauf, open for this start only.
     void ExplainLink(const std::string& why);
-    // A textbook search's moment, in the Suchverlauf, open for this start only.
-    void OpenTextbookLink(const TextbookMoment& moment);
+    // A textbook search's moment, in the Suchverlauf, open for this start
+    // only. Gives why the run does not reach the step, which the Suchverlauf
+    // tells too; "" when it does.
+    std::string OpenTextbookLink(const TextbookMoment& moment);
     // The language the command line chose for this start only.
     void ShowLanguageForThisStart(Language language) { view_.SetLanguage(language); }
 

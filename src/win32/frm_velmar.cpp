@@ -123,6 +123,11 @@ std::string FrmVelmar::OpenLink(const ui::Moment& moment)
     return input_ ? input_->OpenLink(moment) : "";  // no window, which Show() tells
 }
 
+std::string FrmVelmar::OpenTextbookLink(const ui::TextbookMoment& moment)
+{
+    return input_ ? input_->OpenTextbookLink(moment) : "";
+}
+
 void FrmVelmar::ShowTempo(ui::Tempo tempo)
 {
     extras_->ShowTempo(tempo);

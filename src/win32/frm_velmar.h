@@ -35,6 +35,7 @@ public:
     void ShowLanguageForThisStart(ui::Language language);
     // The moment a link leads to, before the window shows; why it cannot be had, or "".
     std::string OpenLink(const ui::Moment& moment);
+    std::string OpenTextbookLink(const ui::TextbookMoment& moment);
     // ERROR_SUCCESS, or the system's reason why the window could not be made or shown.
     DWORD Show();
     // The program's message loop; gives the exit status.

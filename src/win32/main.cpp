@@ -118,6 +118,11 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandL
             warning += velmar::ui::WarningLine(why);
         }
     }
+    if (commandLine.textbook) {
+        if (const std::string why = window.OpenTextbookLink(*commandLine.textbook); !why.empty()) {
+            warning += velmar::ui::WarningLine(why);
+        }
+    }
     Warn(warning);
     if (const DWORD error = window.Show(); error != ERROR_SUCCESS) {
         return NoWindow(error, texts);

@@ -351,6 +351,18 @@ TEST_F(PseudoLanguageTest, EveryTextOfATextbookSearchAtEveryTeilschrittItsCompar
     }
     TextbookStep(texts, textbook::TextbookRun({4, Strategy::Rows, Goal::First}), {{}, 99, false}, why);
     Check(why, "past the end");
+    for (const std::vector<std::string>& arguments :
+         std::vector<std::vector<std::string>>{{"--suche"},
+                                               {"--suche", "x"},
+                                               {"--n", "8"},
+                                               {"--suche", "zeilen", "--n"},
+                                               {"--suche=zeilen", "--damen=11"}}) {
+        std::vector<std::string> pseudo = arguments;
+        pseudo.insert(pseudo.begin(), {"--sprache", "qps-ploc"});
+        const CommandLine line = ReadCommandLine(pseudo);
+        ASSERT_FALSE(line.warning.empty()) << arguments.front();
+        Check(line.warning.substr(line.warning.find(' ') + 1), arguments.front());
+    }
 }
 
 }  // namespace

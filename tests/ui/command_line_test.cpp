@@ -95,6 +95,31 @@ TEST(CommandLine, TheQueensAndTheStepOfALinkLeadToItsMoment)
     EXPECT_FALSE(ReadCommandLine({}).moment.has_value());
 }
 
+TEST(CommandLine, ATextbookSearchItsSizeGoalAndStepLeadToItsMoment)
+{
+    using textbook::Goal;
+    using textbook::Strategy;
+    const struct {
+        std::vector<std::string> arguments;
+        TextbookMoment moment;
+    } cases[] = {
+        {{"--suche", "zeilen"}, {{8, Strategy::Rows, Goal::First}, std::nullopt, false}},
+        {{"--suche", "vorausschau", "--n", "12", "--alle"},
+         {{12, Strategy::ForwardChecking, Goal::All}, std::nullopt, false}},
+        {{"--alle", "--schritt=40", "--suche=zeilen", "--n=4"}, {{4, Strategy::Rows, Goal::All}, 40, false}},
+        {{"--suche", "zeilen", "--schritt", "ende", "--verlauf"},
+         {{8, Strategy::Rows, Goal::First}, std::nullopt, true}},
+    };
+    for (const auto& c : cases) {
+        const CommandLine line = ReadCommandLine(c.arguments);
+        EXPECT_TRUE(line.startGame);
+        EXPECT_EQ(line.textbook, c.moment) << c.arguments.front();
+        EXPECT_FALSE(line.moment.has_value());
+        EXPECT_EQ(line.warning + line.err + line.out, "");
+    }
+    EXPECT_FALSE(ReadCommandLine({"--damen", "11", "--schritt", "3"}).textbook.has_value());
+}
+
 TEST(CommandLine, ALinkThatCannotBeReadIsNamedAndTheGameStartsAsUsual)
 {
     const struct {
@@ -109,11 +134,22 @@ TEST(CommandLine, ALinkThatCannotBeReadIsNamedAndTheGameStartsAsUsual)
         {{"--damen"}, "--damen braucht einen Wert"},
         {{"--damen", "--keine-einstellungen"}, "--damen braucht einen Wert"},
         {{"--damen", "11,25", "--schritt"}, "--schritt braucht einen Wert"},
+        {{"--suche", "x"}, "\"x\" ist keine Suche: \"zeilen\" oder \"vorausschau\""},
+        {{"--suche"}, "--suche braucht einen Wert: zeilen|vorausschau"},
+        {{"--suche", "zeilen", "--n", "13"}, "\"13\" ist kein N: eine Zahl von 4 bis 12"},
+        {{"--suche=vorausschau", "--n=3"}, "\"3\" ist kein N"},
+        {{"--suche", "zeilen", "--n", "--alle"}, "--n braucht einen Wert"},
+        {{"--n", "8"}, "--n und --alle brauchen --suche"},
+        {{"--alle", "--schritt", "3"}, "--n und --alle brauchen --suche"},
+        {{"--suche", "zeilen", "--damen", "11"}, "--damen und --suche gehen nicht zusammen"},
+        {{"--suche", "zeilen", "--schritt", "Ende"}, "\"Ende\" ist kein Schritt"},
+        {{"--suche", "zeilen", "--schritt"}, "--schritt braucht einen Wert"},
     };
     for (const auto& c : cases) {
         const CommandLine line = ReadCommandLine(c.arguments);
         EXPECT_TRUE(line.startGame) << c.named;
         EXPECT_FALSE(line.moment.has_value()) << c.named;
+        EXPECT_FALSE(line.textbook.has_value()) << c.named;
         EXPECT_TRUE(line.warning.starts_with("velmar: ")) << line.warning;
         EXPECT_TRUE(line.warning.ends_with("\n")) << line.warning;
         EXPECT_NE(line.warning.find(c.named), std::string::npos) << line.warning;
@@ -133,6 +169,8 @@ TEST(CommandLine, HelpAndVersionPrintAndEnd)
     EXPECT_NE(help.out.find("sofort|schnell|mittel|langsam"), std::string::npos) << help.out;
     EXPECT_NE(help.out.find("--damen DAMEN"), std::string::npos) << help.out;
     EXPECT_NE(help.out.find("--schritt SCHRITT"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("[--suche zeilen|vorausschau [--n N] [--alle] [--schritt SCHRITT]]"), std::string::npos)
+        << help.out;
 
     const CommandLine version = ReadCommandLine({"-v"});
     EXPECT_FALSE(version.startGame);
@@ -156,7 +194,7 @@ TEST(CommandLine, TheLanguageAskedForSpeaksFromTheFirstWordOn)
     const CommandLine link = ReadCommandLine({"--sprache=en", "--schritt", "3"});
     EXPECT_TRUE(link.startGame);
     EXPECT_EQ(link.warning,
-              "velmar: --schritt needs --damen: the queens the run starts from. The game starts as usual.\n");
+              "velmar: --schritt needs --damen or --suche: the run the step belongs to. The game starts as usual.\n");
     for (const auto& unknown : {std::vector<std::string>{"--sprache", "fr"}, {"--sprache"}, {"--sprache="}}) {
         const CommandLine line = ReadCommandLine(unknown);
         EXPECT_EQ(line.exitStatus, 2);
