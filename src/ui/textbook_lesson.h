@@ -28,7 +28,7 @@ namespace velmar::ui {
 enum class HistorySearch : std::uint8_t { Velmar, Rows, ForwardChecking };
 
 inline constexpr std::array<std::string_view, 3> kSearchNames = {"Velmars Suche", "Eine Dame je Zeile",
-                                                                   "Mit Vorausschau"};
+                                                                 "Mit Vorausschau"};
 
 struct LessonChoice {
     HistorySearch search = HistorySearch::Velmar;
@@ -115,7 +115,7 @@ struct LessonView {
     std::vector<ComparisonRow> comparison;
     std::string link;         // for the page: "suche=zeilen&n=8&alle&schritt=40"
     std::string commandLine;  // for the desktop: "velmar --suche zeilen --n 8 --alle --schritt 40"
-    std::string heard;  // what a screen reader hears when the view is announced
+    std::string heard;        // what a screen reader hears when the view is announced
 };
 
 inline constexpr Colour kStruckColour = 0x00A0A0A0;   // grey: forward checking struck it
