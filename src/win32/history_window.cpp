@@ -3,7 +3,6 @@
 #include "win32.h"
 
 #include <commctrl.h>
-#include <commdlg.h>
 #include <objidl.h>
 
 #include <gdiplus.h>
@@ -20,7 +19,9 @@
 #include "layout.h"
 #include "screen_fit.h"
 #include "small_board.h"
+#include "shape_painter.h"
 #include "text.h"
+#include "window_parts.h"
 
 namespace velmar::win32 {
 namespace {
@@ -103,63 +104,10 @@ const Part& PartOf(int id)
     return *std::ranges::find(kParts, id, &Part::id);
 }
 
-std::wstring WithoutMnemonic(std::string_view caption)
-{
-    std::wstring text = Widen(caption);
-    std::erase(text, L'&');
-    return text;
-}
-
 // Labels end with a colon; the texts of a page come later.
 std::wstring CaptionOf(const Part& part, const ui::Texts& texts)
 {
     return part.caption.empty() ? L"" : Widen(texts(part.caption)) + (part.style == kLabel ? L":" : L"");
-}
-
-// How wide `text` is in the control's font.
-int TextWidth(HWND control, std::wstring_view text)
-{
-    HDC dc = GetDC(control);
-    HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)));
-    SIZE size{};
-    GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &size);
-    SelectObject(dc, previous);
-    ReleaseDC(control, dc);
-    return size.cx;
-}
-
-// A line of text in the control's font.
-int LineHeight(HWND control)
-{
-    HDC dc = GetDC(control);
-    HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)));
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    SelectObject(dc, previous);
-    ReleaseDC(control, dc);
-    return metrics.tmHeight;
-}
-
-void Put(HWND control, int left, int top, int width, int height)
-{
-    MoveWindow(control, left, top, width, height, FALSE);
-}
-
-void SetTextOf(HWND control, const std::string& text)
-{
-    SetWindowTextW(control, Widen(text).c_str());
-}
-
-bool WriteFileBytes(const std::wstring& path, std::string_view bytes)
-{
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        return false;
-    }
-    DWORD written = 0;
-    const bool complete = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) != 0 &&
-                          written == bytes.size();
-    return CloseHandle(file) != 0 && complete;
 }
 
 // GDI+ is a system library, and its PNG encoder writes what every viewer reads.
@@ -209,22 +157,6 @@ HBITMAP PictureOf(std::initializer_list<HWND> windows)
     DeleteDC(memory);
     ReleaseDC(nullptr, screen);
     return picture;
-}
-
-void CannotWrite(HWND owner, const std::wstring& path, const ui::Texts& texts)
-{
-    MessageBoxW(owner, Widen(texts("Die Datei \"%1\" lässt sich nicht schreiben.", {Narrow(path)})).c_str(),
-                Widen(texts(ui::kHistoryTitle)).c_str(), MB_ICONWARNING);
-}
-
-// A filter of the system's save dialog: its name, then its pattern.
-std::wstring FileFilter(const ui::Texts& texts, std::string_view name, std::wstring_view pattern)
-{
-    std::wstring filter = Widen(texts(name));
-    filter += L'\0';
-    filter += pattern;
-    filter += L'\0';
-    return filter;
 }
 
 // A column of counts: the largest count or its heading.
@@ -588,8 +520,8 @@ void HistoryWindow::ShowNow(const ui::HistoryPage& page, bool announce)
     ShowSlider(page);
     ShowCounters(page);
     const std::vector<std::string> none;
-    ShowLines(Item(kHistoryStackId), before != nullptr ? before->stack : none, page.stack);
-    ShowLines(Item(kHistoryRecentId), before != nullptr ? before->recent : none, page.recent);
+    ShowLines(Item(kHistoryStackId), before != nullptr ? before->stack : none, page.stack, scale_.dpi);
+    ShowLines(Item(kHistoryRecentId), before != nullptr ? before->recent : none, page.recent, scale_.dpi);
     if (before == nullptr || before->codeLine != page.codeLine) {
         SendMessageW(Item(kHistoryCodeId), LB_SETCURSEL, page.codeLine, 0);
     }
@@ -666,29 +598,6 @@ void HistoryWindow::ShowCounters(const ui::HistoryPage& page)
             SendMessageW(counters, LVM_SETITEMTEXTW, row, reinterpret_cast<LPARAM>(&item));
         }
     }
-}
-
-// Only the lines that differ change, so that a list keeps its place.
-void HistoryWindow::ShowLines(HWND list, const std::vector<std::string>& before,
-                              const std::vector<std::string>& lines) const
-{
-    for (std::size_t row = before.size(); row > lines.size(); --row) {
-        SendMessageW(list, LB_DELETESTRING, row - 1, 0);
-    }
-    for (std::size_t row = 0; row < lines.size(); ++row) {
-        if (row < before.size() && before[row] == lines[row]) {
-            continue;
-        }
-        if (row < before.size()) {
-            SendMessageW(list, LB_DELETESTRING, row, 0);
-        }
-        SendMessageW(list, LB_INSERTSTRING, row, reinterpret_cast<LPARAM>(Widen(lines[row]).c_str()));
-    }
-    int widest = 0;
-    for (const std::string& line : lines) {
-        widest = std::max(widest, TextWidth(list, Widen(line)));
-    }
-    SendMessageW(list, LB_SETHORIZONTALEXTENT, widest + MulDiv(4, scale_.dpi, USER_DEFAULT_SCREEN_DPI), 0);
 }
 
 LRESULT CALLBACK HistoryWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -841,25 +750,7 @@ bool HistoryWindow::WithSubSteps() const
 
 void HistoryWindow::CopyLog() const
 {
-    const std::wstring text = WithWindowsLineEnds(Widen(handlers_.log(WithSubSteps())));
-    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
-    if (memory == nullptr) {
-        return;
-    }
-    std::copy_n(text.c_str(), text.size() + 1, static_cast<wchar_t*>(GlobalLock(memory)));
-    GlobalUnlock(memory);
-    if (OpenClipboard(window_) == FALSE) {
-        GlobalFree(memory);
-        return;
-    }
-    EmptyClipboard();
-    const bool copied = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
-    if (!copied) {
-        GlobalFree(memory);
-    }
-    CloseClipboard();
-    if (copied) {
+    if (CopyText(window_, handlers_.log(WithSubSteps()))) {
         handlers_.notice(texts_(kWords.logCopied));
     }
 }
@@ -867,7 +758,7 @@ void HistoryWindow::CopyLog() const
 // The log as every front end gives it, a line a step, in a Windows text file.
 void HistoryWindow::SaveLog() const
 {
-    if (const std::optional<std::wstring> path = AskForPath(Widen(texts_(kWords.saveLog)), texts_(kWords.logFile),
+    if (const std::optional<std::wstring> path = AskForPath(window_, pictured_, Widen(texts_(kWords.saveLog)), texts_(kWords.logFile),
                                                             FileFilter(texts_, "Text (*.txt)", L"*.txt"), L"txt")) {
         if (!WriteFileBytes(*path, WindowsTextFile(handlers_.log(WithSubSteps())))) {
             CannotWrite(window_, *path, texts_);
@@ -884,7 +775,7 @@ void HistoryWindow::SavePicture()
     UpdateWindow(pictured_);
     HBITMAP picture = PictureOf({pictured_, window_});
     const std::string file = shown_ ? ui::PictureFileName(texts_, *shown_) : texts_(kWords.pictureFile);
-    if (const std::optional<std::wstring> path = AskForPath(WithoutMnemonic(texts_(kWords.savePictureOfBoth)), file,
+    if (const std::optional<std::wstring> path = AskForPath(window_, pictured_, WithoutMnemonic(texts_(kWords.savePictureOfBoth)), file,
                                                             FileFilter(texts_, "PNG (*.png)", L"*.png"), L"png")) {
         if (!WritePng(picture, *path)) {
             CannotWrite(window_, *path, texts_);
@@ -893,32 +784,6 @@ void HistoryWindow::SavePicture()
     DeleteObject(picture);
 }
 
-// The main window takes no input while the dialog is open, as under the info
-// dialog: a search waits in this event processing until it closes.
-std::optional<std::wstring> HistoryWindow::AskForPath(const std::wstring& title, std::string_view file,
-                                                      const std::wstring& filter, const wchar_t* extension) const
-{
-    std::wstring path = Widen(file);
-    path.resize(MAX_PATH * 4, L'\0');
-    OPENFILENAMEW dialog{};
-    dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = window_;
-    dialog.lpstrFilter = filter.c_str();
-    dialog.lpstrFile = path.data();
-    dialog.nMaxFile = static_cast<DWORD>(path.size());
-    dialog.lpstrTitle = title.c_str();
-    dialog.lpstrDefExt = extension;
-    dialog.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_HIDEREADONLY;
-    const bool mainTookInput = IsWindowEnabled(pictured_) != FALSE;
-    EnableWindow(pictured_, FALSE);
-    const bool chosen = GetSaveFileNameW(&dialog) != FALSE;
-    EnableWindow(pictured_, mainTookInput ? TRUE : FALSE);
-    if (!chosen) {
-        return std::nullopt;
-    }
-    path.resize(path.find(L'\0'));
-    return path;
-}
 
 LRESULT CALLBACK HistoryWindow::SmallBoardProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -945,31 +810,10 @@ LRESULT CALLBACK HistoryWindow::SmallBoardProc(HWND window, UINT message, WPARAM
     return 0;
 }
 
-// The small board's shapes at the window's dpi, each with its line inside its box.
+// The small board's shapes at the window's dpi.
 void HistoryWindow::PaintSmallBoard(HDC dc) const
 {
-    const auto px = [this](int pixels) { return MulDiv(pixels, scale_.dpi, USER_DEFAULT_SCREEN_DPI); };
-    HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(DC_BRUSH));
-    HGDIOBJ oldPen = SelectObject(dc, GetStockObject(BLACK_PEN));
-    for (const ui::Shape& shape : ui::SmallBoardShapes(shown_->board)) {
-        HPEN pen = CreatePen(PS_SOLID, px(shape.lineWidth), palette_(shape.line));
-        SelectObject(dc, pen);
-        SelectObject(dc, GetStockObject(shape.kind == ui::ShapeKind::Frame ? NULL_BRUSH : DC_BRUSH));
-        SetDCBrushColor(dc, palette_(shape.fill));
-        const int left = px(shape.left);
-        const int top = px(shape.top);
-        const int right = left + px(shape.width) + 1;
-        const int bottom = top + px(shape.height) + 1;
-        if (shape.kind == ui::ShapeKind::Disc) {
-            Ellipse(dc, left, top, right, bottom);
-        } else {
-            Rectangle(dc, left, top, right, bottom);
-        }
-        SelectObject(dc, GetStockObject(BLACK_PEN));
-        DeleteObject(pen);
-    }
-    SelectObject(dc, oldPen);
-    SelectObject(dc, oldBrush);
+    PaintShapes(dc, ui::SmallBoardShapes(shown_->board), scale_.dpi, palette_);
 }
 
 }  // namespace velmar::win32

@@ -70,14 +70,10 @@ private:
     void SaveLog() const;
     bool WithSubSteps() const;
     void SavePicture();
-    // The path the player chose in the system's save dialog, if any.
-    std::optional<std::wstring> AskForPath(const std::wstring& title, std::string_view file, const std::wstring& filter,
-                                           const wchar_t* extension) const;
     void ShowWaiting();
     void ShowNow(const ui::HistoryPage& page, bool announce);
     void ShowStep(const ui::HistoryPage& page);
     void ShowSlider(const ui::HistoryPage& page);
-    void ShowLines(HWND list, const std::vector<std::string>& before, const std::vector<std::string>& lines) const;
     void ShowCounters(const ui::HistoryPage& page);
     void PaintSmallBoard(HDC dc) const;
     void RememberFocus();
