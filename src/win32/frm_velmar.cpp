@@ -73,7 +73,15 @@ FrmVelmar::FrmVelmar(HINSTANCE instance, const ui::Settings& start, std::functio
                                      [this](std::string_view notice) {
                                          view_->history().SetNotice(std::string(notice));
                                          view_->history().Refresh();
-                                     }});
+                                     },
+                                     LessonHandlers{[this](ui::Input input) { Deliver(input); },
+                                                    [this] { return view_->history().TickLesson(); },
+                                                    [this]() -> ui::TextbookLesson& { return view_->history().lesson(); },
+                                                    [this](std::string_view notice) {
+                                                        view_->history().lesson().SetNotice(std::string(notice));
+                                                        view_->history().Refresh();
+                                                    }}});
+    routing_.paneKeys = [this](const MSG& message) { return history_->TakeKey(message); };
     view_.emplace(controls_, *brett_, *info_, *history_, routing_, clock_, [this] { ShowLanguage(); });
     view_->FixRandomSeed(ui::SeedFromEnvironment());
     input_.emplace(*view_, static_cast<ui::FrontEnd&>(*this));

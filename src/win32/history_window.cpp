@@ -84,6 +84,8 @@ const Part kParts[] = {
     {kHistorySubStepBackId, L"BUTTON", kWords.subStepBack, kButton},
     {kHistorySubStepForwardId, L"BUTTON", kWords.subStepForward, kButton},
     {kHistoryRunEndId, L"BUTTON", kWords.runEnd, kButton},
+    {kHistorySearchLabelId, L"STATIC", ui::kLessonWords.searchLabel, kLabel},
+    {kHistorySearchId, WC_COMBOBOXW, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST},
     {kHistoryStackLabelId, L"STATIC", kWords.stackLabel, kLabel},
     {kHistoryStackId, L"LISTBOX", "", kList | WS_HSCROLL, WS_EX_CLIENTEDGE},
     {kHistoryCodeLabelId, L"STATIC", kWords.codeLabel, kLabel},
@@ -271,6 +273,12 @@ void HistoryWindow::ShowTexts() const
             SetWindowTextW(Item(part.id), CaptionOf(part, texts_).c_str());
         }
     }
+    HWND search = Item(kHistorySearchId);
+    SendMessageW(search, CB_RESETCONTENT, 0, 0);
+    for (const std::string_view name : ui::kSearchNames) {
+        SendMessageW(search, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(texts_(name)).c_str()));
+    }
+    SendMessageW(search, CB_SETCURSEL, static_cast<WPARAM>(ui::HistorySearch::Velmar), 0);
     HWND code = Item(kHistoryCodeId);
     const LRESULT highlighted = SendMessageW(code, LB_GETCURSEL, 0, 0);
     SendMessageW(code, LB_RESETCONTENT, 0, 0);
@@ -306,7 +314,11 @@ void HistoryWindow::ShowLanguage(const ui::Texts& texts)
         shown_.reset();
     }
     LayOut();
-    RECT frame{0, 0, client_.cx, client_.cy};
+    if (pane_) {
+        pane_->ShowLanguage(texts_);
+    }
+    const SIZE client = LessonShown() ? pane_->size() : client_;
+    RECT frame{0, 0, client.cx, client.cy};
     AdjustWindowRectEx(&frame, kWindowStyle, FALSE, 0);
     SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE);
@@ -350,7 +362,7 @@ void HistoryWindow::LayOut()
     const int stepFieldWidth = px(60);
     const int goToWidth = captionWidth(kHistoryGoToId) + px(16);
     const int goToRow = labelWidth(kHistoryStepLabelId) + labelGap + stepFieldWidth + gap + goToWidth;
-    int stepColumn = 0;
+    int stepColumn = labelWidth(kHistorySearchLabelId);
     for (const int id : kStepButtons) {
         stepColumn = std::max(stepColumn, buttonWidth(id));
     }
@@ -404,7 +416,20 @@ void HistoryWindow::LayOut()
         Put(Item(id), stepLeft, top, stepColumn, button);
         top += button + gap;
     }
-    top = std::max(blockBottom, top - gap) + gap;
+    // The choice of search under the step buttons. Closed it shows "Velmars
+    // Suche", as choosing another shows the textbook pane; its list is as
+    // wide as the longest name.
+    Put(Item(kHistorySearchLabelId), stepLeft, top, stepColumn, line);
+    top += line + labelGap;
+    Put(Item(kHistorySearchId), stepLeft, top, stepColumn, field + px(100));
+    top += static_cast<int>(SendMessageW(Item(kHistorySearchId), CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0)) +
+           edges + px(2);
+    int listWidth = stepColumn;
+    for (const std::string_view name : ui::kSearchNames) {
+        listWidth = std::max(listWidth, TextWidth(Item(kHistorySearchId), Widen(texts_(name))) + px(12));
+    }
+    SendMessageW(Item(kHistorySearchId), CB_SETDROPPEDWIDTH, listWidth, 0);
+    top = std::max(blockBottom, top) + gap;
 
     const auto list = [&](int labelId, int id, int lines, int below) {
         Put(Item(labelId), margin, top, width, line);
@@ -468,7 +493,8 @@ int HistoryWindow::LayOutCounters(int width)
 // Beside the main window, never over it, as far as the screen allows.
 void HistoryWindow::Place()
 {
-    RECT frame{0, 0, client_.cx, client_.cy};
+    const SIZE client = LessonShown() ? pane_->size() : client_;
+    RECT frame{0, 0, client.cx, client.cy};
     AdjustWindowRectEx(&frame, kWindowStyle, FALSE, 0);
     RECT main;
     GetWindowRect(pictured_, &main);
@@ -482,6 +508,9 @@ void HistoryWindow::Place()
 // window's paint has gone to the screen: the page never holds up the board.
 void HistoryWindow::Show(const ui::HistoryPage& page, bool announce)
 {
+    if (LessonShown()) {
+        ShowPane(false);
+    }
     const bool timerSet = waiting_.has_value();
     waiting_ = page;
     announceWaiting_ = announceWaiting_ || announce;
@@ -489,6 +518,51 @@ void HistoryWindow::Show(const ui::HistoryPage& page, bool announce)
         ShowWaiting();
     } else if (!timerSet) {
         SetTimer(window_, kShowPageTimer, USER_TIMER_MINIMUM, nullptr);
+    }
+}
+
+void HistoryWindow::ShowLesson(const ui::LessonView& view, bool announce)
+{
+    if (window_ == nullptr) {
+        Create();
+    }
+    if (!pane_) {
+        pane_.emplace(instance_, window_, pictured_, gdi_, scale_, palette_, handlers_.lesson);
+        pane_->ShowLanguage(texts_);
+    }
+    KillTimer(window_, kShowPageTimer);
+    waiting_.reset();
+    pane_->Show(view, announce);
+    if (!LessonShown()) {
+        ShowPane(true);
+    }
+}
+
+// Only one pane's controls show, so that Tab and the Alt letters find only
+// its own; the window keeps its place beside the main window as it changes size.
+void HistoryWindow::ShowPane(bool lesson)
+{
+    RememberFocus();
+    const bool focusWasHere = IsChild(window_, GetFocus()) != FALSE;
+    for (const Part& part : kParts) {
+        const bool ownState = part.id == kHistoryNoticeId || part.id == kHistorySliderId;
+        if (lesson || !ownState) {
+            ShowWindow(Item(part.id), lesson ? SW_HIDE : SW_SHOWNA);
+        }
+    }
+    ShowWindow(pane_->window(), lesson ? SW_SHOWNA : SW_HIDE);
+    if (!lesson) {
+        SendMessageW(Item(kHistorySearchId), CB_SETCURSEL, static_cast<WPARAM>(ui::HistorySearch::Velmar), 0);
+        shown_.reset();  // every part of the next page afresh, the notice's and the slider's showing too
+    }
+    focus_ = nullptr;
+    if (IsWindowVisible(window_) != FALSE) {
+        Place();
+    }
+    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    if (focusWasHere) {
+        // The choice of search keeps the keyboard in the pane that took its place.
+        SetFocus(lesson ? GetDlgItem(pane_->window(), kLessonSearchId) : Item(kHistorySearchId));
     }
 }
 
@@ -618,6 +692,9 @@ LRESULT HistoryWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_COMMAND:
         if (HIWORD(wParam) == BN_CLICKED) {
             OnCommand(LOWORD(wParam));
+        } else if (LOWORD(wParam) == kHistorySearchId && HIWORD(wParam) == CBN_SELCHANGE) {
+            handlers_.deliver({ui::InputKind::ChooseSearch,
+                               static_cast<int>(SendMessageW(Item(kHistorySearchId), CB_GETCURSEL, 0, 0))});
         }
         return 0;
     case WM_ACTIVATE:
@@ -671,7 +748,9 @@ void HistoryWindow::OnCommand(int id)
 {
     switch (id) {
     case IDOK:
-        if (GetFocus() == Item(kHistoryStepId)) {
+        if (LessonShown()) {
+            SendMessageW(pane_->window(), WM_COMMAND, IDOK, 0);
+        } else if (GetFocus() == Item(kHistoryStepId)) {
             ChooseStep();
         }
         break;

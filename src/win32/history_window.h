@@ -12,6 +12,7 @@
 #include "input_path.h"
 #include "message_loop.h"
 #include "search_history.h"
+#include "textbook_pane.h"
 #include "units.h"
 #include "win32.h"
 
@@ -24,6 +25,7 @@ struct HistoryHandlers {
     std::function<std::string(bool subSteps)> log;
     // A notice on the page until the next input.
     std::function<void(std::string_view)> notice;
+    LessonHandlers lesson;
 };
 
 // The Suchverlauf: a window of its own beside the main window, not modal,
@@ -46,6 +48,10 @@ public:
     // The page reaches the controls a moment later, once the main window's
     // board is on the screen: only what differs from the page shown before.
     void Show(const ui::HistoryPage& page, bool announce);
+    // A textbook search chosen: its pane instead of Velmar's, at once.
+    void ShowLesson(const ui::LessonView& view, bool announce);
+    // A key for the textbook pane, while it shows; true when it took it.
+    bool TakeKey(const MSG& message) { return pane_ && pane_->TakeKey(message); }
     // Its words in the language of `texts`, at once if it is made, and its
     // parts laid out again around them.
     void ShowLanguage(const ui::Texts& texts);
@@ -77,6 +83,9 @@ private:
     void ShowCounters(const ui::HistoryPage& page);
     void PaintSmallBoard(HDC dc) const;
     void RememberFocus();
+    // Velmar's pane or the textbook pane, the window as large as the one shown.
+    void ShowPane(bool lesson);
+    bool LessonShown() const { return pane_ && IsWindowVisible(pane_->window()) != FALSE; }
 
     HINSTANCE instance_;
     HWND pictured_;
@@ -94,6 +103,7 @@ private:
     bool announceWaiting_ = false;
     bool justOpened_ = false;  // the next page is shown at once
     ui::Texts texts_;
+    std::optional<TextbookPane> pane_;
 };
 
 }  // namespace velmar::win32

@@ -10,6 +10,9 @@ void RouteMessage(MSG& message, const InputRouting& routing)
     // in the main window, even when pressed in the Suchverlauf.
     HWND window = message.hwnd != nullptr ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
     const bool gameKeys = window != nullptr && (window == routing.mainWindow || window == routing.historyWindow);
+    if (gameKeys && routing.paneKeys && routing.paneKeys(message)) {
+        return;
+    }
     if (gameKeys && routing.keys != nullptr && TranslateAcceleratorW(routing.mainWindow, routing.keys, &message) != 0) {
         return;
     }

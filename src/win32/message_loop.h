@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "pacer.h"
 #include "win32.h"
 
@@ -15,6 +17,8 @@ struct InputRouting {
     HWND modalDialog = nullptr;
     // Where the learner watches the search: its keys are the main window's.
     HWND historyWindow = nullptr;
+    // Keys of a pane of its own that go before the command table's; true when taken.
+    std::function<bool(const MSG&)> paneKeys;
 };
 
 void RouteMessage(MSG& message, const InputRouting& routing);

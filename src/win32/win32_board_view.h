@@ -47,7 +47,7 @@ private:
     void RunInfoDialog() override;
     void ShowHistoryWindow(bool open) override { history_.SetOpen(open); }
     void ShowHistoryPage(const ui::HistoryPage& page, bool announce) override { history_.Show(page, announce); }
-    void ShowLessonView(const ui::LessonView& /*view*/, bool /*announce*/) override {}
+    void ShowLessonView(const ui::LessonView& view, bool announce) override { history_.ShowLesson(view, announce); }
     void HandleEvents() override;
 
     const MainWindowControls& controls_;

@@ -16,6 +16,7 @@
 #include <commctrl.h>
 #include <oleacc.h>
 #include <psapi.h>
+#include <wincodec.h>
 
 #include <algorithm>
 #include <chrono>
@@ -38,6 +39,7 @@
 #include "layout.h"
 #include "search_history.h"
 #include "tempo.h"
+#include "textbook_lesson.h"
 
 namespace {
 
@@ -713,6 +715,7 @@ constexpr NamedHistoryControl kHistoryControls[] = {
     {L"saveLog", velmar::win32::kHistorySaveLogId},
     {L"logSubSteps", velmar::win32::kHistoryLogSubStepsId},
     {L"savePicture", velmar::win32::kHistorySavePictureId},
+    {L"search", velmar::win32::kHistorySearchId},
 };
 
 // An edit keeps its text itself, where GetWindowText from another process does not look.
@@ -825,6 +828,317 @@ std::wstring ListLine(HWND list, LRESULT index)
     return line;
 }
 
+
+// The textbook pane -----------------------------------------------------------
+
+constexpr NamedHistoryControl kLessonControls[] = {
+    {L"search", velmar::win32::kLessonSearchId},
+    {L"size", velmar::win32::kLessonSizeId},
+    {L"all", velmar::win32::kLessonAllId},
+    {L"title", velmar::win32::kLessonTitleId},
+    {L"state", velmar::win32::kLessonStateId},
+    {L"notice", velmar::win32::kLessonNoticeId},
+    {L"solve", velmar::win32::kLessonSolveId},
+    {L"stop", velmar::win32::kLessonStopId},
+    {L"stepBack", velmar::win32::kLessonStepBackId},
+    {L"subStepBack", velmar::win32::kLessonSubStepBackId},
+    {L"subStepForward", velmar::win32::kLessonSubStepForwardId},
+    {L"stepForward", velmar::win32::kLessonStepForwardId},
+    {L"runEnd", velmar::win32::kLessonRunEndId},
+    {L"slider", velmar::win32::kLessonSliderId},
+    {L"step", velmar::win32::kLessonStepId},
+    {L"goTo", velmar::win32::kLessonGoToId},
+    {L"position", velmar::win32::kLessonPositionId},
+    {L"board", velmar::win32::kLessonBoardId},
+    {L"tree", velmar::win32::kLessonTreeId},
+    {L"zoomOut", velmar::win32::kLessonZoomOutId},
+    {L"zoomIn", velmar::win32::kLessonZoomInId},
+    {L"counters", velmar::win32::kLessonCountersId},
+    {L"code", velmar::win32::kLessonCodeId},
+    {L"stack", velmar::win32::kLessonStackId},
+    {L"why", velmar::win32::kLessonWhyId},
+    {L"comparison", velmar::win32::kLessonComparisonId},
+    {L"copy", velmar::win32::kLessonCopyId},
+    {L"saveLog", velmar::win32::kLessonSaveLogId},
+    {L"logSubSteps", velmar::win32::kLessonLogSubStepsId},
+    {L"saveGif", velmar::win32::kLessonSaveGifId},
+    {L"gifTree", velmar::win32::kLessonGifTreeId},
+    {L"saveTree", velmar::win32::kLessonSaveTreeId},
+    {L"copyLink", velmar::win32::kLessonCopyLinkId},
+};
+
+HWND LessonPane(HWND main)
+{
+    HWND pane = FindWindowExW(HistoryWindow(main), nullptr, velmar::win32::kLessonClass, nullptr);
+    if (pane == nullptr) {
+        throw Failure(L"the Suchverlauf has never shown a textbook search");
+    }
+    return pane;
+}
+
+HWND LessonControl(HWND main, const std::wstring& name)
+{
+    for (const NamedHistoryControl& named : kLessonControls) {
+        if (name == named.name) {
+            return Control(LessonPane(main), named.id);
+        }
+    }
+    throw Failure(L"no control " + name + L" in the textbook pane");
+}
+
+// A Suchverlauf button by its German caption without "&", in whichever pane shows.
+HWND LessonButton(HWND main, const std::wstring& caption)
+{
+    HWND pane = LessonPane(main);
+    if (!Shown(pane)) {
+        throw Failure(L"the textbook pane does not show");
+    }
+    for (const NamedHistoryControl& named : kLessonControls) {
+        HWND control = Control(pane, named.id);
+        std::wstring text = Text(control);
+        std::erase(text, L'&');
+        wchar_t name[16] = {};
+        GetClassNameW(control, name, static_cast<int>(std::size(name)));
+        if (_wcsicmp(name, L"Button") == 0 && (text == caption || Names(text, Utf8(caption)))) {
+            return control;
+        }
+    }
+    throw Failure(L"no button '" + caption + L"' in the textbook pane");
+}
+
+std::wstring ListLines(HWND list)
+{
+    std::wstring lines;
+    for (LRESULT i = 0; i < SendMessageW(list, LB_GETCOUNT, 0, 0); ++i) {
+        lines += (i == 0 ? L"" : L"\n") + ListLine(list, i);
+    }
+    return lines;
+}
+
+std::wstring LitLine(HWND list)
+{
+    const LRESULT line = SendMessageW(list, LB_GETCURSEL, 0, 0);
+    return line == LB_ERR ? L"" : ListLine(list, line);
+}
+
+// The combo box dropped with a click and moved one item with an arrow key,
+// then Return: one choice at a time, as each shows its own pane. (A click
+// on an item of a dropped list does not reach it under a bare X server.)
+void StepInCombo(HWND combo, bool down)
+{
+    ClickAt(ScreenPlace(combo));
+    HWND list = nullptr;
+    if (!WaitFor(20, [&] { return Shown(list = FindWindowW(L"ComboLBox", nullptr)); })) {
+        throw Failure(L"the list did not drop down");
+    }
+    PressKey(down ? L"Down" : L"Up");
+    PressKey(L"Return");
+    if (!WaitFor(20, [&] { return !Shown(list); })) {
+        throw Failure(L"the list stayed open");
+    }
+}
+
+// The search, N or goal chosen through the pane's controls, or the Velmar pane's choice.
+void ChooseLesson(HWND main, const std::wstring& what, const std::wstring& value)
+{
+    if (what == L"search") {
+        const auto target = std::ranges::find_if(velmar::ui::kSearchNames, [&](std::string_view name) {
+            return Names(value, name);
+        }) - velmar::ui::kSearchNames.begin();
+        if (target == std::ssize(velmar::ui::kSearchNames)) {
+            throw Failure(L"no search " + value);
+        }
+        HistoryInFront(main);
+        const auto shownCombo = [&] {
+            HWND lesson = FindWindowExW(HistoryWindow(main), nullptr, velmar::win32::kLessonClass, nullptr);
+            return Shown(lesson) ? Control(lesson, velmar::win32::kLessonSearchId) : HistoryControl(main, L"search");
+        };
+        for (int moves = 0; moves < 4; ++moves) {
+            HWND combo = shownCombo();
+            const LRESULT current = SendMessageW(combo, CB_GETCURSEL, 0, 0);
+            if (current == target) {
+                return;
+            }
+            StepInCombo(combo, current < target);
+            WaitFor(20, [&] { return SendMessageW(shownCombo(), CB_GETCURSEL, 0, 0) != current; });
+        }
+        throw Failure(L"the search '" + value + L"' was not chosen");
+    }
+    HWND pane = FindWindowExW(HistoryWindow(main), nullptr, velmar::win32::kLessonClass, nullptr);
+    if (!Shown(pane)) {
+        throw Failure(L"no textbook search chosen for " + what);
+    }
+    if (what == L"n") {
+        HWND size = Control(pane, velmar::win32::kLessonSizeId);
+        HistoryInFront(main);
+        ClickAt(ScreenPlace(size));
+        WaitFor(5, [&] { return FocusedControl(main) == size; });
+        PressKeys(main, {L"End", L"Shift+Home"});
+        for (const wchar_t digit : value) {
+            PressKey(std::wstring(1, digit));
+        }
+    } else if (what == L"all") {
+        HWND all = Control(pane, velmar::win32::kLessonAllId);
+        if ((SendMessageW(all, BM_GETCHECK, 0, 0) == BST_CHECKED) != (value == L"true")) {
+            HistoryInFront(main);
+            ClickAt(ScreenPlace(all));
+        }
+    } else {
+        throw Failure(L"no choice " + what);
+    }
+}
+
+// Alt and the tree label's letter, as a player reaches the tree by the keyboard.
+void FocusTree(HWND main)
+{
+    HWND tree = LessonControl(main, L"tree");
+    HistoryInFront(main);
+    if (FocusedControl(main) == tree) {
+        return;
+    }
+    std::wstring label = AsShown(velmar::ui::kLessonWords.treeLabel);
+    const std::size_t mark = label.find(L'&');
+    if (mark == std::wstring::npos || mark + 1 >= label.size()) {
+        throw Failure(L"the tree's label has no letter");
+    }
+    PressKey(L"Alt+" + std::wstring(1, static_cast<wchar_t>(std::towupper(label[mark + 1]))));
+    if (!WaitFor(10, [&] { return FocusedControl(main) == tree; })) {
+        throw Failure(L"Alt and the tree label's letter did not bring the keyboard to the tree");
+    }
+}
+
+// A click at (X, Y) in the tree's client area.
+void ClickTree(HWND main, int x, int y)
+{
+    HWND tree = LessonControl(main, L"tree");
+    HistoryInFront(main);
+    POINT at{x, y};
+    ClientToScreen(tree, &at);
+    ClickAt({at.x, at.y, at.x, at.y});
+}
+
+// NAME LEFT TOP RIGHT BOTTOM of each of the pane's controls, in the Suchverlauf's client area.
+std::wstring LessonPlaces(HWND main)
+{
+    HWND history = HistoryWindow(main);
+    std::wstring places;
+    for (const NamedHistoryControl& named : kLessonControls) {
+        RECT place = ScreenPlace(Control(LessonPane(main), named.id));
+        MapWindowPoints(HWND_DESKTOP, history, reinterpret_cast<POINT*>(&place), 2);
+        places += std::wstring(places.empty() ? L"" : L"\n") + named.name + L" " + std::to_wstring(place.left) + L" " +
+                  std::to_wstring(place.top) + L" " + std::to_wstring(place.right) + L" " +
+                  std::to_wstring(place.bottom);
+    }
+    return places;
+}
+
+bool ScrollBarShown(HWND control, LONG bar)
+{
+    SCROLLBARINFO info{};
+    info.cbSize = sizeof info;
+    return GetScrollBarInfo(control, bar, &info) != FALSE && (info.rgstate[0] & STATE_SYSTEM_INVISIBLE) == 0;
+}
+
+// NAME LINES ROOM [vertical]: the pane's lists and tables, how many lines they hold, how many show
+// without scrolling, and a vertical scroll bar if one shows; "columns NAME WIDTH ROOM" for the tables;
+// "wider NAME" for a line of the pseudocode wider than its list.
+std::wstring LessonRoom(HWND main)
+{
+    std::wstring room;
+    const auto add = [&](const std::wstring& line) { room += (room.empty() ? L"" : L"\n") + line; };
+    for (const wchar_t* name : {L"code", L"stack"}) {
+        HWND list = LessonControl(main, name);
+        RECT client;
+        GetClientRect(list, &client);
+        const auto height = SendMessageW(list, LB_GETITEMHEIGHT, 0, 0);
+        add(std::wstring(name) + L" " + std::to_wstring(SendMessageW(list, LB_GETCOUNT, 0, 0)) + L" " +
+            std::to_wstring(client.bottom / height) + (ScrollBarShown(list, OBJID_VSCROLL) ? L" vertical" : L""));
+    }
+    HWND code = LessonControl(main, L"code");
+    RECT codeClient;
+    GetClientRect(code, &codeClient);
+    HDC dc = GetDC(code);
+    HGDIOBJ font = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(code, WM_GETFONT, 0, 0)));
+    for (LRESULT i = 0; i < SendMessageW(code, LB_GETCOUNT, 0, 0); ++i) {
+        const std::wstring line = ListLine(code, i);
+        SIZE size{};
+        GetTextExtentPoint32W(dc, line.c_str(), static_cast<int>(line.size()), &size);
+        if (size.cx > codeClient.right) {
+            add(L"wider code " + line);
+        }
+    }
+    SelectObject(dc, font);
+    ReleaseDC(code, dc);
+    for (const wchar_t* name : {L"counters", L"comparison"}) {
+        HWND table = LessonControl(main, name);
+        add(std::wstring(name) + L" " + std::to_wstring(SendMessageW(table, LVM_GETITEMCOUNT, 0, 0)) + L" " +
+            std::to_wstring(SendMessageW(table, LVM_GETCOUNTPERPAGE, 0, 0)) +
+            (ScrollBarShown(table, OBJID_VSCROLL) ? L" vertical" : L""));
+        LRESULT width = 0;
+        for (int column = 0; column < (std::wstring(name) == L"counters" ? 2 : 9); ++column) {
+            width += SendMessageW(table, LVM_GETCOLUMNWIDTH, column, 0);
+        }
+        RECT client;
+        GetClientRect(table, &client);
+        add(L"columns " + std::wstring(name) + L" " + std::to_wstring(width) + L" " + std::to_wstring(client.right));
+    }
+    return room;
+}
+
+// WIC reads the GIF back: its frames, and the colour at (X, Y) in the first and the last.
+std::wstring ReadGif(const std::wstring& path, int x, int y)
+{
+    IWICImagingFactory* factory = nullptr;
+    IWICBitmapDecoder* decoder = nullptr;
+    if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&factory))) ||
+        FAILED(factory->CreateDecoderFromFilename(path.c_str(), nullptr, GENERIC_READ, WICDecodeMetadataCacheOnLoad,
+                                                  &decoder))) {
+        if (factory != nullptr) {
+            factory->Release();
+        }
+        throw Failure(L"WIC cannot read " + path);
+    }
+    UINT frames = 0;
+    decoder->GetFrameCount(&frames);
+    std::wstring answer = L"frames " + std::to_wstring(frames);
+    for (const UINT index : {0U, frames - 1}) {
+        IWICBitmapFrameDecode* frame = nullptr;
+        IWICFormatConverter* converter = nullptr;
+        BYTE pixel[4] = {};
+        const WICRect one{x, y, 1, 1};
+        if (frames == 0 || FAILED(decoder->GetFrame(index, &frame)) ||
+            FAILED(factory->CreateFormatConverter(&converter)) ||
+            FAILED(converter->Initialize(frame, GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone, nullptr, 0.0,
+                                         WICBitmapPaletteTypeCustom)) ||
+            FAILED(converter->CopyPixels(&one, 4, 4, pixel))) {
+            answer += L"\nunreadable";
+        } else {
+            answer += L"\n" + std::to_wstring(pixel[2]) + L"," + std::to_wstring(pixel[1]) + L"," +
+                      std::to_wstring(pixel[0]);
+        }
+        if (converter != nullptr) {
+            converter->Release();
+        }
+        if (frame != nullptr) {
+            frame->Release();
+        }
+    }
+    decoder->Release();
+    factory->Release();
+    return answer;
+}
+
+// How many pictures the game plans for a GIF of this run: SEARCH (zeilen, vorausschau) N GOAL (alle, erste).
+std::wstring PlannedPictures(const std::wstring& search, const std::wstring& n, const std::wstring& goal)
+{
+    const velmar::textbook::TextbookRun run({Number(n),
+                                             search == L"zeilen" ? velmar::textbook::Strategy::Rows
+                                                                 : velmar::textbook::Strategy::ForwardChecking,
+                                             goal == L"alle" ? velmar::textbook::Goal::All
+                                                             : velmar::textbook::Goal::First});
+    return std::to_wstring(velmar::ui::PlanGif(run).steps.size());
+}
+
 // The text a control of the game writes into its item in the game's memory:
 // the item at its start, room for `chars` characters after it.
 
@@ -888,9 +1202,9 @@ std::wstring HeaderItems(HWND main, HWND header)
 
 // The system's save dialog with this title, filled in with PATH and
 // confirmed; gives the file name the game proposed.
-std::wstring SaveAs(HWND main, const std::wstring& button, const std::wstring& title, const std::wstring& path)
+std::wstring SaveAs(HWND button, const std::wstring& title, const std::wstring& path)
 {
-    ClickAt(ScreenPlace(HistoryControl(main, button)));
+    ClickAt(ScreenPlace(button));
     HWND dialog = nullptr;
     if (!WaitFor(20, [&] { return Shown(dialog = FindWindowW(L"#32770", title.c_str())); })) {
         throw Failure(L"no dialog '" + title + L"'");
@@ -1227,13 +1541,13 @@ const std::vector<Subcommand> kSubcommands = {
          SendMessageW(HistoryControl(main, L"step"), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(a[0].c_str()));
      }},
     {L"history-save-log", L"PATH: Protokoll speichern into PATH, through the save dialog", 1,
-     [](HWND main, const Arguments& a) { SaveAs(main, L"saveLog", AsShown(velmar::ui::kHistoryWords.saveLog), a[0]); }},
+     [](HWND main, const Arguments& a) { SaveAs(HistoryControl(main, L"saveLog"), AsShown(velmar::ui::kHistoryWords.saveLog), a[0]); }},
     {L"history-save-picture",
      L"PATH: the picture of both windows into PATH, through the save dialog; prints the name proposed", 1,
      [](HWND main, const Arguments& a) {
          std::wstring title = AsShown(velmar::ui::kHistoryWords.savePictureOfBoth);
          std::erase(title, L'&');
-         Print(SaveAs(main, L"savePicture", title, a[0]));
+         Print(SaveAs(HistoryControl(main, L"savePicture"), title, a[0]));
      }},
     {L"history-slider", L": the slider over the run as LOWEST HIGHEST PLACE, or 'hidden'", 0,
      [](HWND main, const Arguments&) {
@@ -1257,6 +1571,66 @@ const std::vector<Subcommand> kSubcommands = {
                    std::to_wstring(place.right) + L" " + std::to_wstring(place.bottom));
          }
      }},
+    {L"lesson-text", L"NAME: the text of the textbook pane's title, state, notice, position, why, step, size, tree or board", 1,
+     [](HWND main, const Arguments& a) { Print(EditText(LessonControl(main, a[0]))); }},
+    {L"lesson-wait-text", L"NAME TEXT SECONDS: until the textbook pane's NAME shows TEXT", 3,
+     [](HWND main, const Arguments& a) { Await(a[1], a[2], [&] { return EditText(LessonControl(main, a[0])); }); }},
+    {L"lesson-shown", L": 'shown' or 'hidden', the textbook pane", 0,
+     [](HWND main, const Arguments&) {
+         HWND pane = FindWindowExW(HistoryWindow(main), nullptr, velmar::win32::kLessonClass, nullptr);
+         Print(Shown(pane) ? L"shown" : L"hidden");
+     }},
+    {L"lesson-code", L": the pseudocode's lit line, its leading blanks kept", 0,
+     [](HWND main, const Arguments&) { Print(LitLine(LessonControl(main, L"code"))); }},
+    {L"lesson-lines", L"NAME: the lines of the textbook pane's list NAME (code, stack), one a line", 1,
+     [](HWND main, const Arguments& a) {
+         if (const std::wstring lines = ListLines(LessonControl(main, a[0])); !lines.empty()) {
+             Print(lines);
+         }
+     }},
+    {L"lesson-rows", L"NAME: the rows of the table NAME (counters, comparison), columns tab-separated", 1,
+     [](HWND main, const Arguments& a) { Print(ListViewRows(main, LessonControl(main, a[0]))); }},
+    {L"lesson-enabled", L"NAME: 'enabled' or 'disabled', a control of the textbook pane", 1,
+     [](HWND main, const Arguments& a) {
+         Print(IsWindowEnabled(LessonControl(main, a[0])) != FALSE ? L"enabled" : L"disabled");
+     }},
+    {L"lesson-click", L"NAME: a left click on the textbook pane's control NAME", 1,
+     [](HWND main, const Arguments& a) {
+         HistoryInFront(main);
+         ClickAt(ScreenPlace(LessonControl(main, a[0])));
+     }},
+    {L"press", L"CAPTION: a left click on the textbook pane's button by its German caption without '&'", 1,
+     [](HWND main, const Arguments& a) {
+         HWND button = LessonButton(main, a[0]);
+         HistoryInFront(main);
+         ClickAt(ScreenPlace(button));
+     }},
+    {L"choose", L"WHAT VALUE: search (its German name), n or all (true, false), chosen as a player does", 2,
+     [](HWND main, const Arguments& a) { ChooseLesson(main, a[0], a[1]); }},
+    {L"tree-key", L"KEY...: Alt and the tree label's letter, then the keys in the tree", 1,
+     [](HWND main, const Arguments& a) {
+         FocusTree(main);
+         for (const std::wstring& key : a) {
+             PressKey(key);
+         }
+     }},
+    {L"tree-click", L"X Y: a left click there in the tree", 2,
+     [](HWND main, const Arguments& a) { ClickTree(main, Number(a[0]), Number(a[1])); }},
+    {L"lesson-places", L": each of the textbook pane's controls as NAME LEFT TOP RIGHT BOTTOM in the Suchverlauf", 0,
+     [](HWND main, const Arguments&) { Print(LessonPlaces(main)); }},
+    {L"lesson-room", L": the textbook pane's lists and tables against their room, see LessonRoom", 0,
+     [](HWND main, const Arguments&) { Print(LessonRoom(main)); }},
+    {L"lesson-save", L"BUTTON TITLE PATH: the pane's BUTTON (saveLog, saveGif, saveTree), its dialog TITLE (German, '&' kept), PATH; prints the name proposed", 3,
+     [](HWND main, const Arguments& a) {
+         HistoryInFront(main);
+         std::wstring title = AsShown(Utf8(a[1]));
+         std::erase(title, L'&');
+         Print(SaveAs(LessonControl(main, a[0]), title, a[2]));
+     }},
+    {L"gif-read", L"PATH X Y: WIC reads the GIF: 'frames N', then the colour r,g,b at (X, Y) in its first and last frame", 3,
+     [](HWND, const Arguments& a) { Print(ReadGif(a[0], Number(a[1]), Number(a[2]))); }},
+    {L"gif-plan", L"SEARCH N GOAL: how many pictures the game plans for the GIF of that run", 3,
+     [](HWND, const Arguments& a) { Print(PlannedPictures(a[0], a[1], a[2])); }},
     {L"clipboard", L": the text on the clipboard", 0, [](HWND, const Arguments&) { Print(ClipboardText()); }},
     {L"foreground", L": the title of the window that has the activation", 0,
      [](HWND, const Arguments&) { Print(Text(GetForegroundWindow())); }},
