@@ -102,6 +102,8 @@ enum LessonId : int {
     kLessonSaveTreeId,
     kLessonCopyLinkId,
 };
+// The comparison's headings, one above each of its columns, from this on.
+inline constexpr int kLessonHeadingId = 700;
 // Menu items and keys carry the command's index in the command table after this.
 inline constexpr int kFirstCommandId = 2000;
 

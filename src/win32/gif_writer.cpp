@@ -2,7 +2,9 @@
 
 #include <wincodec.h>
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace velmar::win32 {
 namespace {
@@ -49,6 +51,32 @@ void SetDelay(IWICBitmapFrameEncode* frame, int delayCentiseconds)
     writer->Release();
 }
 
+// The picture's own colours, when it has no more than a GIF holds: a
+// palette made from them keeps every colour exact, where a reduced one
+// shifts even white a little.
+std::vector<WICColor> ExactColours(HBITMAP picture)
+{
+    BITMAP size{};
+    GetObjectW(picture, sizeof size, &size);
+    BITMAPINFO format{};
+    format.bmiHeader = {sizeof(BITMAPINFOHEADER), size.bmWidth, -size.bmHeight, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    std::vector<WICColor> pixels(static_cast<std::size_t>(size.bmWidth) * static_cast<std::size_t>(size.bmHeight));
+    HDC dc = GetDC(nullptr);
+    GetDIBits(dc, picture, 0, static_cast<UINT>(size.bmHeight), pixels.data(), &format, DIB_RGB_COLORS);
+    ReleaseDC(nullptr, dc);
+    std::vector<WICColor> colours;
+    for (const WICColor pixel : pixels) {
+        const WICColor opaque = pixel | 0xFF000000U;
+        if (std::ranges::find(colours, opaque) == colours.end()) {
+            if (colours.size() == 256) {
+                return {};
+            }
+            colours.push_back(opaque);
+        }
+    }
+    return colours;
+}
+
 }  // namespace
 
 GifWriter::GifWriter(const std::wstring& path)
@@ -90,8 +118,11 @@ bool GifWriter::Add(HBITMAP picture, int delayCentiseconds)
     UINT height = 0;
     WICPixelFormatGUID format = GUID_WICPixelFormat8bppIndexed;
     ok_ = SUCCEEDED(factory_->CreateBitmapFromHBITMAP(picture, nullptr, WICBitmapIgnoreAlpha, &bitmap)) &&
-          SUCCEEDED(bitmap->GetSize(&width, &height)) && SUCCEEDED(factory_->CreatePalette(&palette)) &&
-          SUCCEEDED(palette->InitializeFromBitmap(bitmap, 256, FALSE)) &&
+          SUCCEEDED(bitmap->GetSize(&width, &height)) && SUCCEEDED(factory_->CreatePalette(&palette));
+    std::vector<WICColor> colours = ExactColours(picture);
+    ok_ = ok_ &&
+          SUCCEEDED(colours.empty() ? palette->InitializeFromBitmap(bitmap, 256, FALSE)
+                                    : palette->InitializeCustom(colours.data(), static_cast<UINT>(colours.size()))) &&
           SUCCEEDED(factory_->CreateFormatConverter(&indexed)) &&
           SUCCEEDED(indexed->Initialize(bitmap, GUID_WICPixelFormat8bppIndexed, WICBitmapDitherTypeNone, palette,
                                         0.0, WICBitmapPaletteTypeCustom)) &&

@@ -12,7 +12,9 @@ namespace velmar::win32 {
 
 // A GIF, picture by picture, as the Windows Imaging Component writes it:
 // a palette of each picture's own colours, each with its delay, played
-// over and over where the system's encoder takes the loop.
+// over and over. Wine 8's encoder keeps neither the delays nor the loop
+// (its metadata writers are stubs): there the GIF plays once, at the
+// viewer's own pace.
 class GifWriter {
 public:
     explicit GifWriter(const std::wstring& path);

@@ -32,8 +32,8 @@ constexpr DWORD kButton = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
 constexpr DWORD kCheck = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX;
 constexpr DWORD kList = WS_CHILD | WS_VISIBLE | WS_TABSTOP | LBS_NOINTEGRALHEIGHT;
 constexpr DWORD kTable = WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_NOSORTHEADER;
-// The comparison's headings, a static each above its column: the search's, then four figures twice.
-constexpr int kHeadingId = 700;
+// The comparison's columns: the search's, then four figures twice.
+constexpr int kHeadingId = kLessonHeadingId;
 constexpr int kComparisonColumns = 9;
 constexpr int kHeadingLines = 3;  // "Vergleiche mit einer Dame" in a narrow column
 constexpr int kComparisonRows = 3;
@@ -414,14 +414,15 @@ void TextbookPane::LayOut()
     // The choice, the title beside it.
     int top = margin;
     int left = margin;
-    const auto labelled = [&](int labelId, int id, int controlWidth, int height) {
+    // A combo box's height takes its dropped list in.
+    const auto labelled = [&](int labelId, int id, int controlWidth, int below) {
         Put(Item(labelId), left, top + (button - line) / 2, partWidth(labelId), line);
         left += partWidth(labelId) + labelGap;
-        Put(Item(id), left, top + (button - height) / 2, controlWidth, height);
+        Put(Item(id), left, top + (button - field) / 2, controlWidth, field + below);
         left += controlWidth + gap;
     };
-    labelled(kLessonSearchLabelId, kLessonSearchId, searchWidth, field + px(200));
-    labelled(kLessonSizeLabelId, kLessonSizeId, sizeWidth, field);
+    labelled(kLessonSearchLabelId, kLessonSearchId, searchWidth, px(100));
+    labelled(kLessonSizeLabelId, kLessonSizeId, sizeWidth, 0);
     SendMessageW(Item(kLessonSizeArrowsId), UDM_SETBUDDY, reinterpret_cast<WPARAM>(Item(kLessonSizeId)), 0);
     Put(Item(kLessonAllId), left, top, partWidth(kLessonAllId), button);
     left += partWidth(kLessonAllId) + gap;
@@ -451,7 +452,7 @@ void TextbookPane::LayOut()
                         gap + partWidth(kLessonPositionLabelId) + labelGap + positionWidth;
     Put(Item(kLessonSliderId), margin, top, width - stepRow - gap, button);
     left = margin + width - stepRow;
-    labelled(kLessonStepLabelId, kLessonStepId, stepFieldWidth, field);
+    labelled(kLessonStepLabelId, kLessonStepId, stepFieldWidth, 0);
     Put(Item(kLessonGoToId), left, top, partWidth(kLessonGoToId), button);
     left += partWidth(kLessonGoToId) + gap;
     Put(Item(kLessonPositionLabelId), left, top + (button - line) / 2, partWidth(kLessonPositionLabelId), line);
@@ -956,19 +957,14 @@ void TextbookPane::CopyLink() const
     }
 }
 
+namespace {
+
 // Each step of the plan painted as the board widget paints it, at 100 %,
 // with a tree of its own beside it, which the widget's scrolling and zoom
 // leave alone.
-void TextbookPane::SaveGif() const
+bool WriteGif(GifWriter& gif, const textbook::TextbookRun& run, bool withTree, const ui::Texts& texts,
+              const Palette& palette)
 {
-    const textbook::TextbookRun& run = handlers_.lesson().run();
-    const auto path = AskForPath(kLesson.saveGif, ui::GifFileName(texts_, run.problem()), "GIF (*.gif)", L"*.gif",
-                                 L"gif");
-    if (!path) {
-        return;
-    }
-    HCURSOR cursor = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
-    const bool withTree = Checked(kLessonGifTreeId);
     const int board = ui::TextbookBoardSize(run.problem().n);
     const SIZE size{board + (withTree ? kGifGap + kGifTree.cx : 0), std::max<LONG>(board, withTree ? kGifTree.cy : 0)};
     BITMAPINFO format{};
@@ -980,29 +976,54 @@ void TextbookPane::SaveGif() const
     ui::SearchTreeView tree(run);
     tree.SetViewport(kGifTree.cx, kGifTree.cy);
     const ui::GifPlan plan = ui::PlanGif(run);
-    GifWriter gif(*path);
-    bool written = true;
+    bool written = picture != nullptr;
     for (std::size_t i = 0; i < plan.steps.size() && written; ++i) {
         const RECT all{0, 0, size.cx, size.cy};
-        SetDCBrushColor(dc, palette_(ui::kTreeGround));
+        SetDCBrushColor(dc, palette(ui::kTreeGround));
         FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
-        const ui::TextbookPage page = ui::DescribeTextbook(run, plan.steps[i], 0, texts_);
-        PaintShapes(dc, ui::TextbookBoardShapes(page), USER_DEFAULT_SCREEN_DPI, palette_);
+        const ui::TextbookPage page = ui::DescribeTextbook(run, plan.steps[i], 0, texts);
+        PaintShapes(dc, ui::TextbookBoardShapes(page), USER_DEFAULT_SCREEN_DPI, palette);
         if (withTree) {
             tree.SetStep(std::min(plan.steps[i], run.lastStep()));
             ui::TreeShapes shapes = tree.Shapes();
             while (!shapes.complete) {
                 shapes = tree.Shapes();
             }
-            win32::PaintTree(dc, shapes, palette_, {board + kGifGap, 0});
+            PaintTree(dc, shapes, palette, {board + kGifGap, 0});
         }
         GdiFlush();
+        SelectObject(dc, previous);  // a picture selected into a DC is not to be read
         written = gif.Add(picture, i + 1 == plan.steps.size() ? plan.lastDelayCentiseconds : plan.delayCentiseconds);
+        SelectObject(dc, picture);
     }
-    written = gif.Finish() && written;
     SelectObject(dc, previous);
     DeleteDC(dc);
     DeleteObject(picture);
+    return gif.Finish() && written;
+}
+
+}  // namespace
+
+// Written beside its place first and then moved there, so that the file is never there half made.
+void TextbookPane::SaveGif() const
+{
+    const textbook::TextbookRun& run = handlers_.lesson().run();
+    const auto path = AskForPath(kLesson.saveGif, ui::GifFileName(texts_, run.problem()), "GIF (*.gif)", L"*.gif",
+                                 L"gif");
+    if (!path) {
+        return;
+    }
+    HCURSOR cursor = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+    const std::wstring part = *path + L".part";
+    bool written = false;
+    {
+        GifWriter gif(part);
+        written = WriteGif(gif, run, Checked(kLessonGifTreeId), texts_, palette_);
+    }
+    written = written && MoveFileExW(part.c_str(), path->c_str(), MOVEFILE_REPLACE_EXISTING) != FALSE;
+    if (!written) {
+        DeleteFileW(part.c_str());
+    }
     SetCursor(cursor);
     if (!written) {
         CannotWrite(GetParent(window_), *path, texts_);

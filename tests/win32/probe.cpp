@@ -29,6 +29,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <array>
 #include <vector>
 
 #include "catalogue.h"
@@ -928,7 +929,15 @@ void StepInCombo(HWND combo, bool down)
 {
     ClickAt(ScreenPlace(combo));
     HWND list = nullptr;
-    if (!WaitFor(20, [&] { return Shown(list = FindWindowW(L"ComboLBox", nullptr)); })) {
+    const auto dropped = [&list] {
+        for (list = nullptr; (list = FindWindowExW(nullptr, list, L"ComboLBox", nullptr)) != nullptr;) {
+            if (Shown(list)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    if (!WaitFor(20, dropped)) {
         throw Failure(L"the list did not drop down");
     }
     PressKey(down ? L"Down" : L"Up");
@@ -1022,7 +1031,17 @@ std::wstring LessonPlaces(HWND main)
 {
     HWND history = HistoryWindow(main);
     std::wstring places;
-    for (const NamedHistoryControl& named : kLessonControls) {
+    std::vector<NamedHistoryControl> controls(std::begin(kLessonControls), std::end(kLessonControls));
+    // The comparison's headings: its groups', then a static over each column.
+    static const std::array<std::wstring, 11> kHeadings = {L"firstHeading", L"allHeading", L"heading0", L"heading1",
+                                                          L"heading2",     L"heading3",   L"heading4", L"heading5",
+                                                          L"heading6",     L"heading7",   L"heading8"};
+    controls.push_back({kHeadings[0].c_str(), velmar::win32::kLessonFirstLabelId});
+    controls.push_back({kHeadings[1].c_str(), velmar::win32::kLessonAllLabelId});
+    for (int column = 0; column < 9; ++column) {
+        controls.push_back({kHeadings.at(static_cast<std::size_t>(2 + column)).c_str(), velmar::win32::kLessonHeadingId + column});
+    }
+    for (const NamedHistoryControl& named : controls) {
         RECT place = ScreenPlace(Control(LessonPane(main), named.id));
         MapWindowPoints(HWND_DESKTOP, history, reinterpret_cast<POINT*>(&place), 2);
         places += std::wstring(places.empty() ? L"" : L"\n") + named.name + L" " + std::to_wstring(place.left) + L" " +
@@ -1613,6 +1632,12 @@ const std::vector<Subcommand> kSubcommands = {
          for (const std::wstring& key : a) {
              PressKey(key);
          }
+     }},
+    {L"tree-client", L": the tree's client area as WIDTH HEIGHT", 0,
+     [](HWND main, const Arguments&) {
+         RECT client;
+         GetClientRect(LessonControl(main, L"tree"), &client);
+         Print(std::to_wstring(client.right) + L" " + std::to_wstring(client.bottom));
      }},
     {L"tree-click", L"X Y: a left click there in the tree", 2,
      [](HWND main, const Arguments& a) { ClickTree(main, Number(a[0]), Number(a[1])); }},
