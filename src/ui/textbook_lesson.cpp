@@ -96,18 +96,12 @@ void SvgDisc(std::string& svg, const TreeMark& mark)
 
 std::optional<LessonAction> LessonKeyAction(Key key, bool shift)
 {
-    switch (key) {
-    case Key::E:
-        return shift ? LessonAction::StepBack : LessonAction::StepForward;
-    case Key::Period:
-        return LessonAction::SubStepForward;
-    case Key::Comma:
-        return LessonAction::SubStepBack;
-    case Key::Escape:
-        return LessonAction::Stop;
-    default:
-        return std::nullopt;
+    for (const LessonKey& lessonKey : kLessonKeys) {
+        if (lessonKey.shortcut.key == key && lessonKey.shortcut.shift == shift && !lessonKey.shortcut.ctrl) {
+            return lessonKey.action;
+        }
     }
+    return std::nullopt;
 }
 
 LessonAction TreeKeyAction(TreeKey key)
