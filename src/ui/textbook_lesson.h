@@ -55,10 +55,22 @@ enum class LessonAction : std::uint8_t {
     Follow,  // the tree's view follows the current node again
 };
 
-// The keys of the textbook pane: E and Umschalt+E a step, Punkt and Komma a
-// Teilschritt, Esc stops; the tree's arrows walk it, Plus and Minus zoom it,
-// Pos1 has it follow the current node again.
+// The keys of the textbook pane, as Velmar's search has them in the main
+// window; the help names them.
+struct LessonKey {
+    Shortcut shortcut;
+    LessonAction action;
+    std::string_view help;
+};
+inline constexpr std::array kLessonKeys = {
+    LessonKey{{Key::E}, LessonAction::StepForward, "ein Schritt der Suche vor"},
+    LessonKey{{Key::E, false, true}, LessonAction::StepBack, "ein Schritt zurück"},
+    LessonKey{{Key::Period}, LessonAction::SubStepForward, "ein Teilschritt vor"},
+    LessonKey{{Key::Comma}, LessonAction::SubStepBack, "ein Teilschritt zurück"},
+    LessonKey{{Key::Escape}, LessonAction::Stop, "Stop"},
+};
 std::optional<LessonAction> LessonKeyAction(Key key, bool shift);
+// The tree's arrows walk it, Plus and Minus zoom it, Pos1 has it follow the current node again.
 enum class TreeKey : std::uint8_t { Up, Down, Left, Right, Home, Plus, Minus };
 LessonAction TreeKeyAction(TreeKey key);
 
