@@ -65,22 +65,23 @@ FrmVelmar::FrmVelmar(HINSTANCE instance, const ui::Settings& start, std::functio
                   InfoDialogHandlers{[this] { Deliver({ui::InputKind::InfoOk}); },
                                      [this] { Deliver({ui::InputKind::InfoDoubleClick}); }},
                   gdi_, scale_);
-    history_.emplace(instance_, controls_.window, routing_, gdi_, scale_, palette_,
-                     HistoryHandlers{[this](ui::Input input) { Deliver(input); },
-                                     [this](bool subSteps) {
-                                         return ui::StepLog(view_->game(), view_->texts(), {input_->tempo(), subSteps});
-                                     },
-                                     [this](std::string_view notice) {
-                                         view_->history().SetNotice(std::string(notice));
-                                         view_->history().Refresh();
-                                     },
-                                     LessonHandlers{[this](ui::Input input) { Deliver(input); },
-                                                    [this] { return view_->history().TickLesson(); },
-                                                    [this]() -> ui::TextbookLesson& { return view_->history().lesson(); },
-                                                    [this](std::string_view notice) {
-                                                        view_->history().lesson().SetNotice(std::string(notice));
-                                                        view_->history().Refresh();
-                                                    }}});
+    history_.emplace(
+        instance_, controls_.window, routing_, gdi_, scale_, palette_,
+        HistoryHandlers{[this](ui::Input input) { Deliver(input); },
+                        [this](bool subSteps) {
+                            return ui::StepLog(view_->game(), view_->texts(), {input_->tempo(), subSteps});
+                        },
+                        [this](std::string_view notice) {
+                            view_->history().SetNotice(std::string(notice));
+                            view_->history().Refresh();
+                        },
+                        LessonHandlers{[this](ui::Input input) { Deliver(input); },
+                                       [this] { return view_->history().TickLesson(); },
+                                       [this]() -> ui::TextbookLesson& { return view_->history().lesson(); },
+                                       [this](std::string_view notice) {
+                                           view_->history().lesson().SetNotice(std::string(notice));
+                                           view_->history().Refresh();
+                                       }}});
     routing_.paneKeys = [this](const MSG& message) { return history_->TakeKey(message); };
     view_.emplace(controls_, *brett_, *info_, *history_, routing_, clock_, [this] { ShowLanguage(); });
     view_->FixRandomSeed(ui::SeedFromEnvironment());

@@ -83,12 +83,12 @@ GifWriter::GifWriter(const std::wstring& path)
 {
     const HRESULT started = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     comStarted_ = SUCCEEDED(started);
-    ok_ = SUCCEEDED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                                     IID_PPV_ARGS(&factory_))) &&
-          SUCCEEDED(factory_->CreateStream(&stream_)) &&
-          SUCCEEDED(stream_->InitializeFromFilename(path.c_str(), GENERIC_WRITE)) &&
-          SUCCEEDED(factory_->CreateEncoder(GUID_ContainerFormatGif, nullptr, &encoder_)) &&
-          SUCCEEDED(encoder_->Initialize(stream_, WICBitmapEncoderNoCache));
+    ok_ =
+        SUCCEEDED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&factory_))) &&
+        SUCCEEDED(factory_->CreateStream(&stream_)) &&
+        SUCCEEDED(stream_->InitializeFromFilename(path.c_str(), GENERIC_WRITE)) &&
+        SUCCEEDED(factory_->CreateEncoder(GUID_ContainerFormatGif, nullptr, &encoder_)) &&
+        SUCCEEDED(encoder_->Initialize(stream_, WICBitmapEncoderNoCache));
     if (ok_) {
         LoopForever(encoder_);
     }
@@ -124,8 +124,8 @@ bool GifWriter::Add(HBITMAP picture, int delayCentiseconds)
           SUCCEEDED(colours.empty() ? palette->InitializeFromBitmap(bitmap, 256, FALSE)
                                     : palette->InitializeCustom(colours.data(), static_cast<UINT>(colours.size()))) &&
           SUCCEEDED(factory_->CreateFormatConverter(&indexed)) &&
-          SUCCEEDED(indexed->Initialize(bitmap, GUID_WICPixelFormat8bppIndexed, WICBitmapDitherTypeNone, palette,
-                                        0.0, WICBitmapPaletteTypeCustom)) &&
+          SUCCEEDED(indexed->Initialize(bitmap, GUID_WICPixelFormat8bppIndexed, WICBitmapDitherTypeNone, palette, 0.0,
+                                        WICBitmapPaletteTypeCustom)) &&
           SUCCEEDED(encoder_->CreateNewFrame(&frame, &options)) && SUCCEEDED(frame->Initialize(options)) &&
           SUCCEEDED(frame->SetSize(width, height)) && SUCCEEDED(frame->SetPixelFormat(&format)) &&
           SUCCEEDED(frame->SetPalette(palette));

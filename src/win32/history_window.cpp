@@ -18,8 +18,8 @@
 #include "control_ids.h"
 #include "layout.h"
 #include "screen_fit.h"
-#include "small_board.h"
 #include "shape_painter.h"
+#include "small_board.h"
 #include "text.h"
 #include "window_parts.h"
 
@@ -701,8 +701,12 @@ LRESULT HistoryWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         // The control that had the keyboard gets it back, as in a dialog.
         if (LOWORD(wParam) == WA_INACTIVE) {
             RememberFocus();
+        } else if (focus_ != nullptr && IsWindowVisible(focus_) != FALSE) {
+            SetFocus(focus_);
         } else {
-            SetFocus(focus_ != nullptr ? focus_ : GetNextDlgTabItem(window_, nullptr, FALSE));
+            // The pane shown's first control: the choice of search in the textbook pane.
+            SetFocus(LessonShown() ? GetDlgItem(pane_->window(), kLessonSearchId)
+                                   : GetNextDlgTabItem(window_, nullptr, FALSE));
         }
         return 0;
     case WM_CLOSE:
@@ -837,8 +841,9 @@ void HistoryWindow::CopyLog() const
 // The log as every front end gives it, a line a step, in a Windows text file.
 void HistoryWindow::SaveLog() const
 {
-    if (const std::optional<std::wstring> path = AskForPath(window_, pictured_, Widen(texts_(kWords.saveLog)), texts_(kWords.logFile),
-                                                            FileFilter(texts_, "Text (*.txt)", L"*.txt"), L"txt")) {
+    if (const std::optional<std::wstring> path =
+            AskForPath(window_, pictured_, Widen(texts_(kWords.saveLog)), texts_(kWords.logFile),
+                       FileFilter(texts_, "Text (*.txt)", L"*.txt"), L"txt")) {
         if (!WriteFileBytes(*path, WindowsTextFile(handlers_.log(WithSubSteps())))) {
             CannotWrite(window_, *path, texts_);
         }
@@ -854,15 +859,15 @@ void HistoryWindow::SavePicture()
     UpdateWindow(pictured_);
     HBITMAP picture = PictureOf({pictured_, window_});
     const std::string file = shown_ ? ui::PictureFileName(texts_, *shown_) : texts_(kWords.pictureFile);
-    if (const std::optional<std::wstring> path = AskForPath(window_, pictured_, WithoutMnemonic(texts_(kWords.savePictureOfBoth)), file,
-                                                            FileFilter(texts_, "PNG (*.png)", L"*.png"), L"png")) {
+    if (const std::optional<std::wstring> path =
+            AskForPath(window_, pictured_, WithoutMnemonic(texts_(kWords.savePictureOfBoth)), file,
+                       FileFilter(texts_, "PNG (*.png)", L"*.png"), L"png")) {
         if (!WritePng(picture, *path)) {
             CannotWrite(window_, *path, texts_);
         }
     }
     DeleteObject(picture);
 }
-
 
 LRESULT CALLBACK HistoryWindow::SmallBoardProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {

@@ -185,11 +185,14 @@ std::optional<ui::Key> LessonKeyOf(WPARAM key)
     }
 }
 
+// A field the learner types letters or signs into, as the step field's
+// "Ende": there the keys are its own. N's field takes digits only.
 bool IsTextField(HWND control)
 {
     wchar_t name[16] = {};
     GetClassNameW(control, name, static_cast<int>(std::size(name)));
-    return std::wstring_view(name) == L"Edit" || std::wstring_view(name) == L"EDIT";
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(control, GWL_STYLE));
+    return _wcsicmp(name, L"Edit") == 0 && (style & (ES_READONLY | ES_NUMBER)) == 0;
 }
 
 void SetCellText(HWND table, int row, int column, const std::string& text)
@@ -273,10 +276,9 @@ void TextbookPane::BuildControls()
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     }
     for (int column = 0; column < kComparisonColumns; ++column) {
-        HWND heading = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | (column == 0 ? SS_LEFT : SS_RIGHT),
-                                       0, 0, 0, 0, window_,
-                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(kHeadingId + column)), instance_,
-                                       nullptr);
+        HWND heading = CreateWindowExW(
+            0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | (column == 0 ? SS_LEFT : SS_RIGHT), 0, 0, 0, 0, window_,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(kHeadingId + column)), instance_, nullptr);
         SendMessageW(heading, WM_SETFONT, reinterpret_cast<WPARAM>(gdi_.messageFont), FALSE);
     }
     SendMessageW(Item(kLessonSizeArrowsId), UDM_SETBUDDY, reinterpret_cast<WPARAM>(Item(kLessonSizeId)), 0);
@@ -326,7 +328,8 @@ void TextbookPane::ShowTexts()
 
 void TextbookPane::ShowTips()
 {
-    for (const auto& [id, name] : {std::pair{kLessonZoomOutId, kLesson.zoomOut}, std::pair{kLessonZoomInId, kLesson.zoomIn}}) {
+    for (const auto& [id, name] :
+         {std::pair{kLessonZoomOutId, kLesson.zoomOut}, std::pair{kLessonZoomInId, kLesson.zoomIn}}) {
         std::wstring text = Widen(texts_(name));
         TTTOOLINFOW tool{};
         tool.cbSize = sizeof tool;
@@ -380,8 +383,8 @@ void TextbookPane::LayOut()
         }
         return width;
     };
-    const int solveWidth = std::max(partWidth(kLessonSolveId), TextWidth(Item(kLessonSolveId),
-                                                                         Widen(texts_(kLesson.resume))) + px(16));
+    const int solveWidth =
+        std::max(partWidth(kLessonSolveId), TextWidth(Item(kLessonSolveId), Widen(texts_(kLesson.resume))) + px(16));
 
     // The widths that the rows need.
     int searchWidth = 0;
@@ -407,9 +410,9 @@ void TextbookPane::LayOut()
         codeWidth = std::max(codeWidth, partWidth(kLessonCodeLabelId));
     }
     codeWidth += edges + px(8);
-    const int width = std::max({buttonsWidth, exportsWidth, ComparisonWidth(),
-                                rowWidth({kLessonSearchLabelId, kLessonSizeLabelId, kLessonAllId}) + searchWidth +
-                                    sizeWidth + px(200)});
+    const int width = std::max(
+        {buttonsWidth, exportsWidth, ComparisonWidth(),
+         rowWidth({kLessonSearchLabelId, kLessonSizeLabelId, kLessonAllId}) + searchWidth + sizeWidth + px(200)});
 
     // The choice, the title beside it.
     int top = margin;
@@ -445,9 +448,9 @@ void TextbookPane::LayOut()
 
     // The slider takes what the step field and the place in the run leave.
     const int stepFieldWidth = px(60);
-    const int positionWidth = std::max(px(200), TextWidth(Item(kLessonPositionId),
-                                                          Widen(texts_("Schritt %1, Teilschritt %2 von %3",
-                                                                       {"000.000", "00", "00"}))));
+    const int positionWidth =
+        std::max(px(200), TextWidth(Item(kLessonPositionId),
+                                    Widen(texts_("Schritt %1, Teilschritt %2 von %3", {"000.000", "00", "00"}))));
     const int stepRow = partWidth(kLessonStepLabelId) + labelGap + stepFieldWidth + gap + partWidth(kLessonGoToId) +
                         gap + partWidth(kLessonPositionLabelId) + labelGap + positionWidth;
     Put(Item(kLessonSliderId), margin, top, width - stepRow - gap, button);
@@ -486,7 +489,8 @@ void TextbookPane::LayOut()
 
     // The pseudocode with the reason below it, beside the calls: every call of N = 12 and its scroll bar.
     const int item = static_cast<int>(SendMessageW(Item(kLessonStackId), LB_GETITEMHEIGHT, 0, 0));
-    const int stackHeight = textbook::kMaxSize * item + edges + GetSystemMetrics(SM_CYHSCROLL);
+    // A solution's calls and the one that finds every row holding a queen.
+    const int stackHeight = (textbook::kMaxSize + 1) * item + edges + GetSystemMetrics(SM_CYHSCROLL);
     std::size_t codeLines = 0;
     for (const textbook::Strategy strategy : {textbook::Strategy::Rows, textbook::Strategy::ForwardChecking}) {
         codeLines = std::max(codeLines, ui::TextbookCode(strategy, texts_).size());
@@ -601,7 +605,8 @@ void TextbookPane::Show(const ui::LessonView& view, bool announce)
         }
     }
     SetTextOf(Item(kLessonSolveId), view.solveCaption);
-    for (const auto& [id, enabled] : {std::pair{kLessonSolveId, view.canSolve}, std::pair{kLessonStopId, view.playing}}) {
+    for (const auto& [id, enabled] :
+         {std::pair{kLessonSolveId, view.canSolve}, std::pair{kLessonStopId, view.playing}}) {
         HWND control = Item(id);
         if (!enabled && GetFocus() == control) {
             SetFocus(GetNextDlgTabItem(GetParent(window_), control, FALSE));
@@ -672,10 +677,14 @@ void TextbookPane::ShowCode(const ui::LessonView& view)
     const bool sameCode = shown_ && shown_->choice.search == view.choice.search &&
                           SendMessageW(code, LB_GETCOUNT, 0, 0) == static_cast<LRESULT>(view.page.code.size());
     if (!sameCode) {
+        // The widest line as the list's extent, though it never scrolls: the list is as wide.
         SendMessageW(code, LB_RESETCONTENT, 0, 0);
+        int widest = 0;
         for (const std::string& line : CodeLines(view.page.code)) {
             SendMessageW(code, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(line).c_str()));
+            widest = std::max(widest, TextWidth(code, Widen(line)));
         }
+        SendMessageW(code, LB_SETHORIZONTALEXTENT, widest, 0);
     }
     // The lit line, scrolled into view; none before the first Teilschritt.
     SendMessageW(code, LB_SETCURSEL, view.page.codeLine ? static_cast<WPARAM>(*view.page.codeLine) : -1, 0);
@@ -771,7 +780,9 @@ LRESULT TextbookPane::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         }
         return 0;
     case WM_CONTEXTMENU:
-        return SendMessageW(GetParent(window_), WM_CONTEXTMENU, wParam, lParam);
+    case WM_NEXTDLGCTL:
+        // The Suchverlauf's menu; and a text box passes Tab on through the Suchverlauf, the dialog.
+        return SendMessageW(GetParent(window_), message, wParam, lParam);
     case WM_ERASEBKGND: {
         RECT client;
         GetClientRect(window_, &client);
@@ -937,9 +948,8 @@ void TextbookPane::SaveLog() const
 void TextbookPane::SaveTree() const
 {
     const ui::TextbookLesson& lesson = handlers_.lesson();
-    if (const auto path =
-            AskForPath(kLesson.saveTree, ui::TreeFileName(texts_, lesson.run().problem()), "SVG (*.svg)", L"*.svg",
-                       L"svg")) {
+    if (const auto path = AskForPath(kLesson.saveTree, ui::TreeFileName(texts_, lesson.run().problem()), "SVG (*.svg)",
+                                     L"*.svg", L"svg")) {
         ui::TreeShapes shapes = lesson.tree().Shapes();
         while (!shapes.complete) {
             shapes = lesson.tree().Shapes();
@@ -1008,8 +1018,8 @@ bool WriteGif(GifWriter& gif, const textbook::TextbookRun& run, bool withTree, c
 void TextbookPane::SaveGif() const
 {
     const textbook::TextbookRun& run = handlers_.lesson().run();
-    const auto path = AskForPath(kLesson.saveGif, ui::GifFileName(texts_, run.problem()), "GIF (*.gif)", L"*.gif",
-                                 L"gif");
+    const auto path =
+        AskForPath(kLesson.saveGif, ui::GifFileName(texts_, run.problem()), "GIF (*.gif)", L"*.gif", L"gif");
     if (!path) {
         return;
     }
@@ -1104,9 +1114,8 @@ LRESULT TextbookPane::HandleTreeMessage(HWND tree, UINT message, WPARAM wParam, 
     case WM_LBUTTONDOWN: {
         SetFocus(tree);
         if (shown_) {
-            if (const std::optional<std::int64_t> node =
-                    handlers_.lesson().tree().NodeAt(static_cast<short>(LOWORD(lParam)),
-                                                     static_cast<short>(HIWORD(lParam)))) {
+            if (const std::optional<std::int64_t> node = handlers_.lesson().tree().NodeAt(
+                    static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)))) {
                 Deliver(ui::InputKind::LessonStep, static_cast<int>(*node));
             }
         }

@@ -54,12 +54,19 @@ class Catalogue:
         joined = self._joined(text, JOINS[:1])
         if joined is not None:
             return joined
-        for literals, blanks, english in self.patterns:
-            values = self._fill(literals, blanks, text)
-            if values is not None:
-                shown = "[[%s]]" if self.pseudo else "%s"
-                return shown % BLANK.sub(lambda m: values[int(m.group(1))],
-                                         self._german_of(literals, blanks) if self.pseudo else english)
+        # A piece the catalogue keeps with its join in front, as ", probiert %1" after a call of Setze,
+        # before a blank of a pattern could take it in.
+        for join in (", ", "; "):
+            at = text.find(join)
+            while at > 0:
+                tail = self.exact.get(text[at:]) or self._pattern(text[at:])
+                head = self.translate(text[:at]) if tail is not None else None
+                if head is not None:
+                    return head + ("[[%s]]" % text[at:] if self.pseudo and text[at:] in self.exact else tail)
+                at = text.find(join, at + 1)
+        whole = self._pattern(text)
+        if whole is not None:
+            return whole
         joined = self._joined(text, self.joins[1:])
         if joined is not None:
             return joined
@@ -68,6 +75,16 @@ class Catalogue:
                 head = self.translate(text[:-1])
                 if head is not None:
                     return head + end
+        return None
+
+    def _pattern(self, text):
+        """The text as one of the catalogue's entries with blanks makes it, if one does."""
+        for literals, blanks, english in self.patterns:
+            values = self._fill(literals, blanks, text)
+            if values is not None:
+                shown = "[[%s]]" if self.pseudo else "%s"
+                return shown % BLANK.sub(lambda m: values[int(m.group(1))],
+                                         self._german_of(literals, blanks) if self.pseudo else english)
         return None
 
     def _joined(self, text, joins):

@@ -102,6 +102,7 @@ class Player:
             "enabled": lambda seen: sorted(seen) == sorted(expected),
             "windows": lambda seen: sorted(seen) == sorted(expected),
             "history": lambda seen: history_matches(expected, seen),
+            "lesson": lambda seen: seen is not None and history_matches(expected, seen),
             "said": lambda seen: expected in seen,
         }.get(what, lambda seen: seen == expected)
         read = getattr(game, what)
@@ -151,7 +152,7 @@ def shown_check(what, expected):
     if what == "said":
         name, _, said = expected.partition(": ")
         return "%s: %s" % (name, in_language(said))
-    if what == "history":
+    if what in ("history", "lesson"):
         fields = {}
         for field, wanted in expected.items():
             if field == "counters":
@@ -173,7 +174,7 @@ def history_matches(expected, seen):
                 return False
             continue
         counters = seen.get("counters", {})
-        unknown = [name for name in wanted if seen["open"] and name not in counters]
+        unknown = [name for name in wanted if seen.get("open", True) and name not in counters]
         if unknown:
             raise Failed("the Suchverlauf has no counter %s" % unknown)
         if any(counters.get(name) != value for name, value in wanted.items()):
@@ -182,8 +183,9 @@ def history_matches(expected, seen):
 
 
 def link_arguments(link):
-    """"damen=11,25&schritt=284", a link's words, as the desktop's options: --damen 11,25 --schritt 284."""
-    return [word for pair in link.split("&") for word in ("--" + pair.split("=")[0], pair.split("=", 1)[1])]
+    """"damen=11,25&schritt=284", a link's words, as the desktop's options: --damen 11,25 --schritt 284;
+    a word without a value is an option alone: "suche=zeilen&alle" is --suche zeilen --alle."""
+    return [word for pair in link.split("&") for word in ["--" + pair.split("=")[0]] + pair.split("=", 1)[1:]]
 
 
 def ended_well(status):

@@ -26,6 +26,7 @@ def dos_path(path):
 class WineGame:
     STARTS = ("tempo", "seed", "link")
     HISTORY = ("open", "state", "notice", "line", "reason", "counters", "stack")
+    LESSON = ("title", "state", "position", "notice", "line", "reason", "counters", "stack", "tree")
 
     def __init__(self, game_exe, probe_exe):
         if "WINEPREFIX" not in os.environ:
@@ -129,6 +130,23 @@ class WineGame:
             "stack": self.ask("history-stack"),
         }
 
+    def lesson(self):
+        """The textbook pane as the scenarios check it; None while it does not show."""
+        if not self.history_open() or self.read("lesson-shown") != "shown":
+            return None
+        counters = [line.split("\t") for line in self.ask("lesson-rows", "counters") if "\t" in line]
+        return {
+            "title": self.read("lesson-text", "title"),
+            "state": self.read("lesson-text", "state"),
+            "position": self.read("lesson-text", "position"),
+            "notice": self.read("lesson-text", "notice"),
+            "line": self.read("lesson-code").strip(),
+            "reason": self.read("lesson-text", "why"),
+            "counters": {name: value for name, value in counters},
+            "stack": self.ask("lesson-lines", "stack"),
+            "tree": self.read("lesson-text", "tree"),
+        }
+
     def texts(self):
         """Every text of the game's windows shown, with where it is."""
         return [tuple(line.split("\t", 1)) for line in self.ask("texts") if "\t" in line]
@@ -158,6 +176,21 @@ class WineGame:
         """Types a step into the Suchverlauf's step field over what it holds, and Return."""
         self.ask("history-click", "step")
         self.ask("history-key", "Home", "Shift+End", *list(step), "Return")
+
+    def choose(self, choice):
+        """The search first, then N, then the goal, through the Suchverlauf's controls."""
+        if "search" in choice:
+            self.ask("choose", "search", choice["search"])
+        if "n" in choice:
+            self.ask("choose", "n", choice["n"])
+        if "all" in choice:
+            self.ask("choose", "all", "true" if choice["all"] else "false")
+
+    def press(self, caption):
+        self.ask("press", caption)
+
+    def treeKey(self, names):
+        self.ask("tree-key", *names.split(" "))
 
     def focus(self, name):
         self.ask("focus", name)

@@ -65,7 +65,7 @@ for move in "Shift+E|Schritt 7" "Comma|Schritt 6, Teilschritt 5 von 5" "Period|S
 done
 [ "$(status)" = "$status_before" ] || fail "a key of the textbook pane reached the game: status '$(status)'"
 
-# The tree by its keys, reached by its label's letter, and by a click on its root.
+# The tree by its keys, reached by Tab, and by a click on its root.
 probe tree-key Up
 wait_lesson position "Schritt 7"
 wait_lesson tree "Knoten 7: Zeile 3, Spalte 1; Pfad: Spalten 2, 4, 1"

@@ -19,6 +19,7 @@
 #include <wincodec.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -29,7 +30,6 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
-#include <array>
 #include <vector>
 
 #include "catalogue.h"
@@ -829,7 +829,6 @@ std::wstring ListLine(HWND list, LRESULT index)
     return line;
 }
 
-
 // The textbook pane -----------------------------------------------------------
 
 constexpr NamedHistoryControl kLessonControls[] = {
@@ -951,9 +950,9 @@ void StepInCombo(HWND combo, bool down)
 void ChooseLesson(HWND main, const std::wstring& what, const std::wstring& value)
 {
     if (what == L"search") {
-        const auto target = std::ranges::find_if(velmar::ui::kSearchNames, [&](std::string_view name) {
-            return Names(value, name);
-        }) - velmar::ui::kSearchNames.begin();
+        const auto target =
+            std::ranges::find_if(velmar::ui::kSearchNames, [&](std::string_view name) { return Names(value, name); }) -
+            velmar::ui::kSearchNames.begin();
         if (target == std::ssize(velmar::ui::kSearchNames)) {
             throw Failure(L"no search " + value);
         }
@@ -997,23 +996,21 @@ void ChooseLesson(HWND main, const std::wstring& what, const std::wstring& value
     }
 }
 
-// Alt and the tree label's letter, as a player reaches the tree by the keyboard.
+// Tab, as a player reaches the tree by the keyboard: a click would go to a
+// node, and the label's letter is another control's too in some languages.
 void FocusTree(HWND main)
 {
     HWND tree = LessonControl(main, L"tree");
     HistoryInFront(main);
-    if (FocusedControl(main) == tree) {
-        return;
+    for (std::size_t tabs = 0; tabs <= std::size(kLessonControls) + 16; ++tabs) {
+        HWND focused = FocusedControl(main);
+        if (focused == tree) {
+            return;
+        }
+        PressKey(L"Tab");
+        WaitFor(5, [&] { return FocusedControl(main) != focused; });
     }
-    std::wstring label = AsShown(velmar::ui::kLessonWords.treeLabel);
-    const std::size_t mark = label.find(L'&');
-    if (mark == std::wstring::npos || mark + 1 >= label.size()) {
-        throw Failure(L"the tree's label has no letter");
-    }
-    PressKey(L"Alt+" + std::wstring(1, static_cast<wchar_t>(std::towupper(label[mark + 1]))));
-    if (!WaitFor(10, [&] { return FocusedControl(main) == tree; })) {
-        throw Failure(L"Alt and the tree label's letter did not bring the keyboard to the tree");
-    }
+    throw Failure(L"Tab never brought the keyboard to the tree");
 }
 
 // A click at (X, Y) in the tree's client area.
@@ -1034,12 +1031,13 @@ std::wstring LessonPlaces(HWND main)
     std::vector<NamedHistoryControl> controls(std::begin(kLessonControls), std::end(kLessonControls));
     // The comparison's headings: its groups', then a static over each column.
     static const std::array<std::wstring, 11> kHeadings = {L"firstHeading", L"allHeading", L"heading0", L"heading1",
-                                                          L"heading2",     L"heading3",   L"heading4", L"heading5",
-                                                          L"heading6",     L"heading7",   L"heading8"};
+                                                           L"heading2",     L"heading3",   L"heading4", L"heading5",
+                                                           L"heading6",     L"heading7",   L"heading8"};
     controls.push_back({kHeadings[0].c_str(), velmar::win32::kLessonFirstLabelId});
     controls.push_back({kHeadings[1].c_str(), velmar::win32::kLessonAllLabelId});
     for (int column = 0; column < 9; ++column) {
-        controls.push_back({kHeadings.at(static_cast<std::size_t>(2 + column)).c_str(), velmar::win32::kLessonHeadingId + column});
+        controls.push_back(
+            {kHeadings.at(static_cast<std::size_t>(2 + column)).c_str(), velmar::win32::kLessonHeadingId + column});
     }
     for (const NamedHistoryControl& named : controls) {
         RECT place = ScreenPlace(Control(LessonPane(main), named.id));
@@ -1060,7 +1058,7 @@ bool ScrollBarShown(HWND control, LONG bar)
 
 // NAME LINES ROOM [vertical]: the pane's lists and tables, how many lines they hold, how many show
 // without scrolling, and a vertical scroll bar if one shows; "columns NAME WIDTH ROOM" for the tables;
-// "wider NAME" for a line of the pseudocode wider than its list.
+// "code-width WIDTH ROOM" for the pseudocode's widest line.
 std::wstring LessonRoom(HWND main)
 {
     std::wstring room;
@@ -1073,21 +1071,12 @@ std::wstring LessonRoom(HWND main)
         add(std::wstring(name) + L" " + std::to_wstring(SendMessageW(list, LB_GETCOUNT, 0, 0)) + L" " +
             std::to_wstring(client.bottom / height) + (ScrollBarShown(list, OBJID_VSCROLL) ? L" vertical" : L""));
     }
+    // The game's own measure of the pseudocode's widest line, against the list's inner width.
     HWND code = LessonControl(main, L"code");
     RECT codeClient;
     GetClientRect(code, &codeClient);
-    HDC dc = GetDC(code);
-    HGDIOBJ font = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(code, WM_GETFONT, 0, 0)));
-    for (LRESULT i = 0; i < SendMessageW(code, LB_GETCOUNT, 0, 0); ++i) {
-        const std::wstring line = ListLine(code, i);
-        SIZE size{};
-        GetTextExtentPoint32W(dc, line.c_str(), static_cast<int>(line.size()), &size);
-        if (size.cx > codeClient.right) {
-            add(L"wider code " + line);
-        }
-    }
-    SelectObject(dc, font);
-    ReleaseDC(code, dc);
+    add(L"code-width " + std::to_wstring(SendMessageW(code, LB_GETHORIZONTALEXTENT, 0, 0)) + L" " +
+        std::to_wstring(codeClient.right));
     for (const wchar_t* name : {L"counters", L"comparison"}) {
         HWND table = LessonControl(main, name);
         add(std::wstring(name) + L" " + std::to_wstring(SendMessageW(table, LVM_GETITEMCOUNT, 0, 0)) + L" " +
@@ -1132,8 +1121,8 @@ std::wstring ReadGif(const std::wstring& path, int x, int y)
             FAILED(converter->CopyPixels(&one, 4, 4, pixel))) {
             answer += L"\nunreadable";
         } else {
-            answer += L"\n" + std::to_wstring(pixel[2]) + L"," + std::to_wstring(pixel[1]) + L"," +
-                      std::to_wstring(pixel[0]);
+            answer +=
+                L"\n" + std::to_wstring(pixel[2]) + L"," + std::to_wstring(pixel[1]) + L"," + std::to_wstring(pixel[0]);
         }
         if (converter != nullptr) {
             converter->Release();
@@ -1150,11 +1139,10 @@ std::wstring ReadGif(const std::wstring& path, int x, int y)
 // How many pictures the game plans for a GIF of this run: SEARCH (zeilen, vorausschau) N GOAL (alle, erste).
 std::wstring PlannedPictures(const std::wstring& search, const std::wstring& n, const std::wstring& goal)
 {
-    const velmar::textbook::TextbookRun run({Number(n),
-                                             search == L"zeilen" ? velmar::textbook::Strategy::Rows
-                                                                 : velmar::textbook::Strategy::ForwardChecking,
-                                             goal == L"alle" ? velmar::textbook::Goal::All
-                                                             : velmar::textbook::Goal::First});
+    const velmar::textbook::TextbookRun run(
+        {Number(n),
+         search == L"zeilen" ? velmar::textbook::Strategy::Rows : velmar::textbook::Strategy::ForwardChecking,
+         goal == L"alle" ? velmar::textbook::Goal::All : velmar::textbook::Goal::First});
     return std::to_wstring(velmar::ui::PlanGif(run).steps.size());
 }
 
@@ -1626,7 +1614,7 @@ const std::vector<Subcommand> kSubcommands = {
      }},
     {L"choose", L"WHAT VALUE: search (its German name), n or all (true, false), chosen as a player does", 2,
      [](HWND main, const Arguments& a) { ChooseLesson(main, a[0], a[1]); }},
-    {L"tree-key", L"KEY...: Alt and the tree label's letter, then the keys in the tree", 1,
+    {L"tree-key", L"KEY...: Tab to the tree, then the keys in the tree", 1,
      [](HWND main, const Arguments& a) {
          FocusTree(main);
          for (const std::wstring& key : a) {
@@ -1641,6 +1629,19 @@ const std::vector<Subcommand> kSubcommands = {
      }},
     {L"tree-click", L"X Y: a left click there in the tree", 2,
      [](HWND main, const Arguments& a) { ClickTree(main, Number(a[0]), Number(a[1])); }},
+    {L"lesson-focus", L": the name of the textbook pane's control that has the keyboard, or its ID, or 'outside'", 0,
+     [](HWND main, const Arguments&) {
+         HWND focused = FocusedControl(main);
+         for (const NamedHistoryControl& named : kLessonControls) {
+             if (focused == GetDlgItem(LessonPane(main), named.id)) {
+                 Print(named.name);
+                 return;
+             }
+         }
+         Print(focused != nullptr && IsChild(HistoryWindow(main), focused) != FALSE
+                   ? std::to_wstring(GetDlgCtrlID(focused))
+                   : L"outside");
+     }},
     {L"lesson-places", L": each of the textbook pane's controls as NAME LEFT TOP RIGHT BOTTOM in the Suchverlauf", 0,
      [](HWND main, const Arguments&) { Print(LessonPlaces(main)); }},
     {L"lesson-room", L": the textbook pane's lists and tables against their room, see LessonRoom", 0,
