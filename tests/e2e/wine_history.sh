@@ -156,11 +156,11 @@ wait_history state "Angehalten nach Schritt 2."
 expect_probe "the window with the activation after E in the Suchverlauf" "Suchverlauf" foreground
 # Tab goes through every control once, the notice hidden; the step field had the keyboard.
 tabs=""
-for _ in $(seq 1 20); do
+for _ in $(seq 1 21); do
   probe history-key Tab
   tabs+=" $(probe history-focus)"
 done
-[ "$tabs" = " goTo counters position slider stepBack stepForward subStepBack subStepForward runEnd stack code why tried recent copy saveLog logSubSteps savePicture state step" ] ||
+[ "$tabs" = " goTo counters position slider stepBack stepForward subStepBack subStepForward runEnd search stack code why tried recent copy saveLog logSubSteps savePicture state step" ] ||
   fail "Tab went through the Suchverlauf as$tabs"
 # The slider's keys move the run: Home to step 0, End to its end.
 probe history-key Tab Tab Tab Tab
