@@ -545,23 +545,30 @@ int TextbookPane::ComparisonWidth() const
     for (const std::string_view name : ui::kSearchNames) {
         searchWidth = std::max(searchWidth, TextWidth(table, Widen(texts_(name))));
     }
-    return searchWidth + padding + 8 * FigureWidth() + 2 * GetSystemMetrics(SM_CXEDGE);
+    const std::array<int, 4> figures = FigureWidths();
+    return searchWidth + padding + 2 * (figures[0] + figures[1] + figures[2] + figures[3]) +
+           2 * GetSystemMetrics(SM_CXEDGE);
 }
 
-// The widest count, or the widest word of a figure's heading, which breaks only between words.
-int TextbookPane::FigureWidth() const
+// Each figure's column: the widest count, or the widest word of its heading, which breaks only between words.
+std::array<int, 4> TextbookPane::FigureWidths() const
 {
     HWND heading = Item(kHeadingId + 1);
-    int width = TextWidth(Item(kLessonComparisonId), kWidestCount);
-    for (const std::string& figure : ui::ComparisonColumns(texts_).figures) {
-        const std::wstring words = Widen(figure);
+    const int count = TextWidth(Item(kLessonComparisonId), kWidestCount);
+    const int padding = MulDiv(12, scale_.dpi, USER_DEFAULT_SCREEN_DPI);
+    std::array<int, 4> widths{};
+    const ui::ComparisonHeadings headings = ui::ComparisonColumns(texts_);
+    for (std::size_t figure = 0; figure < widths.size(); ++figure) {
+        const std::wstring words = Widen(headings.figures.at(figure));
+        int width = count;
         for (std::size_t from = 0; from < words.size();) {
             const std::size_t blank = std::min(words.find(L' ', from), words.size());
             width = std::max(width, TextWidth(heading, std::wstring_view(words).substr(from, blank - from)));
             from = blank + 1;
         }
+        widths.at(figure) = width + padding;
     }
-    return width + MulDiv(12, scale_.dpi, USER_DEFAULT_SCREEN_DPI);
+    return widths;
 }
 
 // The groups' headings over their four columns, each figure's heading over
@@ -572,20 +579,22 @@ void TextbookPane::LayOutComparison(int left, int top, int width)
     const int line = LineHeight(table);
     const int padding = MulDiv(12, scale_.dpi, USER_DEFAULT_SCREEN_DPI);
     const int edges = 2 * GetSystemMetrics(SM_CXEDGE);
-    const int figureWidth = FigureWidth();
-    const int searchWidth = width - edges - 8 * figureWidth;
+    const std::array<int, 4> figures = FigureWidths();
+    const int group = figures[0] + figures[1] + figures[2] + figures[3];
+    const int searchWidth = width - edges - 2 * group;
     SendMessageW(table, LVM_SETCOLUMNWIDTH, 0, searchWidth);
-    for (int column = 1; column < kComparisonColumns; ++column) {
-        SendMessageW(table, LVM_SETCOLUMNWIDTH, column, figureWidth);
-    }
     const int inner = left + edges / 2;
-    Put(Item(kLessonFirstLabelId), inner + searchWidth, top, 4 * figureWidth, line);
-    Put(Item(kLessonAllLabelId), inner + searchWidth + 4 * figureWidth, top, 4 * figureWidth, line);
+    Put(Item(kLessonFirstLabelId), inner + searchWidth, top, group, line);
+    Put(Item(kLessonAllLabelId), inner + searchWidth + group, top, group, line);
     const int headingTop = top + line;
     Put(Item(kHeadingId), inner + padding / 2, headingTop + (kHeadingLines - 1) * line, searchWidth - padding, line);
+    int columnLeft = inner + searchWidth;
     for (int column = 1; column < kComparisonColumns; ++column) {
-        Put(Item(kHeadingId + column), inner + searchWidth + (column - 1) * figureWidth + padding / 4, headingTop,
-            figureWidth - padding / 2, kHeadingLines * line);
+        const int columnWidth = figures.at(static_cast<std::size_t>((column - 1) % 4));
+        SendMessageW(table, LVM_SETCOLUMNWIDTH, column, columnWidth);
+        Put(Item(kHeadingId + column), columnLeft + padding / 4, headingTop, columnWidth - padding / 2,
+            kHeadingLines * line);
+        columnLeft += columnWidth;
     }
     const int height = TableHeight(table, kComparisonRows, width, scale_.dpi);
     SetRowCount(table, shown_ ? static_cast<int>(shown_->comparison.size()) : 0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -59,7 +60,7 @@ private:
     int LayOutCounters(int width);
     void LayOutComparison(int left, int top, int width);
     int ComparisonWidth() const;
-    int FigureWidth() const;
+    std::array<int, 4> FigureWidths() const;
     void OnCommand(int id, int code);
     void Deliver(ui::InputKind kind, int value = 0) const { handlers_.deliver({kind, value}); }
     void Act(ui::LessonAction action) const { Deliver(ui::InputKind::Lesson, static_cast<int>(action)); }
