@@ -131,9 +131,9 @@ class WineGame:
         }
 
     def lesson(self):
-        """The textbook pane as the scenarios check it; None while it does not show."""
+        """The textbook pane as the scenarios check it; {"open": False} while it does not show."""
         if not self.history_open() or self.read("lesson-shown") != "shown":
-            return None
+            return {"open": False}
         counters = [line.split("\t") for line in self.ask("lesson-rows", "counters") if "\t" in line]
         return {
             "title": self.read("lesson-text", "title"),
