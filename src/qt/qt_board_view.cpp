@@ -148,7 +148,7 @@ void QtBoardView::ShowHistoryWindow(bool open)
             return;
         }
         // The main window's keys work in it as well: its actions are made by now, with the main window.
-        history_.emplace(&window_, texts(), deliver_,
+        history_.emplace(&window_, texts(), ScreenBoardView::history(), deliver_,
                          HistoryExports{[this](bool subSteps) {
                                             return ui::StepLog(game(), texts(), {pacer().tempo(), subSteps});
                                         },
@@ -175,7 +175,21 @@ void QtBoardView::ShowHistoryWindow(bool open)
 
 void QtBoardView::ShowHistoryPage(const ui::HistoryPage& page, bool announce)
 {
-    history_->Show(page, announce);
+    FitPane(history_->Show(page, announce));
+}
+
+void QtBoardView::ShowLessonView(const ui::LessonView& view, bool announce)
+{
+    FitPane(history_->ShowLesson(view, announce));
+}
+
+// Once the pane's parts have their sizes for what they show.
+void QtBoardView::FitPane(bool switched)
+{
+    if (switched && history_->isVisible()) {
+        QMetaObject::invokeMethod(
+            &*history_, [this] { PlaceBeside(*history_, window_); }, Qt::QueuedConnection);
+    }
 }
 
 void QtBoardView::CloseWindow(Window window)
