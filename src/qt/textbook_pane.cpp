@@ -669,7 +669,8 @@ void TextbookPane::ShowTexts()
     step_->setAccessibleName(text(kWords.stepField));
     step_->SetEndText(text(kWords.endValue));
     slider_->setAccessibleName(text(kWords.slider));
-    position_->setAccessibleName(text(kWords.position));
+    // Its text is its name for a screen reader; what it is, its description.
+    position_->setAccessibleDescription(text(kWords.position));
     position_->setMinimumWidth(position_->fontMetrics().horizontalAdvance(
         Text(texts_("Schritt %1, Teilschritt %2 von %3", {"999999", "99", "99"}))));
     board_->setAccessibleName(text(kLesson.board));
@@ -680,7 +681,7 @@ void TextbookPane::ShowTexts()
     zoomIn_->setToolTip(text(kLesson.zoomIn));
     code_->setAccessibleName(text(kWords.code));
     stack_->setAccessibleName(text(kLesson.stack));
-    why_->setAccessibleName(text(kWords.why));
+    why_->setAccessibleDescription(text(kWords.why));
     counters_->setAccessibleName(text(kWords.counters));
     comparison_->setAccessibleName(text(kLesson.comparison));
     FitCode();

@@ -99,6 +99,7 @@ class Player:
             return game.ended, lambda status: status is not None and ended_well(status), "the game to end with status 0"
         holds = {
             "markers": lambda seen: markers_match(expected, seen),
+            "lesson": lambda seen: history_matches(expected, seen),
             "enabled": lambda seen: sorted(seen) == sorted(expected),
             "windows": lambda seen: sorted(seen) == sorted(expected),
             "history": lambda seen: history_matches(expected, seen),
@@ -151,7 +152,7 @@ def shown_check(what, expected):
     if what == "said":
         name, _, said = expected.partition(": ")
         return "%s: %s" % (name, in_language(said))
-    if what == "history":
+    if what in ("history", "lesson"):
         fields = {}
         for field, wanted in expected.items():
             if field == "counters":
@@ -173,7 +174,7 @@ def history_matches(expected, seen):
                 return False
             continue
         counters = seen.get("counters", {})
-        unknown = [name for name in wanted if seen["open"] and name not in counters]
+        unknown = [name for name in wanted if seen.get("open", True) and name not in counters]
         if unknown:
             raise Failed("the Suchverlauf has no counter %s" % unknown)
         if any(counters.get(name) != value for name, value in wanted.items()):
@@ -182,8 +183,13 @@ def history_matches(expected, seen):
 
 
 def link_arguments(link):
-    """"damen=11,25&schritt=284", a link's words, as the desktop's options: --damen 11,25 --schritt 284."""
-    return [word for pair in link.split("&") for word in ("--" + pair.split("=")[0], pair.split("=", 1)[1])]
+    """"damen=11,25&schritt=284", a link's words, as the desktop's options: --damen 11,25 --schritt 284;
+    a word without a value is an option alone: "suche=zeilen&alle" is --suche zeilen --alle."""
+    words = []
+    for pair in link.split("&"):
+        name, has_value, value = pair.partition("=")
+        words += ["--" + name] + ([value] if has_value else [])
+    return words
 
 
 def ended_well(status):
