@@ -449,11 +449,25 @@ bool HistoryWindow::ShowPane(bool textbook)
     return true;
 }
 
-bool HistoryWindow::ShowLesson(const ui::LessonView& view, bool announce)
+void HistoryWindow::ShowLesson(const ui::LessonView& view, bool announce)
 {
-    const bool switched = ShowPane(true);
+    paneSwitched_ |= ShowPane(true);
     textbook_->Show(view, announce);
-    return switched;
+}
+
+// Once the layout has taken in what the pane shows, the window takes the size
+// it asks for: another pane, or in the textbook pane another N. Velmar's pane
+// keeps its size meanwhile, as it always has.
+bool HistoryWindow::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::LayoutRequest && (paneSwitched_ || textbook_->isVisible()) && sizeHint() != fitted_ &&
+        isVisible() && fit_) {
+        fitted_ = sizeHint();
+        paneSwitched_ = false;
+        fit_();
+    }
+    return handled;
 }
 
 // Every row and column in view without scroll bars: the table takes the size of its cells.
@@ -491,9 +505,9 @@ void HistoryWindow::PaintCorner()
     painter.drawControl(QStyle::CE_Header, option);
 }
 
-bool HistoryWindow::Show(const ui::HistoryPage& page, bool announce)
+void HistoryWindow::Show(const ui::HistoryPage& page, bool announce)
 {
-    const bool switched = ShowPane(false);
+    paneSwitched_ |= ShowPane(false);
     search_->setCurrentIndex(static_cast<int>(ui::HistorySearch::Velmar));
     SetText(state_, Text(page.state));
     SetText(notice_, Text(page.notice));
@@ -512,7 +526,6 @@ bool HistoryWindow::Show(const ui::HistoryPage& page, bool announce)
         // Only now does the screen reader hear it: at a fast tempo a new reason would drown everything.
         why_->setAccessibleName(Text(page.heard));
     }
-    return switched;
 }
 
 void HistoryWindow::ShowSteps(const ui::HistoryPage& page)

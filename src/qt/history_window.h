@@ -77,10 +77,11 @@ public:
                   std::function<void(ui::Input)> deliver, HistoryExports exports, const QList<QAction*>& keys);
     ~HistoryWindow() override;
 
-    // Velmar's search; true when the textbook pane was shown before.
-    bool Show(const ui::HistoryPage& page, bool announce);
-    // A textbook search instead; true when Velmar's pane was shown before.
-    bool ShowLesson(const ui::LessonView& view, bool announce);
+    void Show(const ui::HistoryPage& page, bool announce);
+    // A textbook search instead of Velmar's.
+    void ShowLesson(const ui::LessonView& view, bool announce);
+    // How the window takes a new size, when the other pane shows or the textbook pane asks for another.
+    void SetFit(std::function<void()> fit) { fit_ = std::move(fit); }
     // Every caption in the language the texts are in now.
     void ShowTexts();
 
@@ -112,6 +113,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -171,9 +173,12 @@ private:
     QPushButton* picture_;
     TextbookPane* textbook_;
     QVBoxLayout* velmarPane_ = nullptr;  // its rows, hidden while the textbook pane shows
-    std::string pictureName_;            // for the moment shown
-    QWidget* corner_ = nullptr;          // the table's, above the counters' names
-    int numberDigits_ = 0;               // the counters' columns have room for numbers of this many digits
+    std::function<void()> fit_;
+    QSize fitted_;               // the size the window last took for its pane
+    bool paneSwitched_ = false;  // and whether another pane shows since
+    std::string pictureName_;    // for the moment shown
+    QWidget* corner_ = nullptr;  // the table's, above the counters' names
+    int numberDigits_ = 0;       // the counters' columns have room for numbers of this many digits
 };
 
 }  // namespace velmar::qt

@@ -156,6 +156,7 @@ void QtBoardView::ShowHistoryWindow(bool open)
                          window_.actions());
         // The keys stay with the game; the window manager's switch takes them over.
         history_->setAttribute(Qt::WA_ShowWithoutActivating);
+        history_->SetFit([this] { PlaceBeside(*history_, window_); });
     }
     // Once the main window stands, when it opens with the game.
     QMetaObject::invokeMethod(
@@ -175,21 +176,12 @@ void QtBoardView::ShowHistoryWindow(bool open)
 
 void QtBoardView::ShowHistoryPage(const ui::HistoryPage& page, bool announce)
 {
-    FitPane(history_->Show(page, announce));
+    history_->Show(page, announce);
 }
 
 void QtBoardView::ShowLessonView(const ui::LessonView& view, bool announce)
 {
-    FitPane(history_->ShowLesson(view, announce));
-}
-
-// Once the pane's parts have their sizes for what they show.
-void QtBoardView::FitPane(bool switched)
-{
-    if (switched && history_->isVisible()) {
-        QMetaObject::invokeMethod(
-            &*history_, [this] { PlaceBeside(*history_, window_); }, Qt::QueuedConnection);
-    }
+    history_->ShowLesson(view, announce);
 }
 
 void QtBoardView::CloseWindow(Window window)

@@ -45,8 +45,6 @@ private:
     void HandleEvents() override;
 
     static void PlaceBeside(QWidget& window, const QWidget& mainWindow);
-    // The other pane has its own size: the window takes it, beside the main window again.
-    void FitPane(bool switched);
     void PaintSquare(std::int16_t iField, Colour colour) override;
     void PlaceMarker(std::int16_t iDame, int top, int left, const std::string& place) override;
     void RaiseMarker(std::int16_t iDame) override;

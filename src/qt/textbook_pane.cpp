@@ -34,7 +34,7 @@ constexpr int kCounterColumns =
     2;  // of names and their numbers, side by side  // at least; it takes what room the row has
 constexpr int kWheelStep = 120;  // a notch of the wheel
 constexpr int kPixelsANotch = 40;
-constexpr int kWhyLines = 4;
+constexpr int kWhyLines = 3;
 constexpr int kNoticeLines = 2;
 constexpr int kFrameMs = 16;
 // The GIF's tree: a view of its own, always this size.
@@ -121,6 +121,7 @@ QTableWidget* Table(QWidget* parent, int columns)
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setWordWrap(true);
     return table;
 }
 
@@ -230,10 +231,9 @@ LessonBoard::LessonBoard(QWidget* parent) : QWidget(parent)
     setFixedSize(ui::kSmallBoardSize, ui::kSmallBoardSize);
 }
 
-void LessonBoard::Show(const std::vector<ui::Shape>& shapes, int size, const std::string& words)
+void LessonBoard::Show(const std::vector<ui::Shape>& shapes, const std::string& words)
 {
     setAccessibleDescription(Text(words));
-    setFixedSize(std::max(size, ui::kSmallBoardSize), std::max(size, ui::kSmallBoardSize));
     if (shapes != shapes_) {
         shapes_ = shapes;
         update();
@@ -723,7 +723,7 @@ void TextbookPane::Show(const ui::LessonView& view, bool announce)
     solve_->setEnabled(view.canSolve);
     stop_->setEnabled(view.playing);
     ShowSteps(view);
-    board_->Show(view.board, view.boardSize, ui::TextbookBoardWords(texts_, view.page));
+    board_->Show(view.board, ui::TextbookBoardWords(texts_, view.page));
     tree_->setAccessibleDescription(Text(view.treeWords));
     tree_->update();
     ShowCode(view.page);
@@ -823,7 +823,8 @@ void TextbookPane::ShowCounters(const std::vector<ui::TextbookCounter>& counters
 }
 
 // The figures to the first solution under their group's heading, a row for
-// each search, then those to all solutions likewise.
+// each search, then those to all solutions likewise, of the searches that
+// look for them: Velmar's stops at its first.
 void TextbookPane::ShowComparison(const ui::LessonView& view)
 {
     const ui::ComparisonHeadings& headings = view.headings;
@@ -831,37 +832,65 @@ void TextbookPane::ShowComparison(const ui::LessonView& view)
     for (const std::string& figure : headings.figures) {
         labels << InTwoLines(Text(figure));
     }
-    const int searches = static_cast<int>(view.comparison.size());
-    bool changed = comparison_->rowCount() != 2 * (searches + 1);
+    std::vector<const ui::ComparisonRow*> toAll;
+    for (const ui::ComparisonRow& search : view.comparison) {
+        if (search.counts.all) {
+            toAll.push_back(&search);
+        }
+    }
+    const int rows = 2 + static_cast<int>(view.comparison.size() + toAll.size());
+    bool changed = comparison_->rowCount() != rows;
     for (int column = 0; column < comparison_->columnCount() && !changed; ++column) {
         changed = comparison_->horizontalHeaderItem(column) == nullptr ||
                   comparison_->horizontalHeaderItem(column)->text() != labels.at(column);
     }
     if (changed) {
         comparison_->clearSpans();
-        comparison_->setRowCount(2 * (searches + 1));
+        comparison_->clearContents();
+        comparison_->setRowCount(rows);
         comparison_->setHorizontalHeaderLabels(labels);
     }
-    for (int group = 0; group < 2; ++group) {
-        const int heading = group * (searches + 1);
-        SetCell(comparison_, heading, 0, Text(group == 0 ? headings.first : headings.all), Qt::AlignLeft);
-        if (changed) {
-            comparison_->setSpan(heading, 0, 1, comparison_->columnCount());
+    int row = 0;
+    const auto group = [&](const std::string& heading) {
+        SetCell(comparison_, row, 0, Text(heading), Qt::AlignLeft);
+        comparison_->setSpan(row, 0, 1, comparison_->columnCount());
+        ++row;
+    };
+    const auto figures = [&](const ui::ComparisonRow& search, const std::array<std::string, 4>& shown) {
+        changed |= comparison_->item(row, 0) == nullptr || comparison_->item(row, 0)->text() != Text(search.search);
+        SetCell(comparison_, row, 0, Text(search.search), Qt::AlignLeft);
+        for (std::size_t figure = 0; figure < shown.size(); ++figure) {
+            SetCell(comparison_, row, 1 + static_cast<int>(figure), Text(shown.at(figure)), Qt::AlignRight);
         }
-        for (int i = 0; i < searches; ++i) {
-            const ui::ComparisonRow& search = view.comparison[static_cast<std::size_t>(i)];
-            const std::array<std::string, 4>& figures = group == 0 ? search.first : search.all;
-            const int row = heading + 1 + i;
-            changed |= comparison_->item(row, 0) == nullptr || comparison_->item(row, 0)->text() != Text(search.search);
-            SetCell(comparison_, row, 0, Text(search.search), Qt::AlignLeft);
-            for (std::size_t figure = 0; figure < figures.size(); ++figure) {
-                SetCell(comparison_, row, 1 + static_cast<int>(figure), Text(figures.at(figure)), Qt::AlignRight);
-            }
-        }
+        ++row;
+    };
+    group(headings.first);
+    for (const ui::ComparisonRow& search : view.comparison) {
+        figures(search, search.first);
+    }
+    group(headings.all);
+    for (const ui::ComparisonRow* search : toAll) {
+        figures(*search, search->all);
     }
     if (changed) {
-        FitTable(comparison_);
+        FitComparison();
     }
+}
+
+// As narrow as the figures allow: a long name of a search wraps in its column.
+void TextbookPane::FitComparison()
+{
+    FitTable(comparison_);
+    int names = 0;
+    for (const std::string_view name : ui::kSearchNames) {
+        names = std::max(names, comparison_->fontMetrics().horizontalAdvance(Text(texts_(name))));
+    }
+    comparison_->setColumnWidth(0, std::min(comparison_->columnWidth(0), names + 2 * kCellPadding));
+    comparison_->resizeRowsToContents();
+    const int frame = 2 * comparison_->frameWidth();
+    comparison_->setFixedSize(frame + comparison_->horizontalHeader()->length(),
+                              frame + comparison_->horizontalHeader()->sizeHint().height() +
+                                  comparison_->verticalHeader()->length());
 }
 
 void TextbookPane::Lesson(LessonAction action)
@@ -920,13 +949,16 @@ bool TextbookPane::SaveGif(const QString& path) const
 {
     const textbook::TextbookRun& run = panel_.lesson().run();
     const ui::GifPlan plan = ui::PlanGif(run);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);  // hundreds of pictures take a moment
     GifWriter gif(path);
     for (std::size_t i = 0; i < plan.steps.size() && gif.ok(); ++i) {
         const bool last = i + 1 == plan.steps.size();
         gif.Add(GifPicture(run, plan.steps[i], texts_, gifWithTree_->isChecked()),
                 last ? plan.lastDelayCentiseconds : plan.delayCentiseconds);
     }
-    return gif.Close();
+    const bool written = gif.Close();
+    QGuiApplication::restoreOverrideCursor();
+    return written;
 }
 
 }  // namespace velmar::qt

@@ -27,7 +27,8 @@ class StepField;
 class LessonBoard final : public QWidget {
 public:
     explicit LessonBoard(QWidget* parent);
-    void Show(const std::vector<ui::Shape>& shapes, int size, const std::string& words);
+    // Its shapes fit the small board's room whatever N; `words` tell the squares to a screen reader.
+    void Show(const std::vector<ui::Shape>& shapes, const std::string& words);
     const std::vector<ui::Shape>& shapes() const { return shapes_; }
 
 protected:
@@ -127,6 +128,7 @@ private:
     QLayout* WhyAndCounters();
     QLayout* ComparisonAndExports();
     void FitCode();
+    void FitComparison();
     void ShowChoice(const ui::LessonChoice& choice);
     void ShowSteps(const ui::LessonView& view);
     void ShowCode(const ui::TextbookPage& page);

@@ -175,6 +175,13 @@ TEST_F(TextbookPaneTest, ItsButtonsAndKeysWalkTheStepsAndTeilschritteAndLeaveThe
     EXPECT_EQ(Position(), QStringLiteral("Schritt 2")) << "E in the step field is a letter of \"Ende\"";
     EXPECT_EQ(textbook.step()->text(), QStringLiteral("e"));
     EXPECT_EQ(window->game().record.run.backtrackingSteps, 0);
+
+    // The game's other keys work here as in Velmar's pane.
+    const ui::Tempo tempo = window->input().tempo();
+    KeyInPane(textbook.code(), Qt::Key_Plus);
+    EXPECT_NE(window->input().tempo(), tempo) << "+ is faster";
+    KeyInPane(textbook.code(), Qt::Key_V);
+    EXPECT_FALSE(history->isVisible()) << "V closes the Suchverlauf";
 }
 
 TEST_F(TextbookPaneTest, LoesungPlaysAtTheTempoUntilStopOrEscapeAndAtSofortGoesToTheEnd)
@@ -272,15 +279,19 @@ TEST_F(TextbookPaneTest, TheComparisonShowsEachSearchsFiguresUnderTheirGroups)
     Choose(HistorySearch::ForwardChecking, 8, false);
     const ui::LessonView view = lesson().View();
     ASSERT_EQ(view.comparison.size(), 3U) << "at 8 × 8 Velmar's search too";
-    ASSERT_EQ(table->rowCount(), 8);
+    ASSERT_EQ(table->rowCount(), 7) << "Velmar's search stops at its first solution: not among all solutions";
+    EXPECT_TRUE(Cell(table, 3, 0).startsWith(QStringLiteral("Velmars Suche")));
     for (std::size_t i = 0; i < view.comparison.size(); ++i) {
         const ui::ComparisonRow& row = view.comparison[i];
         for (std::size_t figure = 0; figure < row.first.size(); ++figure) {
             EXPECT_EQ(Cell(table, 1 + static_cast<int>(i), 1 + static_cast<int>(figure)), FromUtf8(row.first[figure]));
-            EXPECT_EQ(Cell(table, 5 + static_cast<int>(i), 1 + static_cast<int>(figure)), FromUtf8(row.all[figure]));
+            if (i < 2) {
+                EXPECT_EQ(Cell(table, 5 + static_cast<int>(i), 1 + static_cast<int>(figure)),
+                          FromUtf8(row.all[figure]));
+            }
         }
     }
-    EXPECT_EQ(Cell(table, 7, 1), QStringLiteral("—")) << "Velmar's search stops at its first solution";
+    EXPECT_EQ(Cell(table, 4, 0), QStringLiteral("Alle Lösungen"));
 }
 
 // Reads a GIF back with giflib: its pictures, their delays, and a pixel's colour.
@@ -461,7 +472,10 @@ protected:
                 }
                 const QRect cell = table->visualItemRect(item);
                 EXPECT_TRUE(cells.contains(cell)) << item->text().toStdString();
-                EXPECT_LE(metrics.horizontalAdvance(item->text()), cell.width()) << item->text().toStdString();
+                const QRect text =
+                    metrics.boundingRect(QRect(0, 0, cell.width(), 10'000), Qt::TextWordWrap, item->text());
+                EXPECT_LE(text.width(), cell.width()) << item->text().toStdString();
+                EXPECT_LE(text.height(), cell.height()) << "wrapped whole: " << item->text().toStdString();
             }
         }
     }
@@ -476,7 +490,11 @@ TEST_P(TextbookSmallScreen, AllSolutionsOfTwelveByTwelveFitBesideTheGameWithEver
     QCoreApplication::processEvents();
     history = window->history();
     ASSERT_NE(history, nullptr);
-    Choose(HistorySearch::ForwardChecking, 12, true);
+    Choose(HistorySearch::ForwardChecking, 8, true);
+    QCoreApplication::processEvents();  // the window takes its size
+    EXPECT_TRUE(window->screen()->availableGeometry().contains(history->frameGeometry()))
+        << "8 × 8, with Velmar's search in the comparison: " << history->frameGeometry().height() << " high";
+    ExpectEveryCellInView(pane().comparison());
     Choose(HistorySearch::Rows, 12, true);
     QCoreApplication::processEvents();
     TextbookPane& textbook = pane();
