@@ -121,6 +121,7 @@ function showCurrentLine() {
 }
 
 function showHistoryPage(shown, announce) {
+  showLessonPane(false);
   const parts = historyParts;
   setText(parts.state, shown.state);
   setText(parts.notice, shown.notice);
