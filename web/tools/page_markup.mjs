@@ -169,8 +169,9 @@ export function historyBody(description) {
 // The choice of search, in the Velmar pane's row and in the textbook pane's.
 function searchChoice(description, className) {
   const words = description.lesson;
-  return tag('label', { class: 'lesson-choice' }, tag('span', { 'data-text': 'lesson.searchLabel', 'data-after': ' ' }, escape(words.searchLabel + ' '))
-    + tag('select', { class: className }, words.searchNames.map((name, i) => tag('option', { value: i, 'data-text': at('lesson', 'searchNames', i) }, escape(name))).join('')));
+  return tag('span', { class: 'lesson-choice' }, tag('span', { id: `${className}-label`, 'data-text': 'lesson.searchLabel' }, escape(words.searchLabel))
+    + tag('select', { class: className, 'aria-labelledby': `${className}-label` },
+      words.searchNames.map((name, i) => tag('option', { value: i, 'data-text': at('lesson', 'searchNames', i) }, escape(name))).join('')));
 }
 
 // The textbook pane, shown instead of the rest of the Suchverlauf while a
