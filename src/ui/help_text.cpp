@@ -5,6 +5,7 @@
 
 #include "catalogue.h"
 #include "command_table.h"
+#include "textbook_lesson.h"
 
 namespace velmar::ui {
 namespace {
@@ -37,6 +38,20 @@ std::vector<std::string> KeyItems(const Texts& texts, KeySet keys)
     return items;
 }
 
+// The textbook pane's keys, and the tree's.
+std::vector<std::string> LessonKeyItems(const Texts& texts)
+{
+    std::vector<std::string> items;
+    for (const LessonKey& key : kLessonKeys) {
+        items.push_back(Bold(KeyLabel(texts, key.shortcut)) + ": " + texts(key.help) + ".");
+    }
+    items.push_back(texts("Im *Suchbaum* gehen die *Pfeiltasten* zum Knoten darüber (oben), zu seinem ersten Kind "
+                          "(unten) und zu seinen Nachbarn (links, rechts); *Plus* und *Minus* vergrößern und "
+                          "verkleinern ihn, *Pos1* folgt wieder der Suche. Ein Klick auf einen Knoten geht zu "
+                          "diesem Moment des Laufs."));
+    return items;
+}
+
 std::vector<std::string> Translated(const Texts& texts, std::initializer_list<std::string_view> germans)
 {
     std::vector<std::string> shown;
@@ -63,6 +78,14 @@ std::vector<HelpSection> Sections(const Texts& texts, KeySet keys)
                             "*Besetzte Felder anzeigen* färbt jedes Feld, das die nächste Dame nicht nehmen darf.",
                             "*Neu* leert das Brett, *Ende* beendet das Spiel."})},
         {texts("Tasten"), {}, KeyItems(texts, keys)},
+        {texts("Suchen aus dem Lehrbuch"),
+         Translated(texts, {"Im Suchverlauf wählt *Suche* statt Velmars Suche eine aus dem Lehrbuch: *Eine Dame je "
+                            "Zeile* setzt Zeile für Zeile eine Dame in die erste freie Spalte und nimmt sie wieder "
+                            "zurück, wenn es darunter nicht weitergeht; *Mit Vorausschau* streicht dazu mit jeder "
+                            "Dame die Felder, die sie in den späteren Zeilen angreift. Sie laufen auf einem Brett "
+                            "des Suchverlaufs von 4 × 4 bis 12 × 12, bis zur ersten oder für *alle Lösungen*; das "
+                            "Brett des Spiels bleibt, wie es ist. Im Suchverlauf gelten dann diese Tasten:"}),
+         LessonKeyItems(texts)},
         {texts("Das Menü"),
          Translated(texts, {"Die rechte Maustaste öffnet irgendwo auf dem Fenster ein Menü mit dem Tempo der Suche "
                             "und allem anderen hier, jeweils mit seiner Taste. Unter *Sprache · Language* spricht "

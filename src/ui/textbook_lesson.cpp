@@ -53,8 +53,7 @@ std::string Hex(Colour colour)
 {
     // Colours are 0x00BBGGRR, as the layout keeps them.
     char text[8];
-    std::snprintf(text, sizeof text, "#%02X%02X%02X", colour & 0xFFU, (colour >> 8U) & 0xFFU,
-                  (colour >> 16U) & 0xFFU);
+    std::snprintf(text, sizeof text, "#%02X%02X%02X", colour & 0xFFU, (colour >> 8U) & 0xFFU, (colour >> 16U) & 0xFFU);
     return text;
 }
 
@@ -97,18 +96,12 @@ void SvgDisc(std::string& svg, const TreeMark& mark)
 
 std::optional<LessonAction> LessonKeyAction(Key key, bool shift)
 {
-    switch (key) {
-    case Key::E:
-        return shift ? LessonAction::StepBack : LessonAction::StepForward;
-    case Key::Period:
-        return LessonAction::SubStepForward;
-    case Key::Comma:
-        return LessonAction::SubStepBack;
-    case Key::Escape:
-        return LessonAction::Stop;
-    default:
-        return std::nullopt;
+    for (const LessonKey& lessonKey : kLessonKeys) {
+        if (lessonKey.shortcut.key == key && lessonKey.shortcut.shift == shift && !lessonKey.shortcut.ctrl) {
+            return lessonKey.action;
+        }
     }
+    return std::nullopt;
 }
 
 LessonAction TreeKeyAction(TreeKey key)
@@ -146,8 +139,8 @@ std::vector<Shape> TextbookBoardShapes(const TextbookPage& page)
             const TextbookCell& square = page.board[static_cast<std::size_t>(row * page.n + column)];
             const int left = column * cell;
             const int top = row * cell;
-            const Colour back = MarkColour(square.mark, (row + column) % 2 == 0 ? kLightSquareColour
-                                                                                  : kDarkSquareColour);
+            const Colour back =
+                MarkColour(square.mark, (row + column) % 2 == 0 ? kLightSquareColour : kDarkSquareColour);
             shapes.push_back({ShapeKind::Box, left, top, cell, cell, back, kBlack, 1});
             if (square.queen) {
                 const bool attacker = square.mark == TextbookMark::Attacker;
@@ -223,8 +216,7 @@ std::string TextbookLogFileName(const Texts& texts, const Problem& problem)
 
 void TextbookLesson::Choose(const LessonChoice& choice)
 {
-    const LessonChoice chosen{choice.search, std::clamp(choice.n, textbook::kMinSize, textbook::kMaxSize),
-                              choice.all};
+    const LessonChoice chosen{choice.search, std::clamp(choice.n, textbook::kMinSize, textbook::kMaxSize), choice.all};
     if (chosen == choice_ && (run_ || !Active())) {
         return;
     }
@@ -288,9 +280,8 @@ bool TextbookLesson::Advance(int direction, bool bySubSteps)
         Show(direction > 0 || subStep_ == 0 ? step_ + direction : step_, 0);
         return true;
     }
-    const std::size_t subSteps = std::max<std::size_t>(run_->SubStepsAfter(step_).size(), 1);
     if (direction > 0) {
-        if (subStep_ + 1 < subSteps) {
+        if (subStep_ + 1 < std::max<std::size_t>(run_->SubStepsAfter(step_).size(), 1)) {
             Show(step_, subStep_ + 1);
         } else {
             Show(step_ + 1, 0);

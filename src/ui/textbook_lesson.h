@@ -28,7 +28,7 @@ namespace velmar::ui {
 enum class HistorySearch : std::uint8_t { Velmar, Rows, ForwardChecking };
 
 inline constexpr std::array<std::string_view, 3> kSearchNames = {"Velmars Suche", "Eine Dame je Zeile",
-                                                                   "Mit Vorausschau"};
+                                                                 "Mit Vorausschau"};
 
 struct LessonChoice {
     HistorySearch search = HistorySearch::Velmar;
@@ -55,10 +55,22 @@ enum class LessonAction : std::uint8_t {
     Follow,  // the tree's view follows the current node again
 };
 
-// The keys of the textbook pane: E and Umschalt+E a step, Punkt and Komma a
-// Teilschritt, Esc stops; the tree's arrows walk it, Plus and Minus zoom it,
-// Pos1 has it follow the current node again.
+// The keys of the textbook pane, as Velmar's search has them in the main
+// window; the help names them.
+struct LessonKey {
+    Shortcut shortcut;
+    LessonAction action;
+    std::string_view help;
+};
+inline constexpr std::array kLessonKeys = {
+    LessonKey{{Key::E}, LessonAction::StepForward, "ein Schritt der Suche vor"},
+    LessonKey{{Key::E, false, true}, LessonAction::StepBack, "ein Schritt zurück"},
+    LessonKey{{Key::Period}, LessonAction::SubStepForward, "ein Teilschritt vor"},
+    LessonKey{{Key::Comma}, LessonAction::SubStepBack, "ein Teilschritt zurück"},
+    LessonKey{{Key::Escape}, LessonAction::Stop, "Stop"},
+};
 std::optional<LessonAction> LessonKeyAction(Key key, bool shift);
+// The tree's arrows walk it, Plus and Minus zoom it, Pos1 has it follow the current node again.
 enum class TreeKey : std::uint8_t { Up, Down, Left, Right, Home, Plus, Minus };
 LessonAction TreeKeyAction(TreeKey key);
 
@@ -115,7 +127,7 @@ struct LessonView {
     std::vector<ComparisonRow> comparison;
     std::string link;         // for the page: "suche=zeilen&n=8&alle&schritt=40"
     std::string commandLine;  // for the desktop: "velmar --suche zeilen --n 8 --alle --schritt 40"
-    std::string heard;  // what a screen reader hears when the view is announced
+    std::string heard;        // what a screen reader hears when the view is announced
 };
 
 inline constexpr Colour kStruckColour = 0x00A0A0A0;   // grey: forward checking struck it

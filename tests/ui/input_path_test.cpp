@@ -189,6 +189,41 @@ TEST_F(InputPathTest, ALinkToAMomentThatCannotBeHadSaysWhyInTheSuchverlauf)
     EXPECT_EQ(frontEnd.kept, (std::vector<Settings>{{Tempo::Mittel, true}})) << "the stored Suchverlauf stays kept";
 }
 
+TEST_F(InputPathTest, ATextbookSearchHasTheSuchverlaufToItselfAndLeavesTheGameAlone)
+{
+    input.Start({Tempo::Sofort, false});
+    Click(Control::cmdSetzen);
+    input.Deliver({InputKind::FeldClick, 0});
+    const std::string status = window.status;
+    EXPECT_EQ(input.OpenTextbookLink({{4, textbook::Strategy::Rows, textbook::Goal::All}, 3, false}), "");
+    EXPECT_TRUE(window.windowOpen);
+    ASSERT_FALSE(window.lessonViews.empty());
+    EXPECT_EQ(window.lessonViews.back().page.step, 3);
+
+    const std::vector<Input> inputs = {
+        {InputKind::ChooseSize, 5},
+        {InputKind::ChooseAllSolutions, 0},
+        {InputKind::ChooseSearch, static_cast<int>(HistorySearch::ForwardChecking)},
+        {InputKind::Lesson, static_cast<int>(LessonAction::StepForward)},
+        {InputKind::LessonStep, static_cast<int>(kHighestStep) + 1},
+        {InputKind::Lesson, static_cast<int>(LessonAction::SubStepBack)},
+        {InputKind::LessonScroll, 40},
+    };
+    for (const Input& lessonInput : inputs) {
+        EXPECT_TRUE(input.Deliver(lessonInput));
+    }
+    const LessonView& view = window.lessonViews.back();
+    EXPECT_EQ(view.page.title, "Mit Vorausschau, 5 × 5, die erste Lösung");
+    EXPECT_GT(view.page.subStep, 0U) << "from the end one Teilschritt back";
+    EXPECT_EQ(window.game().iAnzahl, 1) << "the main window's queen stays";
+    EXPECT_EQ(window.status, status);
+    EXPECT_TRUE(frontEnd.kept.empty()) << "neither the link nor the choice is kept";
+
+    const std::size_t pages = window.pages.size();
+    input.Deliver({InputKind::ChooseSearch, static_cast<int>(HistorySearch::Velmar)});
+    EXPECT_EQ(window.pages.size(), pages + 1) << "Velmar's search is shown again";
+}
+
 TEST_F(InputPathTest, TheSuchverlaufOpensAndClosesByItsCommandAndSaysWhyAStepCannotBeHad)
 {
     EXPECT_TRUE(Command("Suchverlauf"));
