@@ -205,9 +205,9 @@ function tickLesson() {
 
 function showCode(view) {
   const list = lessonParts.code;
-  const lines = view.code.map(([indent, text]) => '  '.repeat(indent) + text);
-  showLines(list, lines);
+  showLines(list, view.code.map(([, text]) => text));
   [...list.children].forEach((line, i) => {
+    line.style.setProperty('--indent', String(view.code[i][0]));
     if (i === view.codeLine) {
       line.setAttribute('aria-current', 'step');
     } else {

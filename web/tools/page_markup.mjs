@@ -188,7 +188,7 @@ function lessonBody(description) {
   const heading = (id, place) => worded(place, 'h3', { id });
   const notices = tag('div', { class: 'history-notice-room lesson-notice-room' }, tag('p', { class: 'lesson-notice', hidden: true })
     + history.notices.map((_, i) => worded(at('history', 'notices', i), 'span', { 'aria-hidden': 'true' })).join(''));
-  const done = tag('div', { class: 'history-notice-room' }, tag('p', { class: 'lesson-done history-done', role: 'status', 'aria-live': 'polite' })
+  const done = tag('div', { class: 'history-notice-room' }, tag('p', { class: 'lesson-done', role: 'status', 'aria-live': 'polite' })
     + ['history.logCopied', 'history.linkCopied'].map((place) => worded(place, 'span', { 'aria-hidden': 'true' })).join(''));
   const check = (className, place) => tag('label', { class: 'history-check' }, tag('input', { type: 'checkbox', class: className }) + worded(place, 'span'));
   const zoom = (className, place, caption) => tag('button', {
@@ -225,7 +225,7 @@ function lessonBody(description) {
         + tag('ol', { class: 'lesson-stack', tabindex: 0, 'aria-labelledby': 'lesson-stack-title' })))
     + tag('div', { class: 'lesson-sources' },
       tag('div', { class: 'lesson-reason' }, heading('lesson-why-title', 'history.why') + tag('p', { class: 'lesson-why' }))
-      + tag('table', { class: 'history-counters lesson-counters' }, worded('history.counters', 'caption') + tag('tbody')))
+      + tag('table', { class: 'lesson-counters' }, worded('history.counters', 'caption') + tag('tbody')))
     + tag('table', { class: 'lesson-comparison' }, worded('lesson.comparisonLabel', 'caption') + tag('thead'))
     + tag('div', { class: 'history-row' }, button('lesson-copy', 'history.copyLog') + button('lesson-save', 'history.saveLog')
       + check('lesson-subSteps', 'history.logWithSubSteps'))
