@@ -6,6 +6,7 @@
 
 const lessonParts = {};
 let shownLesson = null;
+let shownRun = '';  // the search, N and goal of the run shown: each choice has a run and a tree of its own
 let lessonTicking = false;
 let treeFrame = 0;  // the frame the tree is drawn at next, 0 for none
 
@@ -136,6 +137,7 @@ function showLessonPane(shown) {
   lessonParts.pane.hidden = !shown;
   if (!shown) {
     stopTheTree();
+    shownRun = '';
   }
   // The choice moves with the pane it was made in.
   if (focusInside && (document.activeElement === document.body || !history.contains(document.activeElement) || document.activeElement.offsetParent === null)) {
@@ -187,6 +189,11 @@ function showLessonView(view, announce) {
     setText(parts.heard, view.heard);
   }
   showCurrentCodeLine();
+  const run = [view.search, view.size, view.all].join();
+  if (run !== shownRun) {
+    shownRun = run;
+    fitTree();  // a new run's tree learns the room it has
+  }
   drawTreeSoon();
   if (view.playing && !lessonTicking) {
     lessonTicking = true;
