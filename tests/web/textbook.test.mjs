@@ -244,6 +244,35 @@ describe('the tree', () => {
     await waitForWholeTree();
     assert.equal(await picture(), before, 'zoomed in again, as it was');
     assert.equal(await position(), 'Schritt 200', 'zooming leaves the step');
+
+    // The wheel scrolls it sideways, off the current node; Pos1 has it follow the node again.
+    const box = await rectOf(page, '.lesson-tree');
+    await page.mouse.move((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+    await page.mouse.wheel({ deltaY: 120 });
+    await page.waitForFunction((old) => document.querySelector('.lesson-tree').toDataURL() !== old, { timeout: kWaitMs, polling: 50 }, before);
+    await waitForWholeTree();
+    assert.equal(await page.evaluate(() => scrollY), 0, 'the page does not scroll');
+    await page.keyboard.press('Home');
+    await page.waitForFunction((old) => document.querySelector('.lesson-tree').toDataURL() === old, { timeout: kWaitMs, polling: 50 }, before);
+    assert.equal(await position(), 'Schritt 200');
+  });
+});
+
+describe('in another language', () => {
+  test('switched by the link beside the window, the pane speaks English at the same moment: its captions, its search names, its view', async () => {
+    page = await session.open('?suche=zeilen&n=5&schritt=3', { viewport: { width: 1366, height: 768 } });
+    await waitForPosition('Schritt 3');
+    await page.click('#language-link');
+    await waitForPosition('Step 3');
+    assert.equal(await title(), 'One queen per row, 5 × 5, the first solution');
+    assert.deepEqual(await page.$$eval('.lesson-search option', (all) => all.map((o) => o.textContent)),
+      ['Velmar\'s search', 'One queen per row', 'With forward checking']);
+    assert.equal(await text('.lesson-stepForward'), 'Step forward');
+    assert.equal(await text('.lesson-solve'), 'Continue');
+    assert.equal(await page.$eval('.lesson-zoomIn', (e) => e.getAttribute('aria-label')), await page.$eval('.lesson-zoomIn', (e) => e.title));
+    assert.notEqual(await page.$eval('.lesson-zoomIn', (e) => e.title), 'Baum vergrößern');
+    assert.equal(await page.$eval('.lesson-tree', (e) => e.getAttribute('aria-label')), 'Search tree');
+    assert.ok(Object.keys(await counters()).includes('Queens placed'));
   });
 });
 
