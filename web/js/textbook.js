@@ -284,48 +284,6 @@ function showComparison(view) {
   }
 }
 
-// The shapes the core gives, in their order, on a canvas of this many pixels at 100 %.
-function drawShapes(canvas, width, height, shapes) {
-  const context = sizedCanvas(canvas, width, height);
-  paintShapes(context, shapes);
-}
-
-// The board has the size the core gives it; the tree has the room the page gives it, which the core then fills.
-function sizedCanvas(canvas, width, height, ownSize = true) {
-  const ratio = window.devicePixelRatio || 1;
-  canvas.width = Math.round(width * ratio);
-  canvas.height = Math.round(height * ratio);
-  if (ownSize) {
-    canvas.style.width = width + 'px';
-    canvas.style.height = height + 'px';
-  }
-  const context = canvas.getContext('2d');
-  context.scale(ratio, ratio);
-  return context;
-}
-
-function paintShapes(context, shapes) {
-  for (const [kind, left, top, width, height, fill, line, lineWidth] of shapes) {
-    const [x, y] = [left + 0.5, top + 0.5];
-    context.fillStyle = fill;
-    context.strokeStyle = line;
-    context.lineWidth = lineWidth;
-    if (kind === 'disc') {
-      context.beginPath();
-      context.ellipse(x + width / 2, y + height / 2, width / 2, height / 2, 0, 0, 2 * Math.PI);
-      context.fill();
-      context.stroke();
-    } else {
-      if (kind === 'box') {
-        context.fillRect(x, y, width, height);
-      }
-      if (lineWidth > 0) {
-        context.strokeRect(x, y, width, height);
-      }
-    }
-  }
-}
-
 // The tree's ground, edges, discs and crosses, in their order.
 function paintTree(context, tree) {
   context.fillStyle = tree.ground;
