@@ -325,7 +325,7 @@ const clipboardChange = async (before) => {
 };
 
 // The GIF as the browser decodes it: its frames, how often it plays, and of its first and last frame the colour at
-// a point and how many pixels right of `from` are of a colour.
+// a point, how many pixels right of `from` are of a colour, and how long it stays in µs.
 const decodeGif = (gif, point, from, css) => page.evaluate(async (base64, [x, y], left, wanted) => {
   const data = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
   const decoder = new ImageDecoder({ data, type: 'image/gif' });
@@ -335,6 +335,7 @@ const decodeGif = (gif, point, from, css) => page.evaluate(async (base64, [x, y]
   const colour = [1, 3, 5].map((i) => parseInt(wanted.slice(i, i + 2), 16));
   const look = async (frameIndex) => {
     const { image } = await decoder.decode({ frameIndex });
+    const duration = image.duration;
     const canvas = new OffscreenCanvas(image.displayWidth, image.displayHeight);
     const context = canvas.getContext('2d');
     context.drawImage(image, 0, 0);
@@ -344,7 +345,7 @@ const decodeGif = (gif, point, from, css) => page.evaluate(async (base64, [x, y]
     for (let i = 0; i < pixels.length; i += 4) {
       count += colour.every((value, j) => Math.abs(pixels[i + j] - value) <= 8) ? 1 : 0;
     }
-    return { point: [...context.getImageData(x, y, 1, 1).data.slice(0, 3)], count, width: canvas.width };
+    return { point: [...context.getImageData(x, y, 1, 1).data.slice(0, 3)], count, width: canvas.width, duration };
   };
   return { frames: track.frameCount, repeats: String(track.repetitionCount), first: await look(0), last: await look(track.frameCount - 1) };
 }, gif.toString('base64'), point, from, css);
@@ -367,6 +368,8 @@ describe('exports', () => {
       assert.equal(frames, steps + 2, 'step 0 to the last, and the end');
       assert.equal(repeats, 'Infinity', 'it loops');
       assert.ok(first.width > board, 'the tree beside the board');
+      assert.equal(last.duration, 3000000, 'the end stays three seconds');
+      assert.ok(first.duration > 0 && first.duration < last.duration, `each step a moment: ${first.duration} µs`);
       const boardCorner = await page.$eval('.lesson-board', (e) => [...e.getContext('2d').getImageData(4, 4, 1, 1).data.slice(0, 3)]);
       assert.deepEqual(first.point, boardCorner, 'the empty board, painted as the board is');
       assert.equal(first.count, 0, 'no solution yet');
