@@ -240,8 +240,8 @@ TEST(TreePicture, TheSvgHoldsEveryEdgeDiscAndCrossOfTheShapes)
     const std::string svg = TreeSvg(shapes);
     const auto count = [&svg](const std::string& tag) {
         const std::regex pattern("<" + tag + " ");
-        return static_cast<std::size_t>(std::distance(std::sregex_iterator(svg.begin(), svg.end(), pattern),
-                                                      std::sregex_iterator()));
+        return static_cast<std::size_t>(
+            std::distance(std::sregex_iterator(svg.begin(), svg.end(), pattern), std::sregex_iterator()));
     };
     EXPECT_EQ(count("circle"), shapes.marks.size());
     EXPECT_EQ(count("line"), shapes.edges.size() + shapes.crosses.size());
