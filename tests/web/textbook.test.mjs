@@ -55,13 +55,12 @@ const kRows = 1;
 const kForwardChecking = 2;
 
 describe('choosing a search', () => {
-  test('the Velmar pane offers the searches in a row it has; a textbook search shows its pane at step 0, N and the goal make new runs, Velmars Suche gives the Velmar pane back; the game stays as it was', async () => {
+  test('the Suchverlauf offers the searches; a textbook search shows its pane at step 0, N and the goal make new runs, Velmars Suche gives the Velmar pane back; the game stays as it was', async () => {
     page = await session.open('?verlauf', { viewport: { width: 1366, height: 768 } });
     const window = await rectOf(page, '#desktop');
     const rows = await page.$$eval('#history-body > .history-row', (all) => all.length);
     const options = await page.$$eval('.history-search option', (all) => all.map((o) => o.textContent));
     assert.deepEqual(options, ['Velmars Suche', 'Eine Dame je Zeile', 'Mit Vorausschau']);
-    assert.equal(await page.$eval('.history-search', (e) => e.closest('.history-row') !== null), true, 'in one of the pane\'s rows');
 
     await choose({ search: kRows });
     await waitForTitle('Eine Dame je Zeile, 8 × 8, die erste Lösung');
@@ -69,6 +68,7 @@ describe('choosing a search', () => {
     assert.equal(await position(), 'Schritt 0');
     assert.equal(await page.$eval('.history-state', (e) => e.getBoundingClientRect().height), 0, 'the Velmar pane is hidden');
     assert.equal(await page.$eval('.lesson-search', (e) => e.value), String(kRows));
+    assert.equal(await page.$eval('.history-search', (e) => e.checkVisibility()), false, 'the pane has its own choice');
 
     await choose({ n: 5, all: true });
     await waitForTitle('Eine Dame je Zeile, 5 × 5, alle Lösungen');
@@ -84,6 +84,22 @@ describe('choosing a search', () => {
     assert.deepEqual(await markerSquares(page), Array(8).fill('-'));
     assert.deepEqual(await rectOf(page, '#desktop'), window, 'the window stays put');
   });
+});
+
+describe('the choice in the Velmar pane', () => {
+  const cases = [[1366, 768, 'de'], [1920, 1080, 'de'], [600, 800, 'de'], [1366, 768, 'en'], [600, 800, 'en']];
+  for (const [width, height, language] of cases) {
+    test(`at ${width}x${height} in ${language} it lies in the caption bar beside the close box, and the pane's first row stays where it was`, async () => {
+      page = await session.open(`?verlauf&sprache=${language}`, { viewport: { width, height } });
+      const bar = await rectOf(page, '#history > .caption-bar');
+      const choice = await rectOf(page, '.history-search');
+      const close = await rectOf(page, '#history-close');
+      const title = await rectOf(page, '#history-title');
+      assert.ok(choice.top >= bar.top && choice.bottom <= bar.bottom, JSON.stringify({ bar, choice }));
+      assert.ok(choice.left >= title.right && choice.right <= close.left, JSON.stringify({ title, choice, close }));
+      assert.ok((await rectOf(page, '.history-state')).top >= bar.bottom);
+    });
+  }
 });
 
 describe('stepping', () => {

@@ -133,7 +133,7 @@ function showLessonPane(shown) {
     return;
   }
   const focusInside = history.contains(document.activeElement);
-  history.querySelector('#history-body').classList.toggle('lesson-shown', shown);
+  history.classList.toggle('lesson-shown', shown);
   lessonParts.pane.hidden = !shown;
   if (!shown) {
     stopTheTree();

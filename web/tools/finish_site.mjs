@@ -20,7 +20,7 @@ import { execFileSync } from 'node:child_process';
 import { copyFileSync, existsSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { extname, join } from 'node:path';
 import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
-import { escape, historyBody, infoArea, menus, windowArea } from './page_markup.mjs';
+import { escape, historyBody, infoArea, menus, searchChoice, windowArea } from './page_markup.mjs';
 
 const [site, sources, resources, program, describeTool, ...scriptParts] = process.argv.slice(2);
 const description = JSON.parse(execFileSync(process.execPath, [describeTool], { encoding: 'utf8' }));
@@ -85,7 +85,7 @@ const page = readFileSync(join(sources, 'index.html'), 'utf8').replace(/@(\w+)@/
     CAPTION: escape(description.caption), STYLE: style, STYLE_HASH: `sha256-${createHash('sha256').update(style).digest('base64')}`, APP: files.app, PROGRAM: files.program, WASM: files.wasm,
     WINDOW: window, INFO: info, INFO_TITLE: escape(description.info.caption), MENUS: menus(description),
     HELP_TITLE: escape(description.helpTitle), HELP: description.help, HISTORY_TITLE: escape(description.history.title),
-    HISTORY: historyBody(description), DESCRIPTION: data, ABOUT: escape(description.page.about), ENDED: escape(description.page.ended),
+    HISTORY: historyBody(description), HISTORY_SEARCH: searchChoice(description, 'history-search'), DESCRIPTION: data, ABOUT: escape(description.page.about), ENDED: escape(description.page.ended),
     RESTART: escape(description.page.restart), NO_SCRIPT: escape(description.page.noScript), MENUS_NAME: escape(description.page.menus),
     CLOSE_HELP: escape(description.page.closeHelp), CLOSE_HISTORY: escape(description.page.closeHistory),
     OTHER_LANGUAGE: escape(description.page.otherLanguage), OTHER_LANGUAGE_CODE: escape(description.page.otherLanguageCode),

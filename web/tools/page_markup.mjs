@@ -146,7 +146,7 @@ export function historyBody(description) {
         }))
       + button('history-go', 'goButton'))
     + tag('div', { class: 'history-row' }, button('history-subStepBack', 'subStepBack') + button('history-subStepForward', 'subStepForward')
-      + button('history-runEnd', 'runEnd') + searchChoice(description, 'history-search'))
+      + button('history-runEnd', 'runEnd'))
     + tag('input', {
       class: 'history-slider', type: 'range', min: 0, max: 1, step: 1, value: 0, 'aria-label': words.slider, 'data-aria-label': 'history.slider', hidden: true,
     })
@@ -166,8 +166,9 @@ export function historyBody(description) {
     + lessonBody(description);
 }
 
-// The choice of search, in the Velmar pane's row and in the textbook pane's.
-function searchChoice(description, className) {
+// The choice of search: in the Suchverlauf's caption bar, whose room no other
+// part needs, so that the Velmar pane keeps its fit; and in the textbook pane's first row.
+export function searchChoice(description, className) {
   const words = description.lesson;
   return tag('span', { class: 'lesson-choice' }, tag('span', { id: `${className}-label`, 'data-text': 'lesson.searchLabel' }, escape(words.searchLabel))
     + tag('select', { class: className, 'aria-labelledby': `${className}-label` },
