@@ -236,12 +236,14 @@ function download(blob, name) {
 const kDoneShownMs = 5000;
 let doneTimer = 0;
 
-// What a copy did, in the Suchverlauf's own status, until the next input or for a few seconds.
-function showDone(text) {
+// What a copy did, in the status of the Suchverlauf's pane it was done in, until the next input or for a few seconds.
+function showDone(text, shownIn = historyParts.done) {
   clearTimeout(doneTimer);
-  setText(historyParts.done, text);
+  for (const place of [historyParts.done, lessonParts.done]) {
+    setText(place, place === shownIn ? text : '');
+  }
   if (text) {
-    doneTimer = setTimeout(() => setText(historyParts.done, ''), kDoneShownMs);
+    doneTimer = setTimeout(() => setText(shownIn, ''), kDoneShownMs);
   }
 }
 

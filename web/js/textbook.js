@@ -61,14 +61,14 @@ function takeOverLesson() {
   });
   listenToTheTree();
   lessonParts.copy.addEventListener('click', () => {
-    copyText(lessonLog()).then(() => showLessonDone(description.history.logCopied), (error) => console.warn('Velmar:', error));
+    copyText(lessonLog()).then(() => showDone(description.history.logCopied, lessonParts.done), (error) => console.warn('Velmar:', error));
   });
   lessonParts.save.addEventListener('click', () => download(new Blob([lessonLog()], { type: 'text/plain;charset=utf-8' }), shownLesson.logFile));
   lessonParts.svg.addEventListener('click', () => download(new Blob([coreText('velmar_tree_svg')], { type: 'image/svg+xml' }), shownLesson.treeFile));
   lessonParts.gif.addEventListener('click', () => saveGif().catch((error) => console.warn('Velmar:', error)));
   lessonParts.link.addEventListener('click', () => {
     const address = location.href.split(/[?#]/)[0] + '?' + shownLesson.link;
-    copyText(address).then(() => showLessonDone(description.history.linkCopied), (error) => console.warn('Velmar:', error));
+    copyText(address).then(() => showDone(description.history.linkCopied, lessonParts.done), (error) => console.warn('Velmar:', error));
   });
   new ResizeObserver(() => fitTree()).observe(lessonParts.tree);
 }
@@ -77,19 +77,14 @@ function takeOverLesson() {
 const coreText = (name, ...numbers) => core.UTF8ToString(core[`_${name}`](game, ...numbers));
 const lessonLog = () => coreText('velmar_lesson_log', lessonParts.subSteps.checked ? 1 : 0);
 
-function showLessonDone(text) {
-  showDone('');
-  setText(lessonParts.done, text);
-  clearTimeout(doneTimer);
-  doneTimer = setTimeout(() => setText(lessonParts.done, ''), kDoneShownMs);
-}
-
 // The tree: a click goes to its node's moment, the wheel scrolls it sideways, its keys walk and zoom it.
 function listenToTheTree() {
   const tree = lessonParts.tree;
   tree.addEventListener('click', (event) => {
+    // In the tree's own pixels, inside its border.
     const box = tree.getBoundingClientRect();
-    const step = core ? core._velmar_tree_node_at(game, Math.round(event.clientX - box.left), Math.round(event.clientY - box.top)) : -1;
+    const [x, y] = [event.clientX - box.left - tree.clientLeft, event.clientY - box.top - tree.clientTop];
+    const step = core ? core._velmar_tree_node_at(game, Math.round(x), Math.round(y)) : -1;
     if (step >= 0) {
       post(Input.lessonStep, step);
     }
@@ -176,7 +171,7 @@ function showLessonView(view, announce) {
   showCode(view);
   showLines(parts.stack, view.stack);
   setText(parts.why, view.why);
-  showTable(parts.counters.tBodies[0], view.counters.map(([name, value]) => [name, value]));
+  showTable(parts.counters.tBodies[0], view.counters);
   showComparison(view);
   const boardChanged = JSON.stringify(view.board) !== JSON.stringify(shownLesson?.board);
   shownLesson = view;
