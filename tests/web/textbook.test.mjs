@@ -69,6 +69,8 @@ describe('choosing a search', () => {
     assert.equal(await page.$eval('.history-state', (e) => e.getBoundingClientRect().height), 0, 'the Velmar pane is hidden');
     assert.equal(await page.$eval('.lesson-search', (e) => e.value), String(kRows));
     assert.equal(await page.$eval('.history-search', (e) => e.checkVisibility()), false, 'the pane has its own choice');
+    const [bar, close] = [await rectOf(page, '#history > .caption-bar'), await rectOf(page, '#history-close')];
+    assert.ok(bar.right - close.right < 10, 'the close box stays at the right');
 
     await choose({ n: 5, all: true });
     await waitForTitle('Eine Dame je Zeile, 5 × 5, alle Lösungen');
