@@ -157,6 +157,13 @@ describe('stepping', () => {
     await page.keyboard.press('Enter');
     await waitForPosition('Schritt 3');
     assert.equal(await page.$eval('.lesson-slider', (e) => e.value), '3');
+    // The slider's ends: step 0 and the run's end.
+    const slider = await rectOf(page, '.lesson-slider');
+    const middle = (slider.top + slider.bottom) / 2;
+    await page.mouse.click(slider.right - 2, middle);
+    await waitForPosition('Ende des Laufs');
+    await page.mouse.click(slider.left + 2, middle);
+    await waitForPosition('Schritt 0');
     assert.equal(await status(page), '');
     assert.deepEqual(await markerSquares(page), Array(8).fill('-'));
   });

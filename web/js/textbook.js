@@ -8,6 +8,7 @@ const lessonParts = {};
 let shownLesson = null;
 let shownRun = '';  // the search, N and goal of the run shown: each choice has a run and a tree of its own
 let lessonTicking = false;
+let lessonSliderHeld = false;
 let treeFrame = 0;  // the frame the tree is drawn at next, 0 for none
 
 function takeOverLesson() {
@@ -53,12 +54,16 @@ function takeOverLesson() {
       chooseStep();
     }
   });
-  // The slider's last position is the run's end.
+  // The slider's last position is the run's end. While it is held, the run follows it and it does not follow the run.
   const slider = lessonParts.slider;
   slider.addEventListener('input', () => {
     const value = Number(slider.value);
     post(Input.lessonStep, value >= Number(slider.max) ? description.lesson.runEnd : value);
   });
+  slider.addEventListener('pointerdown', () => { lessonSliderHeld = true; });
+  for (const type of ['pointerup', 'pointercancel', 'lostpointercapture']) {
+    slider.addEventListener(type, () => { lessonSliderHeld = false; });
+  }
   listenToTheTree();
   lessonParts.copy.addEventListener('click', () => {
     copyText(lessonLog()).then(() => showDone(description.history.logCopied, lessonParts.done), (error) => console.warn('Velmar:', error));
@@ -159,10 +164,12 @@ function showLessonView(view, announce) {
   parts.solve.disabled = !view.canSolve;
   parts.stop.disabled = !view.playing;
   const end = view.lastStep + 1;
-  if (parts.slider.max !== String(end)) {
-    parts.slider.max = String(end);
+  if (!lessonSliderHeld) {
+    if (parts.slider.max !== String(end)) {
+      parts.slider.max = String(end);
+    }
+    parts.slider.value = String(view.atEnd ? end : view.step);
   }
-  parts.slider.value = String(view.atEnd ? end : view.step);
   parts.slider.setAttribute('aria-valuetext', view.position);
   if (document.activeElement !== parts.step) {
     parts.step.value = view.atEnd ? description.history.endValue : String(view.step);
