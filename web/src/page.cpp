@@ -68,6 +68,12 @@ void Page::Deliver(const ui::Input& input)
 // A moment the address asks for opens the Suchverlauf, which explains it or why the link leads nowhere.
 void Page::OpenLink(const AddressOptions& address)
 {
+    if (const std::string mismatch = ui::AddressMismatch(view_.texts(), address.queens.has_value(),
+                                                         address.search.has_value(), address.n || address.all);
+        !mismatch.empty()) {
+        input_.ExplainLink(mismatch);
+        return;
+    }
     if (address.search) {
         OpenTextbookLink(address);
         return;
