@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <initializer_list>
+#include <utility>
 
 #include "layout.h"
 #include "run_steps.h"
@@ -57,39 +59,50 @@ std::string Hex(Colour colour)
     return text;
 }
 
+std::string Text(int value)
+{
+    return std::to_string(value);
+}
+
+std::string Text(double value)
+{
+    char text[24];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+// An element of the picture with its attributes, names and values in turn.
+void Element(std::string& svg, std::string_view name,
+             std::initializer_list<std::pair<std::string_view, std::string>> attributes)
+{
+    svg.append("<").append(name);
+    for (const auto& [attribute, value] : attributes) {
+        svg.append(" ").append(attribute).append("=\"").append(value).append("\"");
+    }
+    svg.append("/>\n");
+}
+
 void SvgLine(std::string& svg, const TreeLine& line)
 {
-    svg.append("<line x1=\"")
-        .append(std::to_string(line.x1))
-        .append("\" y1=\"")
-        .append(std::to_string(line.y1))
-        .append("\" x2=\"")
-        .append(std::to_string(line.x2))
-        .append("\" y2=\"")
-        .append(std::to_string(line.y2))
-        .append("\" stroke=\"")
-        .append(Hex(line.colour))
-        .append("\" stroke-width=\"")
-        .append(std::to_string(line.width))
-        .append("\"/>\n");
+    Element(svg, "line",
+            {{"x1", Text(line.x1)},
+             {"y1", Text(line.y1)},
+             {"x2", Text(line.x2)},
+             {"y2", Text(line.y2)},
+             {"stroke", Hex(line.colour)},
+             {"stroke-width", Text(line.width)}});
 }
 
 void SvgDisc(std::string& svg, const TreeMark& mark)
 {
     const double radius = mark.size / 2.0;
-    svg.append("<circle cx=\"")
-        .append(std::to_string(mark.left + radius))
-        .append("\" cy=\"")
-        .append(std::to_string(mark.top + radius))
-        .append("\" r=\"")
-        .append(std::to_string(radius))
-        .append("\" fill=\"")
-        .append(Hex(mark.fill))
-        .append("\" stroke=\"")
-        .append(Hex(mark.line))
-        .append("\" stroke-width=\"")
-        .append(std::to_string(mark.lineWidth))
-        .append("\"/>\n");
+    Element(svg, "circle",
+            {{"cx", Text(mark.left + radius)},
+             {"cy", Text(mark.top + radius)},
+             {"r", Text(radius)},
+             {"fill", Hex(mark.fill)},
+             {"stroke", Hex(mark.line)},
+             {"stroke-width", Text(mark.lineWidth)}});
 }
 
 }  // namespace
@@ -160,17 +173,12 @@ std::vector<Shape> TextbookBoardShapes(const TextbookPage& page)
 
 std::string TreeSvg(const TreeShapes& shapes)
 {
-    std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"";
-    svg.append(std::to_string(shapes.width))
-        .append("\" height=\"")
-        .append(std::to_string(shapes.height))
-        .append("\" viewBox=\"0 0 ")
-        .append(std::to_string(shapes.width))
-        .append(" ")
-        .append(std::to_string(shapes.height))
-        .append("\">\n<rect width=\"100%\" height=\"100%\" fill=\"")
-        .append(Hex(shapes.ground))
-        .append("\"/>\n");
+    std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\"";
+    const std::string width = Text(shapes.width);
+    const std::string height = Text(shapes.height);
+    svg.append(" width=\"").append(width).append("\" height=\"").append(height).append("\" viewBox=\"0 0 ");
+    svg.append(width).append(" ").append(height).append("\">\n");
+    Element(svg, "rect", {{"width", width}, {"height", height}, {"fill", Hex(shapes.ground)}});
     for (const TreeLine& edge : shapes.edges) {
         SvgLine(svg, edge);
     }

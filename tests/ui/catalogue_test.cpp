@@ -22,6 +22,7 @@
 #include "solver.h"
 #include "spoken_names.h"
 #include "textbook_history.h"
+#include "textbook_lesson.h"
 
 namespace velmar::ui {
 namespace {
@@ -351,6 +352,7 @@ TEST_F(PseudoLanguageTest, EveryTextOfATextbookSearchAtEveryTeilschrittItsCompar
     }
     TextbookStep(texts, textbook::TextbookRun({4, Strategy::Rows, Goal::First}), {{}, 99, false}, why);
     Check(why, "past the end");
+    Check({AddressMismatch(texts, true, true, false), AddressMismatch(texts, false, false, true)}, "address");
     for (const std::vector<std::string>& arguments :
          std::vector<std::vector<std::string>>{{"--suche"},
                                                {"--suche", "x"},
@@ -363,6 +365,42 @@ TEST_F(PseudoLanguageTest, EveryTextOfATextbookSearchAtEveryTeilschrittItsCompar
         ASSERT_FALSE(line.warning.empty()) << arguments.front();
         Check(line.warning.substr(line.warning.find(' ') + 1), arguments.front());
     }
+}
+
+TEST_F(PseudoLanguageTest, TheTextbookPanesWordsCaptionsAndFileNamesComeFromTheCatalogue)
+{
+    for (const std::string_view name : kSearchNames) {
+        Check(texts(name), "search");
+    }
+    const LessonWords& words = kLessonWords;
+    for (const std::string_view word :
+         {words.searchLabel, words.sizeLabel, words.all, words.solve, words.resume, words.stop, words.board, words.tree,
+          words.treeLabel, words.zoomIn, words.zoomOut, words.stack, words.stackLabel, words.comparison,
+          words.comparisonLabel, words.saveGif, words.gifWithTree, words.saveTree}) {
+        Check(texts(word), "pane");
+    }
+    for (const LessonKey& key : kLessonKeys) {
+        Check(texts(key.help), "key");
+    }
+    struct StillClock final : PaceClock, PacedWindow {
+        TimePoint Now() const override { return {}; }
+        void WaitForEvents(TimePoint /*deadline*/) override {}
+        void ShowBoard() override {}
+        void HandleEvents() override {}
+        bool SearchInterrupted() const override { return false; }
+    } clock;
+    const Pacer pacer(clock, clock);
+    TextbookLesson lesson(texts, pacer, clock);
+    lesson.Choose({HistorySearch::ForwardChecking, 6, true});
+    lesson.Do(LessonAction::StepBack);
+    LessonView shown = lesson.View();
+    Check({shown.solveCaption, shown.notice, shown.heard, shown.treeWords}, "at the start");
+    lesson.Do(LessonAction::RunEnd);
+    lesson.Do(LessonAction::StepForward);
+    shown = lesson.View();
+    Check({shown.solveCaption, shown.notice, shown.heard, shown.treeWords}, "at the end");
+    const textbook::Problem& problem = lesson.run().problem();
+    Check({GifFileName(texts, problem), TreeFileName(texts, problem), TextbookLogFileName(texts, problem)}, "files");
 }
 
 }  // namespace
