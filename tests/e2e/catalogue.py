@@ -54,9 +54,6 @@ class Catalogue:
         joined = self._joined(text, JOINS[:1])
         if joined is not None:
             return joined
-        suffixed = self._suffixed(text)
-        if suffixed is not None:
-            return suffixed
         for literals, blanks, english in self.patterns:
             values = self._fill(literals, blanks, text)
             if values is not None:
@@ -84,18 +81,6 @@ class Catalogue:
                     between = join[1:] if join == ". " else self._translate_join(join)
                     return head + between + tail
                 at = text.find(join, at + 1)
-        return None
-
-    def _suffixed(self, text):
-        """A text the game ends with a text of its own that begins with ", ": ", probiert 1, 2"."""
-        at = text.rfind(", ")
-        while at > 0:
-            tail = self.translate(text[at:]) if re.search(r"[^\W\d_]", text[at:]) else None
-            if tail is not None:
-                head = self.translate(text[:at])
-                if head is not None:
-                    return head + tail
-            at = text.rfind(", ", 0, at)
         return None
 
     def _translate_join(self, join):
