@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,11 +59,6 @@ protected:
 private:
     ui::HistoryPanel& panel_;
     std::function<void(ui::Input)> deliver_;
-};
-
-// What the Suchverlauf's textbook pane exports besides the log.
-struct LessonExports {
-    std::function<void(const QString& text)> copied;  // into the clipboard, and said so
 };
 
 // The Suchverlauf's pane for a textbook search ("Eine Dame je Zeile", "Mit

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -166,6 +167,8 @@ TEST_F(TextbookPaneTest, ItsButtonsAndKeysWalkTheStepsAndTeilschritteAndLeaveThe
     EXPECT_EQ(counters.at(QStringLiteral("Vergleiche mit einer Dame")), QStringLiteral("3"));
     EXPECT_EQ(textbook.tree()->accessibleDescription(),
               QStringLiteral("Knoten 2: Zeile 2, Spalte 3; Pfad: Spalten 1, 3"));
+    EXPECT_EQ(std::ranges::count(textbook.board()->shapes(), ui::ShapeKind::Disc, &ui::Shape::kind), 2)
+        << "two queens on the pane's board";
     EXPECT_EQ(window->game().record.run.backtrackingSteps, 0) << "E stepped the lesson, not the game";
     EXPECT_EQ(window->game().iAnzahl, 0);
 
