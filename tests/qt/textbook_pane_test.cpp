@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 #include <QXmlStreamReader>
 
 #include "frm_velmar.h"
@@ -257,6 +258,13 @@ TEST_F(TextbookPaneTest, AClickOnTheTreeGoesToThatNodeAndItsKeysWalkAndZoomIt)
     EXPECT_EQ(lesson().tree().zoom(), zoom);
     Click(textbook.zoomOut());
     EXPECT_EQ(lesson().tree().zoom(), zoom - 1);
+    EXPECT_TRUE(lesson().tree().following());
+    QWheelEvent wheel(QPointF(20, 20), textbook.tree()->mapToGlobal(QPointF(20, 20)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(textbook.tree(), &wheel);
+    EXPECT_FALSE(lesson().tree().following()) << "the wheel scrolls the tree away from the current node";
+    KeyInPane(textbook.tree(), Qt::Key_Home);
+    EXPECT_TRUE(lesson().tree().following()) << "Pos1 has it follow again";
     EXPECT_EQ(textbook.zoomIn()->accessibleName(), QStringLiteral("Baum vergrößern"));
     EXPECT_EQ(textbook.tree()->accessibleName(), QStringLiteral("Suchbaum"));
 }
