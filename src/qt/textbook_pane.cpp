@@ -537,7 +537,7 @@ QLayout* TextbookPane::CodeAndStack()
 {
     QFont monospace(QStringLiteral("monospace"));
     monospace.setStyleHint(QFont::Monospace);
-    monospace.setPointSizeF(code_->font().pointSizeF() - 1);
+    monospace.setPointSize(code_->font().pointSize() - 1);
     code_->setFont(monospace);
     // Every line whole and on one line of its own, so that its indentation shows its depth.
     code_->setWordWrap(false);
@@ -694,21 +694,25 @@ void TextbookPane::ShowTexts()
 // Room for the longer of the two searches' code, so that choosing the other moves nothing.
 void TextbookPane::FitCode()
 {
+    code_->ensurePolished();
     int lines = 0;
     int width = 0;
+    int row = 0;
     const QFontMetrics metrics = code_->fontMetrics();
     for (const textbook::Strategy strategy : {textbook::Strategy::Rows, textbook::Strategy::ForwardChecking}) {
         const std::vector<ui::TextbookCodeLine> code = ui::TextbookCode(strategy, texts_);
         lines = std::max(lines, static_cast<int>(code.size()));
         for (const ui::TextbookCodeLine& line : code) {
             width = std::max(width, metrics.horizontalAdvance(CodeText(line)));
+            // A letter from another font, as an umlaut may be, can make a line taller.
+            code_->addItem(CodeText(line));
+            row = std::max(row, code_->sizeHintForRow(code_->count() - 1));
+            delete code_->takeItem(code_->count() - 1);
         }
     }
-    code_->addItem(QString());
-    const int row = code_->sizeHintForRow(code_->count() - 1);
-    delete code_->takeItem(code_->count() - 1);
+    // A small font's descenders reach below its row: the last line keeps room for them.
     const int frame = 2 * code_->frameWidth();
-    code_->setFixedSize(width + frame + kCellPadding, row * lines + frame);
+    code_->setFixedSize(width + frame + kCellPadding, row * lines + frame + row / 4);
     stack_->setFixedHeight(code_->height());
 }
 
