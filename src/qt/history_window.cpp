@@ -144,7 +144,7 @@ HistoryWindow::HistoryWindow(QWidget* owner, const ui::Texts& texts, ui::History
       board_(new SmallBoard(this)),
       recent_(new QListWidget(this)),
       withSubSteps_(new QCheckBox(this)),
-      search_(new QComboBox(this)),
+      search_(new SearchChoice(this, deliver_)),
       searchLabel_(new QLabel(this)),
       stepLabel_(new QLabel(this)),
       whyHeading_(new QLabel(this)),
@@ -239,9 +239,7 @@ void HistoryWindow::ShowTexts()
     }
     searchLabel_->setText(FromUtf8(ui::WithUniqueAltLetters(captions).back()));
     search_->setAccessibleName(text(ui::kLessonWords.searchLabel).remove(QLatin1Char('&')));
-    for (int i = 0; i < search_->count(); ++i) {
-        search_->setItemText(i, text(ui::kSearchNames.at(static_cast<std::size_t>(i))));
-    }
+    search_->ShowTexts(texts_);
     FitCounters();
     textbook_->ShowTexts();
 }
@@ -312,12 +310,6 @@ QLayout* HistoryWindow::StepRow()
     connect(stepForward_, &QPushButton::clicked, this, [this] { deliver_({ui::InputKind::StepForward}); });
     connect(runEnd_, &QPushButton::clicked, this, [this] { deliver_({ui::InputKind::GoToRunEnd}); });
     searchLabel_->setBuddy(search_);
-    for (std::size_t i = 0; i < ui::kSearchNames.size(); ++i) {
-        search_->addItem(QString());
-    }
-    connect(search_, &QComboBox::activated, this, [this](int index) {
-        deliver_({ui::InputKind::ChooseSearch, index});
-    });
     auto* row = new QHBoxLayout;
     for (QPushButton* button : {stepBack_, subStepBack_, subStepForward_, stepForward_, runEnd_}) {
         row->addWidget(button);

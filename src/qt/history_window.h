@@ -161,7 +161,7 @@ private:
     SmallBoard* board_;
     QListWidget* recent_;
     QCheckBox* withSubSteps_;
-    QComboBox* search_;
+    SearchChoice* search_;
     QLabel* searchLabel_;
     // Made after the parts they name, so that a screen reader finds a part before its heading.
     QLabel* stepLabel_;

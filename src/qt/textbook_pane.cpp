@@ -226,6 +226,21 @@ bool WriteFile(const QString& path, const std::string& text)
 
 }  // namespace
 
+SearchChoice::SearchChoice(QWidget* parent, const std::function<void(ui::Input)>& deliver) : QComboBox(parent)
+{
+    for (std::size_t i = 0; i < ui::kSearchNames.size(); ++i) {
+        addItem(QString());
+    }
+    connect(this, &QComboBox::activated, this, [deliver](int index) { deliver({ui::InputKind::ChooseSearch, index}); });
+}
+
+void SearchChoice::ShowTexts(const ui::Texts& texts)
+{
+    for (int i = 0; i < count(); ++i) {
+        setItemText(i, Text(texts(ui::kSearchNames.at(static_cast<std::size_t>(i)))));
+    }
+}
+
 LessonBoard::LessonBoard(QWidget* parent) : QWidget(parent)
 {
     setFixedSize(ui::kSmallBoardSize, ui::kSmallBoardSize);
@@ -360,7 +375,7 @@ TextbookPane::TextbookPane(QWidget* parent, const ui::Texts& texts, ui::HistoryP
       panel_(panel),
       deliver_(std::move(deliver)),
       searchLabel_(new QLabel(this)),
-      search_(new QComboBox(this)),
+      search_(new SearchChoice(this, deliver_)),
       sizeLabel_(new QLabel(this)),
       size_(new QSpinBox(this)),
       all_(new QCheckBox(this)),
@@ -431,12 +446,6 @@ QLayout* TextbookPane::ChoiceRow()
 {
     searchLabel_->setBuddy(search_);
     sizeLabel_->setBuddy(size_);
-    for (std::size_t i = 0; i < ui::kSearchNames.size(); ++i) {
-        search_->addItem(QString());
-    }
-    connect(search_, &QComboBox::activated, this, [this](int index) {
-        deliver_({ui::InputKind::ChooseSearch, index});
-    });
     size_->setRange(textbook::kMinSize, textbook::kMaxSize);
     size_->setKeyboardTracking(false);  // "12" is not first a 1
     connect(size_, &QSpinBox::valueChanged, this, [this](int n) { deliver_({ui::InputKind::ChooseSize, n}); });
@@ -660,9 +669,7 @@ void TextbookPane::ShowTexts()
             static_cast<QAbstractButton*>(part)->setText(caption);
         }
     }
-    for (int i = 0; i < search_->count(); ++i) {
-        search_->setItemText(i, text(ui::kSearchNames.at(static_cast<std::size_t>(i))));
-    }
+    search_->ShowTexts(texts_);
     search_->setAccessibleName(Text(shown.front()).remove(QLatin1Char('&')));
     size_->setAccessibleName(Text(shown[1]).remove(QLatin1Char('&')));
     stop_->setText(text(kLesson.stop));

@@ -24,6 +24,14 @@ namespace velmar::qt {
 
 class StepField;
 
+// The choice of search, as both panes of the Suchverlauf offer it: choosing one is an input.
+class SearchChoice final : public QComboBox {
+public:
+    SearchChoice(QWidget* parent, const std::function<void(ui::Input)>& deliver);
+    // Its searches' names in the language of the texts.
+    void ShowTexts(const ui::Texts& texts);
+};
+
 // The board of a textbook search, N × N in the small board's room.
 class LessonBoard final : public QWidget {
 public:
@@ -139,7 +147,7 @@ private:
     ui::HistoryPanel& panel_;
     std::function<void(ui::Input)> deliver_;
     QLabel* searchLabel_;
-    QComboBox* search_;
+    SearchChoice* search_;
     QLabel* sizeLabel_;
     QSpinBox* size_;
     QCheckBox* all_;
