@@ -18,8 +18,10 @@
 #include <QStylePainter>
 #include <QVBoxLayout>
 
+#include "alt_letters.h"
 #include "command_table.h"
 #include "layout.h"
+#include "shape_painter.h"
 #include "small_board.h"
 #include "units.h"
 
@@ -113,21 +115,12 @@ void SmallBoard::Show(const std::array<ui::Cell, kSquares>& cells, const std::st
 void SmallBoard::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    for (const ui::Shape& shape : ui::SmallBoardShapes(cells_)) {
-        const QRect box(shape.left, shape.top, shape.width, shape.height);
-        painter.setPen(QPen(ToQColor(shape.line), shape.lineWidth));
-        painter.setBrush(shape.kind == ui::ShapeKind::Frame ? QBrush(Qt::NoBrush) : QBrush(ToQColor(shape.fill)));
-        if (shape.kind == ui::ShapeKind::Disc) {
-            painter.drawEllipse(box);
-        } else {
-            painter.drawRect(box);
-        }
-    }
+    PaintShapes(painter, ui::SmallBoardShapes(cells_));
 }
 
-HistoryWindow::HistoryWindow(QWidget* owner, const ui::Texts& texts, std::function<void(ui::Input)> deliver,
-                             HistoryExports exports, const QList<QAction*>& keys)
+HistoryWindow::HistoryWindow(QWidget* owner, const ui::Texts& texts, ui::HistoryPanel& panel,
+                             std::function<void(ui::Input)> deliver, HistoryExports exports,
+                             const QList<QAction*>& keys)
     : QWidget(owner, Qt::Window),
       texts_(texts),
       deliver_(std::move(deliver)),
@@ -151,13 +144,16 @@ HistoryWindow::HistoryWindow(QWidget* owner, const ui::Texts& texts, std::functi
       board_(new SmallBoard(this)),
       recent_(new QListWidget(this)),
       withSubSteps_(new QCheckBox(this)),
+      search_(new SearchChoice(this, deliver_)),
+      searchLabel_(new QLabel(this)),
       stepLabel_(new QLabel(this)),
       whyHeading_(new QLabel(this)),
       stackHeading_(new QLabel(this)),
       codeHeading_(new QLabel(this)),
       copy_(new QPushButton(this)),
       save_(new QPushButton(this)),
-      picture_(new QPushButton(this))
+      picture_(new QPushButton(this)),
+      textbook_(new TextbookPane(this, texts, panel, deliver_))
 {
     addActions(keys);
     // A step message comes and goes without moving what stands below it.
@@ -168,7 +164,7 @@ HistoryWindow::HistoryWindow(QWidget* owner, const ui::Texts& texts, std::functi
     BuildCounters();
     BuildLists();
 
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout;
     layout->setSpacing(kSpacing);
     layout->addWidget(state_);
     layout->addLayout(StepRow());
@@ -179,7 +175,13 @@ HistoryWindow::HistoryWindow(QWidget* owner, const ui::Texts& texts, std::functi
     layout->addWidget(recent_);
     layout->addLayout(Headed(codeHeading_, code_));
     layout->addLayout(ExportRow());
-    ChainTabOrder();
+    velmarPane_ = layout;
+    auto* panes = new QVBoxLayout(this);
+    panes->addLayout(layout);
+    panes->addWidget(textbook_);
+    textbook_->hide();
+    ChainTabOrder(*this);
+    ChainTabOrder(*textbook_);
     for (QWidget* child : findChildren<QWidget*>()) {
         if (child->focusPolicy() != Qt::NoFocus) {
             child->installEventFilter(this);
@@ -226,7 +228,20 @@ void HistoryWindow::ShowTexts()
     save_->setText(text(kWords.saveLogLabel) + kAsksMore);
     withSubSteps_->setText(text(kWords.logWithSubSteps));
     picture_->setText(text(kWords.savePictureOfBoth) + kAsksMore);
+    // The choice of search joins the pane last: its letter must take none of the others'.
+    std::vector<std::string> captions;
+    for (const std::string_view caption :
+         {kWords.stepBack, kWords.subStepBack, kWords.subStepForward, kWords.stepForward, kWords.runEnd,
+          kWords.stepFieldLabel, kWords.goButtonLabel, kWords.whyLabel, kWords.stackLabel, kWords.codeLabel,
+          kWords.copyLogLabel, kWords.saveLogLabel, kWords.logWithSubSteps, kWords.savePictureOfBoth,
+          ui::kLessonWords.searchLabel}) {
+        captions.push_back(texts_(caption));
+    }
+    searchLabel_->setText(FromUtf8(ui::WithUniqueAltLetters(captions).back()));
+    search_->setAccessibleName(text(ui::kLessonWords.searchLabel).remove(QLatin1Char('&')));
+    search_->ShowTexts(texts_);
     FitCounters();
+    textbook_->ShowTexts();
 }
 
 // The step field, should it have the focus, ends its editing as its window
@@ -294,11 +309,14 @@ QLayout* HistoryWindow::StepRow()
     connect(subStepForward_, &QPushButton::clicked, this, [this] { DeliverCommand(ui::CommandId::SubStepForward); });
     connect(stepForward_, &QPushButton::clicked, this, [this] { deliver_({ui::InputKind::StepForward}); });
     connect(runEnd_, &QPushButton::clicked, this, [this] { deliver_({ui::InputKind::GoToRunEnd}); });
+    searchLabel_->setBuddy(search_);
     auto* row = new QHBoxLayout;
     for (QPushButton* button : {stepBack_, subStepBack_, subStepForward_, stepForward_, runEnd_}) {
         row->addWidget(button);
     }
     row->addStretch();
+    row->addWidget(searchLabel_);
+    row->addWidget(search_);
     return row;
 }
 
@@ -385,14 +403,63 @@ QLayout* HistoryWindow::ExportRow()
     return row;
 }
 
-// Tab goes through the controls once each, row by row as they stand.
-void HistoryWindow::ChainTabOrder()
+void ChainTabOrder(QWidget& widget)
 {
     std::vector<QWidget*> order;
-    CollectTabStops(*layout(), order);
+    CollectTabStops(*widget.layout(), order);
     for (std::size_t i = 1; i < order.size(); ++i) {
-        setTabOrder(order[i - 1], order[i]);
+        QWidget::setTabOrder(order[i - 1], order[i]);
     }
+}
+
+// The rows of Velmar's pane hide and show together; each of their parts shows
+// what its page has it show once the page comes.
+bool HistoryWindow::ShowPane(bool textbook)
+{
+    if (textbook_->isHidden() != textbook) {
+        return false;
+    }
+    std::vector<QWidget*> parts;
+    const std::function<void(const QLayout&)> collect = [&](const QLayout& layout) {
+        for (int i = 0; i < layout.count(); ++i) {
+            if (QWidget* part = layout.itemAt(i)->widget()) {
+                parts.push_back(part);
+            } else if (const QLayout* inner = layout.itemAt(i)->layout()) {
+                collect(*inner);
+            }
+        }
+    };
+    collect(*velmarPane_);
+    // The step message's room is Velmar's pane's, not the window's.
+    QSizePolicy room = notice_->sizePolicy();
+    room.setRetainSizeWhenHidden(!textbook);
+    notice_->setSizePolicy(room);
+    textbook_->setVisible(textbook);
+    for (QWidget* part : parts) {
+        part->setVisible(!textbook);
+    }
+    return true;
+}
+
+void HistoryWindow::ShowLesson(const ui::LessonView& view, bool announce)
+{
+    paneSwitched_ |= ShowPane(true);
+    textbook_->Show(view, announce);
+}
+
+// Once the layout has taken in what the pane shows, the window takes the size
+// it asks for: another pane, or in the textbook pane another N. Velmar's pane
+// keeps its size meanwhile, as it always has.
+bool HistoryWindow::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::LayoutRequest && (paneSwitched_ || textbook_->isVisible()) && sizeHint() != fitted_ &&
+        isVisible() && fit_) {
+        fitted_ = sizeHint();
+        paneSwitched_ = false;
+        fit_();
+    }
+    return handled;
 }
 
 // Every row and column in view without scroll bars: the table takes the size of its cells.
@@ -432,6 +499,8 @@ void HistoryWindow::PaintCorner()
 
 void HistoryWindow::Show(const ui::HistoryPage& page, bool announce)
 {
+    paneSwitched_ |= ShowPane(false);
+    search_->setCurrentIndex(static_cast<int>(ui::HistorySearch::Velmar));
     SetText(state_, Text(page.state));
     SetText(notice_, Text(page.notice));
     notice_->setVisible(!page.notice.empty());
@@ -581,6 +650,24 @@ bool HistoryWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // A control here would take some of the main window's keys for itself, E
     // in the step field as text: they stay the game's, as in the main window.
+    if ((event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) && textbook_->isVisible()) {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (watched == textbook_->tree() && LessonTree::TreeKeyOf(key)) {
+            return false;  // the tree's own keys
+        }
+        if (const std::optional<ui::LessonAction> action = textbook_->KeyAction(watched, key)) {
+            if (event->type() == QEvent::KeyPress) {
+                deliver_({ui::InputKind::Lesson, static_cast<int>(*action)});
+            }
+            event->accept();  // the lesson's, not the game's
+            return true;
+        }
+        if (textbook_->IsTyped(watched, key)) {
+            // A letter of the field's, as "Ende" in the step field: no shortcut takes it.
+            event->accept();
+            return event->type() == QEvent::ShortcutOverride;
+        }
+    }
     if (event->type() == QEvent::ShortcutOverride && IsGameKey(*static_cast<QKeyEvent*>(event))) {
         return true;  // not accepted: the key goes to its action
     }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -11,11 +12,14 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QVBoxLayout>
 #include <QValidator>
 #include <QWidget>
 
+#include "history_panel.h"
 #include "input_path.h"
 #include "search_history.h"
+#include "textbook_pane.h"
 
 namespace velmar::qt {
 
@@ -35,6 +39,9 @@ protected:
 private:
     std::array<ui::Cell, kSquares> cells_{};
 };
+
+// Tab goes through the widget's controls once each, row by row as its layout shows them.
+void ChainTabOrder(QWidget& widget);
 
 // What the Suchverlauf does outside the game: the log, with every
 // Teilschritt or without, and the main window's picture.
@@ -66,11 +73,15 @@ private:
 class HistoryWindow final : public QWidget {
 public:
     // Its texts are shown in the language of `texts`, which outlive it.
-    HistoryWindow(QWidget* owner, const ui::Texts& texts, std::function<void(ui::Input)> deliver,
-                  HistoryExports exports, const QList<QAction*>& keys);
+    HistoryWindow(QWidget* owner, const ui::Texts& texts, ui::HistoryPanel& panel,
+                  std::function<void(ui::Input)> deliver, HistoryExports exports, const QList<QAction*>& keys);
     ~HistoryWindow() override;
 
     void Show(const ui::HistoryPage& page, bool announce);
+    // A textbook search instead of Velmar's.
+    void ShowLesson(const ui::LessonView& view, bool announce);
+    // How the window takes a new size, when the other pane shows or the textbook pane asks for another.
+    void SetFit(std::function<void()> fit) { fit_ = std::move(fit); }
     // Every caption in the language the texts are in now.
     void ShowTexts();
 
@@ -97,9 +108,12 @@ public:
     QLabel* why() const { return why_; }
     QLabel* tried() const { return tried_; }
     SmallBoard* board() const { return board_; }
+    QComboBox* search() const { return search_; }
+    TextbookPane* textbook() const { return textbook_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -113,7 +127,7 @@ private:
     QLayout* CountersAndWhy();
     QLayout* StackAndBoard();
     QLayout* ExportRow();
-    void ChainTabOrder();
+    bool ShowPane(bool textbook);
     void FitCounters();
     int CornerWidth() const;
     void PaintCorner();
@@ -147,6 +161,8 @@ private:
     SmallBoard* board_;
     QListWidget* recent_;
     QCheckBox* withSubSteps_;
+    SearchChoice* search_;
+    QLabel* searchLabel_;
     // Made after the parts they name, so that a screen reader finds a part before its heading.
     QLabel* stepLabel_;
     QLabel* whyHeading_;
@@ -155,6 +171,11 @@ private:
     QPushButton* copy_;
     QPushButton* save_;
     QPushButton* picture_;
+    TextbookPane* textbook_;
+    QVBoxLayout* velmarPane_ = nullptr;  // its rows, hidden while the textbook pane shows
+    std::function<void()> fit_;
+    QSize fitted_;               // the size the window last took for its pane
+    bool paneSwitched_ = false;  // and whether another pane shows since
     std::string pictureName_;    // for the moment shown
     QWidget* corner_ = nullptr;  // the table's, above the counters' names
     int numberDigits_ = 0;       // the counters' columns have room for numbers of this many digits

@@ -148,7 +148,7 @@ void QtBoardView::ShowHistoryWindow(bool open)
             return;
         }
         // The main window's keys work in it as well: its actions are made by now, with the main window.
-        history_.emplace(&window_, texts(), deliver_,
+        history_.emplace(&window_, texts(), ScreenBoardView::history(), deliver_,
                          HistoryExports{[this](bool subSteps) {
                                             return ui::StepLog(game(), texts(), {pacer().tempo(), subSteps});
                                         },
@@ -156,6 +156,7 @@ void QtBoardView::ShowHistoryWindow(bool open)
                          window_.actions());
         // The keys stay with the game; the window manager's switch takes them over.
         history_->setAttribute(Qt::WA_ShowWithoutActivating);
+        history_->SetFit([this] { PlaceBeside(*history_, window_); });
     }
     // Once the main window stands, when it opens with the game.
     QMetaObject::invokeMethod(
@@ -176,6 +177,11 @@ void QtBoardView::ShowHistoryWindow(bool open)
 void QtBoardView::ShowHistoryPage(const ui::HistoryPage& page, bool announce)
 {
     history_->Show(page, announce);
+}
+
+void QtBoardView::ShowLessonView(const ui::LessonView& view, bool announce)
+{
+    history_->ShowLesson(view, announce);
 }
 
 void QtBoardView::CloseWindow(Window window)

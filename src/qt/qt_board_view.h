@@ -41,7 +41,7 @@ private:
     void RunInfoDialog() override;
     void ShowHistoryWindow(bool open) override;
     void ShowHistoryPage(const ui::HistoryPage& page, bool announce) override;
-    void ShowLessonView(const ui::LessonView& /*view*/, bool /*announce*/) override {}
+    void ShowLessonView(const ui::LessonView& view, bool announce) override;
     void HandleEvents() override;
 
     static void PlaceBeside(QWidget& window, const QWidget& mainWindow);

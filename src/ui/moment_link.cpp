@@ -127,6 +127,18 @@ std::optional<int> ReadSize(const Texts& texts, std::string_view text, std::stri
     return static_cast<int>(*n);
 }
 
+std::string AddressMismatch(const Texts& texts, bool queens, bool search, bool sizeOrAll)
+{
+    if (queens && search) {
+        return texts("damen und suche gehen nicht zusammen: Velmars Suche geht von Damen aus, die Suchen des "
+                     "Lehrbuchs vom leeren Brett.");
+    }
+    if (sizeOrAll && !search) {
+        return texts("n und alle brauchen suche: die Suche, deren Brett sie meinen, etwa suche=zeilen.");
+    }
+    return "";
+}
+
 std::optional<TextbookMoment> ReadTextbookMoment(const Texts& texts, std::string_view search,
                                                  const std::optional<std::string>& n, bool all,
                                                  const std::optional<std::string>& step, std::string& why)

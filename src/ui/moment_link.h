@@ -66,6 +66,10 @@ std::optional<TextbookMoment> ReadTextbookMoment(const Texts& texts, std::string
                                                  const std::optional<std::string>& n, bool all,
                                                  const std::optional<std::string>& step, std::string& why);
 
+// Why an address's words of a link go not together, in the page's words:
+// damen with suche, or n and alle without suche; empty when they do.
+std::string AddressMismatch(const Texts& texts, bool queens, bool search, bool sizeOrAll);
+
 // The step of the run that the moment stands at, for DescribeTextbook: past
 // the last one for the run's end. A step the run does not reach is its end,
 // with the reason in words.

@@ -279,18 +279,20 @@ std::string FrameLine(const Texts& texts, const Scene& scene, int row)
     if (frame.column == kNoRow) {
         return texts("Setze(zeile = %1): beginnt", {FromOne(row)});
     }
-    std::string line =
-        frame.queen ? texts("Setze(zeile = %1): spalte = %2, Dame gesetzt", {FromOne(row), FromOne(frame.column)})
-                    : texts("Setze(zeile = %1): spalte = %2", {FromOne(row), FromOne(frame.column)});
+    const std::string zeile = FromOne(row);
+    const std::string spalte = FromOne(frame.column);
     const int tried = frame.column + (frame.done ? 1 : 0);
-    if (tried > 0) {
-        std::string columns;
-        for (int column = 0; column < tried; ++column) {
-            columns.append(column == 0 ? "" : ", ").append(FromOne(column));
-        }
-        line.append(texts(", probiert %1", {columns}));
+    if (tried == 0) {
+        return frame.queen ? texts("Setze(zeile = %1): spalte = %2, Dame gesetzt", {zeile, spalte})
+                           : texts("Setze(zeile = %1): spalte = %2", {zeile, spalte});
     }
-    return line;
+    std::string columns;
+    for (int column = 0; column < tried; ++column) {
+        columns.append(column == 0 ? "" : ", ").append(FromOne(column));
+    }
+    // One text with its columns, so that a language may put them where it likes.
+    return frame.queen ? texts("Setze(zeile = %1): spalte = %2, Dame gesetzt, probiert %3", {zeile, spalte, columns})
+                       : texts("Setze(zeile = %1): spalte = %2, probiert %3", {zeile, spalte, columns});
 }
 
 std::vector<std::string> Stack(const Texts& texts, const Scene& scene)

@@ -31,11 +31,18 @@ MARKER_PLACE = re.compile(re.escape(shown("auf %1")).replace(
 TEMPO_TIP = shown_pattern("Tempo der Suche: %1. Die rechte Maustaste ändert es.")
 CODE, WHY, COUNTERS, STACK, STEP = (shown(name) for name in (
     "Die Suche in Pseudocode", "Warum", "Zähler", "Damen der Suche", "Schritt"))
+# The Suchverlauf's textbook pane: its parts as a screen reader names them.
+LESSON_STACK, TREE, POSITION = (shown(name) for name in ("Aufrufe von Setze", "Suchbaum", "Stand"))
+SEARCH_NAMES = [shown(name) for name in ("Velmars Suche", "Eine Dame je Zeile", "Mit Vorausschau")]
+# The captions of the pane's controls as the catalogue has them, with the letter Alt takes.
+MARKED_CAPTIONS = ("Schritt &vor", "Schritt &zurück", "&Teilschritt vor", "Te&ilschritt zurück", "&Ende des Laufs",
+                   "&N", "&alle Lösungen")
+HISTORY_CAPTION_PATTERN = re.sub(r"([][.^$*+?(){}|\\])", r"\\\1", HISTORY_CAPTION)
 # A spot of the window's own background, left of the board under the markers.
 BACKGROUND = (20, 290)
 KEYS = {"Escape": "Escape", "Return": "Return", "Enter": "KP_Enter", "Space": "space", "Tab": "Tab",
         "Plus": "plus", "Minus": "minus", "PageDown": "Next", "PageUp": "Prior", "Up": "Up", "Down": "Down",
-        "Left": "Left", "Right": "Right", "Home": "Home", "End": "End"}
+        "Left": "Left", "Right": "Right", "Home": "Home", "End": "End", "Period": "period", "Comma": "comma"}
 # Parts whose words are Qt's own, as the scroll bars' "Line up": not the game's texts.
 OWN_WORDS_OF_QT = {"scroll bar"}
 MODIFIERS = {"Ctrl": "ctrl", "Shift": "shift", "Alt": "alt"}
@@ -51,6 +58,12 @@ def in_own_bus():
     launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
     atexit.register(launcher.terminate)  # before the X server it is connected to goes
     return launcher
+
+
+def shown_caption(caption):
+    """A control's caption as a screen reader names it in the language played: without the Alt letter's mark."""
+    marked = next((german for german in MARKED_CAPTIONS if german.replace("&", "") == caption), caption)
+    return shown(marked).replace("&", "")
 
 
 def xdotool(*arguments):
@@ -273,6 +286,49 @@ class QtGame:
             "stack": [line.name for line in self.children(stack)],
         }
 
+    def lesson_pane(self):
+        """The Suchverlauf's textbook pane, when it shows: the window's last part."""
+        window = self.top_level(HISTORY_CAPTION)
+        if window is None or not self.showing(window):
+            return None
+        parts = self.children(window)
+        pane = parts[-1] if parts else None
+        return pane if pane is not None and pane.getRoleName() == "filler" and self.showing(pane) else None
+
+    def lesson(self):
+        """The textbook pane as the scenarios check it. Its labels bear their texts as
+        their names; the title, the state and the notice follow the check box
+        "alle Lösungen", and the position and the reason say in their
+        descriptions what they are."""
+        pane = self.lesson_pane()
+        if pane is None:
+            return {"open": False}
+        parts = self.children(pane)
+        roles = [part.getRoleName() for part in parts]
+        after_choice = roles.index("check box")
+        described = {part.description: part for part in parts if part.getRoleName() == "label"}
+        named = {part.name: part for part in parts if part.getRoleName() in ("list", "table", "filler")}
+        code = named[CODE]
+        lit = [line.name for line in self.children(code) if line.getState().contains(self.pyatspi.STATE_SELECTED)]
+        table = named[COUNTERS].queryTable()
+        counters = {}
+        for row in range(table.nRows):
+            for column in range(0, table.nColumns - 1, 2):
+                name = table.getAccessibleAt(row, column).name
+                if name:
+                    counters[name] = table.getAccessibleAt(row, column + 1).name
+        return {
+            "title": parts[after_choice + 1].name,
+            "state": parts[after_choice + 2].name,
+            "notice": parts[after_choice + 3].name,
+            "position": described[POSITION].name,
+            "line": lit[0].lstrip(" ") if lit else "",
+            "reason": described[WHY].name,
+            "counters": counters,
+            "stack": [line.name for line in self.children(named[LESSON_STACK])],
+            "tree": named[TREE].description,
+        }
+
     def ended(self):
         return self.process.poll()
 
@@ -330,6 +386,69 @@ class QtGame:
             raise RuntimeError("no step field in an open Suchverlauf")
         self.click_at(field)
         xdotool("key", "ctrl+a", *list(step), "Return")
+
+    def history_keys(self):
+        """The Suchverlauf takes the keyboard, as a player's click on it gives it."""
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % HISTORY_CAPTION_PATTERN],
+                               capture_output=True, text=True).stdout.split()
+        if not found:
+            raise RuntimeError("no Suchverlauf on the screen")
+        xdotool("windowfocus", "--sync", found[0])
+
+    def pane_part(self, role, name=None):
+        """A part of the Suchverlauf that shows: of the textbook pane when it shows, else of Velmar's."""
+        pane = self.lesson_pane()
+        window = self.top_level(HISTORY_CAPTION)
+        for part in self.children(pane or window) if (pane or window) else []:
+            if part.getRoleName() == role and (name is None or part.name == name) and self.showing(part):
+                return part
+        raise RuntimeError("no %s %s in the Suchverlauf" % (role, name or ""))
+
+    def choose(self, choice):
+        """The search, N and whether all solutions, through the Suchverlauf's controls as a player sets them."""
+        self.history_keys()
+        if "search" in choice:
+            combo = self.pane_part("combo box")
+            wanted, now = SEARCH_NAMES.index(shown(choice["search"])), SEARCH_NAMES.index(combo.name)
+            if wanted != now:
+                self.click_at(combo)  # its list opens below it
+                items = self.children(self.children(combo)[0])
+                self.wait_for(lambda: self.showing(items[wanted]), "the list of searches")
+                self.click_at(items[wanted])
+            self.wait_for(lambda: (self.lesson_pane() is None) == (wanted == 0), "the pane of %s" % choice["search"])
+        if "n" in choice:
+            size = self.pane_part("spin button", shown_caption("N"))
+            size.queryComponent().grabFocus()
+            xdotool("key", "ctrl+a", *list(str(choice["n"])), "Return")
+        if "all" in choice:
+            box = self.pane_part("check box", shown_caption("alle Lösungen"))
+            if box.getState().contains(self.pyatspi.STATE_CHECKED) != choice["all"]:
+                self.click_at(box)
+        # The keys that follow go to the Suchverlauf (its list of searches took
+        # the keyboard for a moment), and there to the pane, not into the field of N.
+        self.history_keys()
+        self.pane_part("push button", shown_caption("Schritt vor")).queryComponent().grabFocus()
+
+    def press(self, caption):
+        """A button of the textbook pane by its caption."""
+        self.history_keys()
+        self.click_at(self.pane_part("push button", shown_caption(caption)))
+
+    def treeKey(self, names):
+        """The keyboard's focus to the search tree, and these keys there."""
+        self.history_keys()
+        self.pane_part("filler", TREE).queryComponent().grabFocus()
+        self.wait_for(lambda: self.pane_part("filler", TREE).getState().contains(self.pyatspi.STATE_FOCUSED),
+                      "the focus on the tree")
+        xdotool("key", *[key_sequence(name) for name in names.split(" ")])
+
+    @staticmethod
+    def wait_for(holds, what):
+        deadline = time.monotonic() + 20  # a guard against hanging only
+        while not holds():
+            if time.monotonic() > deadline:
+                raise RuntimeError("waited in vain for %s" % what)
+            time.sleep(0.02)
 
     def focus(self, name):
         self.control(name).queryComponent().grabFocus()

@@ -99,10 +99,10 @@ class Player:
             return game.ended, lambda status: status is not None and ended_well(status), "the game to end with status 0"
         holds = {
             "markers": lambda seen: markers_match(expected, seen),
+            "lesson": lambda seen: history_matches(expected, seen),
             "enabled": lambda seen: sorted(seen) == sorted(expected),
             "windows": lambda seen: sorted(seen) == sorted(expected),
             "history": lambda seen: history_matches(expected, seen),
-            "lesson": lambda seen: seen is not None and history_matches(expected, seen),
             "said": lambda seen: expected in seen,
         }.get(what, lambda seen: seen == expected)
         read = getattr(game, what)
@@ -185,7 +185,11 @@ def history_matches(expected, seen):
 def link_arguments(link):
     """"damen=11,25&schritt=284", a link's words, as the desktop's options: --damen 11,25 --schritt 284;
     a word without a value is an option alone: "suche=zeilen&alle" is --suche zeilen --alle."""
-    return [word for pair in link.split("&") for word in ["--" + pair.split("=")[0]] + pair.split("=", 1)[1:]]
+    words = []
+    for pair in link.split("&"):
+        name, has_value, value = pair.partition("=")
+        words += ["--" + name] + ([value] if has_value else [])
+    return words
 
 
 def ended_well(status):

@@ -22,6 +22,7 @@ for path in ./usr/games/velmar "./usr/share/applications/$app_id.desktop" "./usr
   grep -q " $path\$" <<<"$contents" || fail "$path is not in the package"
 done
 dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "the package does not depend on Qt Widgets"
+dpkg-deb -f "$deb" Depends | grep -q libgif7 || fail "the package does not depend on giflib, which writes the GIFs"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "wrong package version"
 
 dpkg-deb -x "$deb" "$out/root"

@@ -271,6 +271,9 @@ TEST_F(HistoryWindowTest, EveryUnderlinedLetterDoesWhatItsControlDoes)
     // Qt only cycles the focus through controls that share a letter.
     std::map<QChar, std::string> controlOf;
     for (const QWidget* control : history.findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(&history)) {
+            continue;  // the textbook pane's, hidden meanwhile
+        }
         const QChar letter = MnemonicOf(control);
         if (!letter.isNull()) {
             EXPECT_FALSE(controlOf.contains(letter)) << "Alt+" << QString(letter).toStdString() << " twice";
@@ -307,6 +310,7 @@ TEST_F(HistoryWindowTest, EveryUnderlinedLetterDoesWhatItsControlDoes)
         {Qt::Key_W, focusGoesTo(history.why())},
         {Qt::Key_D, focusGoesTo(history.stack())},
         {Qt::Key_C, focusGoesTo(history.code())},
+        {Qt::Key_U, focusGoesTo(history.search())},
         {Qt::Key_G, [&] { return QTest::qWaitFor([&] { return history.notice()->isVisible(); }); }},
         {Qt::Key_Z, [&] { return QTest::qWaitFor([&] { return window->game().record.run.backtrackingSteps == 1; }); }},
         {Qt::Key_T, positionBecomes(QStringLiteral("Schritt 1, Teilschritt 1 von "))},

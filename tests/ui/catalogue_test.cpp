@@ -352,6 +352,7 @@ TEST_F(PseudoLanguageTest, EveryTextOfATextbookSearchAtEveryTeilschrittItsCompar
     }
     TextbookStep(texts, textbook::TextbookRun({4, Strategy::Rows, Goal::First}), {{}, 99, false}, why);
     Check(why, "past the end");
+    Check({AddressMismatch(texts, true, true, false), AddressMismatch(texts, false, false, true)}, "address");
     for (const std::vector<std::string>& arguments :
          std::vector<std::vector<std::string>>{{"--suche"},
                                                {"--suche", "x"},

@@ -190,5 +190,24 @@ TEST_F(MomentLinkTest, ABadMomentSaysWhyAndLeavesTheGameAsItWasLoaded)
     }
 }
 
+TEST(AddressMismatch, DamenWithSucheAndNOrAlleWithoutSucheAreNamedAndEverythingElseGoes)
+{
+    const Texts texts;
+    struct Case {
+        bool queens;
+        bool search;
+        bool sizeOrAll;
+        bool mismatch;
+    };
+    for (const Case& c :
+         {Case{true, true, false, true}, Case{false, false, true, true}, Case{true, false, true, true},
+          Case{false, true, true, false}, Case{true, false, false, false}, Case{false, false, false, false}}) {
+        EXPECT_EQ(AddressMismatch(texts, c.queens, c.search, c.sizeOrAll).empty(), !c.mismatch)
+            << c.queens << c.search << c.sizeOrAll;
+    }
+    EXPECT_EQ(AddressMismatch(Texts(Language::English), false, false, true),
+              "n and alle need suche: the search whose board they mean, such as suche=zeilen.");
+}
+
 }  // namespace
 }  // namespace velmar::ui

@@ -63,6 +63,15 @@ const states = [
   { name: 'taken squares shown', query: '', reach: async () => { await click(page, 'Setzen'); await clickSquare(page, 2, 2); await page.click('label.check input'); } },
   { name: 'after "Ende"', query: '', reach: async () => { await click(page, 'Ende'); await page.waitForSelector('#ended:not([hidden])'); } },
   { name: 'the Suchverlauf open after a stopped search', query: '?tempo=langsam&verlauf', reach: stopALongSearch },
+  { name: 'a textbook search in the Suchverlauf, at a Teilschritt', query: '?suche=vorausschau&n=6&alle&schritt=9', reach: async () => {
+    await page.waitForFunction(() => document.querySelector('.lesson-position').textContent === 'Schritt 9', { timeout: kWaitMs });
+    await page.click('.lesson-subStepForward');
+    await page.waitForFunction(() => /Teilschritt/.test(document.querySelector('.lesson-position').textContent), { timeout: kWaitMs });
+  } },
+  { name: 'in English, a textbook search at its end, the tree focused', query: '?sprache=en&suche=zeilen&n=5&schritt=ende', reach: async () => {
+    await page.waitForFunction(() => document.querySelector('.lesson-position').textContent === 'End of the run', { timeout: kWaitMs });
+    await page.focus('.lesson-tree');
+  } },
   {
     name: 'the Suchverlauf and the help open beside a solved board', query: `?tempo=sofort&verlauf&${kSolvedRandomStart}`, reach: async () => {
       await click(page, 'Lösung');

@@ -60,7 +60,7 @@ describe('opening and closing', () => {
       order.push(await focusedName());
     } while (await page.evaluate(() => document.getElementById('history').contains(document.activeElement)) && order.length < 20);
     // The slider waits for a run's last step, "Link kopieren" for a run.
-    assert.deepEqual(order.slice(0, -1), ['Suchverlauf schließen', 'Schritt zurück', 'Schritt vor', 'Schritt', 'Gehe zu',
+    assert.deepEqual(order.slice(0, -1), ['Suche', 'Suchverlauf schließen', 'Schritt zurück', 'Schritt vor', 'Schritt', 'Gehe zu',
       'Teilschritt zurück', 'Teilschritt vor', 'Ende des Laufs', 'Zähler Damen der Suche', 'Die Suche in Pseudocode',
       'Die letzten Schritte', 'Protokoll kopieren', 'Protokoll speichern', 'Protokoll mit Teilschritten', 'Bild beider Fenster speichern']);
 

@@ -128,6 +128,27 @@ describe('the pseudo-language', () => {
     await look('the log copied');
     assert.deepEqual(seen, []);
   });
+
+  test('every text of the textbook pane, at a step, a Teilschritt and the run\'s end, comes from the catalogue', async () => {
+    page = await session.open('?sprache=qps-ploc&suche=vorausschau&n=6&alle&schritt=9', { viewport: { width: 1366, height: 768 } });
+    const seen = [];
+    const look = async (state) => seen.push(...(await unmarked()).map((text) => `${state}: ${text}`));
+    await page.waitForSelector('#history .lesson:not([hidden])', { timeout: kWaitMs });
+    await look('a step');
+    await page.focus('.lesson-stepForward');
+    await page.keyboard.press('.');
+    await waitFor(() => page.$eval('.lesson-position', (p) => /1/.test(p.textContent.replace(/9/g, ''))), 'the first Teilschritt');
+    await look('a Teilschritt');
+    await page.click('.lesson-runEnd');
+    await waitFor(() => page.$eval('.lesson-solve', (b) => b.disabled), 'the run\'s end');
+    await page.focus('.lesson-tree');
+    await look('the run\'s end, the tree focused');
+    await page.evaluate(() => { document.querySelector('#history .lesson').scrollTop = 10000; });
+    await page.click('.lesson-copy');
+    await page.waitForFunction(() => document.querySelector('.lesson-done').textContent !== '', { timeout: kWaitMs });
+    await look('the log copied');
+    assert.deepEqual(seen, []);
+  });
 });
 
 describe('English', () => {

@@ -88,6 +88,42 @@ test('the site also opens as files, without a web server', async () => {
   await page.close();
 });
 
+// The GIF the textbook pane saves, as the page hands it to the browser: its type and its first bytes.
+async function savesAGif(page) {
+  await page.evaluate(() => {
+    const make = URL.createObjectURL;
+    window.madeFiles = [];
+    URL.createObjectURL = (blob) => {
+      window.madeFiles.push(blob);
+      return make(blob);
+    };
+  });
+  await page.waitForSelector('#history .lesson:not([hidden])', { timeout: kWaitMs });
+  await page.click('.lesson-gif');
+  await page.waitForFunction(() => window.madeFiles.length > 0, { timeout: kWaitMs });
+  return page.evaluate(async () => {
+    const [file] = window.madeFiles;
+    return [file.type, new TextDecoder().decode((await file.arrayBuffer()).slice(0, 6))];
+  });
+}
+
+test('offline and opened as files, the textbook pane saves a GIF: its encoder comes with the site and the service worker keeps it', async () => {
+  const online = await openGame(session.browser, session.server.url, '?suche=zeilen&n=4');
+  await online.evaluate(() => navigator.serviceWorker.ready);
+  await online.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: kWaitMs });
+  await online.setOfflineMode(true);
+  await online.reload();
+  await online.waitForFunction(() => document.body.dataset.ready === 'true', { timeout: kWaitMs });
+  assert.deepEqual(await savesAGif(online), ['image/gif', 'GIF89a']);
+  await online.close();
+
+  const files = await session.browser.newPage();
+  await files.goto(pathToFileURL(join(site, 'index.html')).href + '?suche=zeilen&n=4');
+  await files.waitForFunction(() => document.body.dataset.ready, { timeout: kWaitMs });
+  assert.deepEqual(await savesAGif(files), ['image/gif', 'GIF89a']);
+  await files.close();
+});
+
 test('Chromium finds nothing that keeps the page from being installed; it has a theme colour and an Apple touch icon', async () => {
   // Not in a context of its own: the browser installs nothing from an incognito one.
   const page = await session.browser.newPage();

@@ -70,6 +70,18 @@ const read = {
     stack: [...panel.querySelectorAll('.history-stack li')].map((line) => line.textContent),
   })),
   ended: (page) => page.$eval('#ended', (e) => !e.hidden),
+  lesson: (page) => page.$eval('#history .lesson', (pane) => ({
+    title: pane.querySelector('.lesson-title').textContent,
+    state: pane.querySelector('.lesson-state').textContent,
+    position: pane.querySelector('.lesson-position').textContent,
+    notice: pane.querySelector('.lesson-notice').hidden ? '' : pane.querySelector('.lesson-notice').textContent,
+    line: pane.querySelector('.lesson-code [aria-current]')?.textContent ?? '',
+    reason: pane.querySelector('.lesson-why').textContent,
+    counters: Object.fromEntries([...pane.querySelectorAll('.lesson-counters tbody tr')]
+      .map((row) => [row.cells[0].textContent, row.cells[1].textContent])),
+    stack: [...pane.querySelectorAll('.lesson-stack li')].map((line) => line.textContent),
+    tree: pane.querySelector('.lesson-tree').getAttribute('aria-description') ?? '',
+  })),
 };
 
 // A control by its name; Command1 is the info dialog's "OK".
@@ -129,6 +141,38 @@ const play = {
       await page.click(`xpath/.//*[@id="tempo-menu"]/button[span[1]="${second}"]`);
     }
   },
+  // The textbook search, its N and its goal, each set in the Suchverlauf's controls as a player sets it.
+  choose: async (page, { search, n, all }, language) => {
+    if (search !== undefined) {
+      const name = language.text(search) ?? search;
+      const select = await page.$('#history .lesson:not([hidden]) .lesson-search') ?? await page.$('#history .history-search');
+      assert.ok(select, 'no choice of search in the Suchverlauf');
+      const value = await select.evaluate((e, wanted) => [...e.options].find((o) => o.textContent === wanted)?.value, name);
+      assert.ok(value !== undefined, `no search '${name}' to choose`);
+      await select.select(value);
+    }
+    if (n !== undefined) {
+      const field = await page.$('#history .lesson-size');
+      await field.click({ clickCount: 3 });
+      await page.keyboard.type(String(n));
+      await page.keyboard.press('Tab');
+    }
+    if (all !== undefined && all !== await page.$eval('#history .lesson-all', (e) => e.checked)) {
+      await page.click('#history .lesson-all');
+    }
+  },
+  // A button of the Suchverlauf as it shows now, by its caption.
+  press: async (page, caption, language) => {
+    const shown = language.text(caption) ?? caption;
+    const handle = (await page.evaluateHandle((wanted) => [...document.querySelectorAll('#history button')]
+      .find((b) => b.offsetParent !== null && b.textContent.trim() === wanted) ?? null, shown)).asElement();
+    assert.ok(handle, `no button '${shown}' in the Suchverlauf`);
+    await handle.click();
+  },
+  treeKey: async (page, names, language) => {
+    await page.focus('#history .lesson-tree');
+    await play.key(page, names, language);
+  },
   // Over what the field holds, and Enter.
   stepField: async (page, step) => {
     const field = await page.$('#history:not([hidden]) .history-step');
@@ -145,6 +189,7 @@ const played = {
   inputs: Object.keys(play),
   checks: Object.keys(read),
   history: ['open', 'state', 'notice', 'line', 'reason', 'counters', 'stack'],
+  lesson: ['title', 'state', 'position', 'notice', 'line', 'reason', 'counters', 'stack', 'tree'],
 };
 
 const same = (a, b) => JSON.stringify(a) === JSON.stringify(b);
@@ -176,11 +221,11 @@ function translatedCheck(what, expected, { text }) {
   if (['status', 'caption', 'tempo'].includes(what)) {
     return text(expected);
   }
-  if (what !== 'history') {
+  if (what !== 'history' && what !== 'lesson') {
     return expected;
   }
   const history = { ...expected };
-  for (const field of ['state', 'notice', 'line', 'reason']) {
+  for (const field of ['state', 'notice', 'line', 'reason', 'title', 'position', 'tree']) {
     if (field in expected) {
       history[field] = expected[field] === '' ? '' : text(expected[field]);
     }
@@ -275,6 +320,7 @@ class Player {
       enabled: (seen) => same(sorted(seen), sorted(expected)),
       windows: (seen) => same(sorted(seen), sorted(expected)),
       history: (seen) => historyMatches(expected, seen),
+      lesson: (seen) => historyMatches(expected, seen),
       ended: (seen) => seen === expected,
     }[what] ?? ((seen) => seen === expected);
     return { what: `${what} ${JSON.stringify(expected)}`, read: reading, holds };
@@ -315,7 +361,7 @@ class Player {
 // neither one input nor one or more checks.
 function schemaFaults(table, scenarios) {
   const faults = [];
-  const strangers = (where, given, part) => faults.push(...given.filter((key) => !schema[part].includes(key))
+  const strangers = (where, given, part) => faults.push(...given.filter((key) => !(schema[part] ?? []).includes(key))
     .map((key) => `${table}: ${where}: '${key}' is no ${part} key of the schema`));
   const nested = (steps, name) => {
     for (const step of steps) {
@@ -328,6 +374,7 @@ function schemaFaults(table, scenarios) {
       const keys = Object.keys(step);
       strangers(where, keys.filter((key) => !schema.inputs.includes(key) && !schema.checks.includes(key)), 'step');
       strangers(where, Object.keys(step.history ?? {}), 'history');
+      strangers(where, Object.keys(step.lesson ?? {}), 'lesson');
       const given = keys.filter((key) => schema.inputs.includes(key)).length;
       const claimed = keys.filter((key) => schema.checks.includes(key)).length;
       if (given > 1 || (given && claimed) || !(given || claimed)) {
@@ -351,7 +398,8 @@ function unplayedKeys(table, scenario) {
   const used = [...Object.keys(scenario.start ?? {}).map((key) => ['start', key]),
     ...flatSteps(scenario.steps).flatMap((step) => [
       ...Object.keys(step).filter((key) => key !== 'stays').map((key) => [schema.inputs.includes(key) ? 'inputs' : 'checks', key]),
-      ...Object.keys(step.history ?? {}).map((field) => ['history', field])])];
+      ...Object.keys(step.history ?? {}).map((field) => ['history', field]),
+      ...Object.keys(step.lesson ?? {}).map((field) => ['lesson', field])])];
   return used.filter(([part, key]) => !played[part].includes(key))
     .map(([part, key]) => `${table}: '${scenario.name}' needs ${part} ${key}, which the page's runner does not play`);
 }

@@ -23,7 +23,7 @@ const page = {
   },
   takeInput(dialogOnly) {
     const index = dialogOnly ? queue.findIndex(isDialogInput) : 0;
-    return index >= 0 && index < queue.length ? queue.splice(index, 1)[0] : -1;
+    return index >= 0 && index < queue.length ? queue.splice(index, 1)[0] : kNoInput;
   },
   setSquareColour(i, css) {
     squares[i].style.backgroundColor = css;
@@ -114,6 +114,9 @@ const page = {
   },
   setHistoryPage(announce, json) {
     showHistoryPage(JSON.parse(json), announce !== 0);
+  },
+  setLessonView(announce, json) {
+    showLessonView(JSON.parse(json), announce !== 0);
   },
   setTexts(_, json) {
     showTexts(JSON.parse(json));

@@ -121,6 +121,7 @@ function showCurrentLine() {
 }
 
 function showHistoryPage(shown, announce) {
+  showLessonPane(false);
   const parts = historyParts;
   setText(parts.state, shown.state);
   setText(parts.notice, shown.notice);
@@ -171,13 +172,32 @@ function showHistoryPage(shown, announce) {
 
 // The shapes the core gives, in their order: the squares, the queens, the attack.
 function drawSmallBoard(shapes) {
-  const canvas = historyParts.board;
-  const ratio = window.devicePixelRatio || 1;
   const size = description.history.smallBoardSize;
-  canvas.width = Math.round(size * ratio);
-  canvas.height = Math.round(size * ratio);
+  drawShapes(historyParts.board, size, size, shapes);
+}
+
+// The shapes the core gives, in their order, on a canvas of this many pixels at 100 %: the small board's and the
+// textbook pane's, whose GIF is painted so too.
+function drawShapes(canvas, width, height, shapes) {
+  const context = sizedCanvas(canvas, width, height);
+  paintShapes(context, shapes);
+}
+
+// The board has the size the core gives it; the tree has the room the page gives it, which the core then fills.
+function sizedCanvas(canvas, width, height, ownSize = true) {
+  const ratio = window.devicePixelRatio || 1;
+  canvas.width = Math.round(width * ratio);
+  canvas.height = Math.round(height * ratio);
+  if (ownSize) {
+    canvas.style.width = width + 'px';
+    canvas.style.height = height + 'px';
+  }
   const context = canvas.getContext('2d');
   context.scale(ratio, ratio);
+  return context;
+}
+
+function paintShapes(context, shapes) {
   for (const [kind, left, top, width, height, fill, line, lineWidth] of shapes) {
     const [x, y] = [left + 0.5, top + 0.5];
     context.fillStyle = fill;
@@ -216,12 +236,14 @@ function download(blob, name) {
 const kDoneShownMs = 5000;
 let doneTimer = 0;
 
-// What a copy did, in the Suchverlauf's own status, until the next input or for a few seconds.
-function showDone(text) {
+// What a copy did, in the status of the Suchverlauf's pane it was done in, until the next input or for a few seconds.
+function showDone(text, shownIn = historyParts.done) {
   clearTimeout(doneTimer);
-  setText(historyParts.done, text);
+  for (const place of [historyParts.done, lessonParts.done]) {
+    setText(place, place === shownIn ? text : '');
+  }
   if (text) {
-    doneTimer = setTimeout(() => setText(historyParts.done, ''), kDoneShownMs);
+    doneTimer = setTimeout(() => setText(shownIn, ''), kDoneShownMs);
   }
 }
 

@@ -9,11 +9,12 @@ const kLongPressSlack = 10;  // pixels a finger may wander during a long press
 
 // An input goes to the core as one number: value * inputKindCount + kind.
 const packInput = (kind, value) => value * description.inputKindCount + kind;
-const kindOf = (packed) => packed % description.inputKindCount;
+const kindOf = (packed) => ((packed % description.inputKindCount) + description.inputKindCount) % description.inputKindCount;
+const kNoInput = -2147483648;  // what the core takes for an empty queue
 const isDialogInput = (packed) => kindOf(packed) === Input.infoOk || kindOf(packed) === Input.infoDoubleClick;
 
 // Of the mouse's moves, and of the steps gone to one after another (as by dragging the slider), only the latest matters.
-const latestOnly = (kind) => (kind === Input.feldMove ? [Input.feldMove] : kind === Input.chooseStep || kind === Input.goToRunEnd
+const latestOnly = (kind) => (kind === Input.feldMove || kind === Input.lessonStep ? [kind] : kind === Input.chooseStep || kind === Input.goToRunEnd
   ? [Input.chooseStep, Input.goToRunEnd] : []);
 
 function post(kind, value) {
@@ -189,6 +190,9 @@ function onKey(event) {
     return;
   }
   if ((event.target === historyParts.step && isStepFieldKey(event, key)) || (event.target === historyParts.slider && kSliderKeys.has(key))) {
+    return;
+  }
+  if (lessonKey(event, key)) {
     return;
   }
   if (event.target === board && !event.ctrlKey && !event.altKey) {

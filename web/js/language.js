@@ -5,7 +5,7 @@
 
 const textAt = (path) => path.split('.').reduce((value, key) => value?.[key], description);
 
-const kTextAttributes = [['ariaLabel', 'aria-label'], ['ariaDescription', 'aria-description'], ['content', 'content'], ['href', 'href']];
+const kTextAttributes = [['ariaLabel', 'aria-label'], ['ariaDescription', 'aria-description'], ['content', 'content'], ['href', 'href'], ['title', 'title']];
 
 function showTexts(texts) {
   description = { ...texts, files: description.files };

@@ -18,6 +18,7 @@ function listen() {
   takeOver();
   takeOverMenu();
   takeOverHistory();
+  takeOverLesson();
   listenToTheBoard();
   listenForTheMenu();
   listenToTheLanguageLink();
@@ -36,6 +37,9 @@ function listen() {
   }
   document.body.dataset.listening = 'true';
 }
+
+// The game's handle, the tempo, the language, the Suchverlauf, the settings, the seed, the queens, the step, the textbook search, its N and its goal.
+const kLoadArguments = ['number', 'string', 'string', 'number', 'number', 'string', 'string', 'string', 'string', 'string', 'number'];
 
 // An instance of the compiled program that draws on `pageObject`.
 function instantiate(program, pageObject) {
@@ -75,14 +79,13 @@ async function rehearse(program) {
         script.length = 0;
         return click('cmdStop');
       }
-      return script.shift() ?? -1;
+      return script.shift() ?? kNoInput;
     },
     readSetting: () => null,
   }, { get: (target, name) => target[name] ?? (() => {}) });
   const copy = await instantiate(program, unseen);
   const copyGame = copy.ccall('velmar_create', 'number', [], []);
-  copy.ccall('velmar_load', null, ['number', 'string', 'string', 'number', 'number', 'string', 'string', 'string'],
-    [copyGame, 'sofort', '', 0, 0, '', null, null]);
+  copy.ccall('velmar_load', null, kLoadArguments, [copyGame, 'sofort', '', 0, 0, '', null, null, null, null, 0]);
   await copy.ccall('velmar_handle_input', null, ['number'], [copyGame], { async: true });
   document.body.dataset.rehearsed = 'true';
 }
@@ -109,9 +112,11 @@ async function start(preloaded) {
   // random-seed: a test's seed for every random start, which the clock's would leave to chance.
   // damen and schritt: a moment of a run, a link to which the Suchverlauf copies; none is null.
   // sprache: the language for this visit, over the one kept.
-  core.ccall('velmar_load', null, ['number', 'string', 'string', 'number', 'number', 'string', 'string', 'string'],
+  // suche, n and alle: a textbook search, with schritt its moment.
+  core.ccall('velmar_load', null, kLoadArguments,
     [game, (address.get('tempo') ?? '').toLowerCase(), (address.get('sprache') ?? '').toLowerCase(), address.has('verlauf') ? 1 : 0, address.has('keine-einstellungen') ? 0 : 1,
-      address.get('random-seed') ?? '', address.get('damen'), address.get('schritt')?.toLowerCase() ?? null]);
+      address.get('random-seed') ?? '', address.get('damen'), address.get('schritt')?.toLowerCase() ?? null,
+      address.get('suche')?.toLowerCase() ?? null, address.get('n'), address.has('alle') ? 1 : 0]);
   document.body.dataset.ready = 'true';
   if (queue.length > 0 && !inCore) {
     handleInput();  // what the player did meanwhile, in the order it came

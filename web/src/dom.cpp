@@ -140,6 +140,11 @@ void SetHistoryPage(std::string_view json, bool announce)
     CallText("setHistoryPage", announce ? 1 : 0, json);
 }
 
+void SetLessonView(std::string_view json, bool announce)
+{
+    CallText("setLessonView", announce ? 1 : 0, json);
+}
+
 void SetTexts(std::string_view json)
 {
     CallText("setTexts", 0, json);
@@ -167,14 +172,15 @@ void KeepSetting(std::string_view key, std::string_view value)
     velmar_js_keep_setting(key.data(), static_cast<int>(key.size()), value.data(), static_cast<int>(value.size()));
 }
 
-// -1 for none.
+// The smallest number for none: no input packs into it.
 std::optional<ui::Input> TakeInput(bool dialogOnly)
 {
     const int packed = velmar_js_take_input(dialogOnly ? 1 : 0);
-    if (packed < 0) {
+    if (packed == std::numeric_limits<int>::min()) {
         return std::nullopt;
     }
-    return ui::Input{static_cast<ui::InputKind>(packed % kInputKinds), packed / kInputKinds};
+    const int kind = ((packed % kInputKinds) + kInputKinds) % kInputKinds;
+    return ui::Input{static_cast<ui::InputKind>(kind), (packed - kind) / kInputKinds};
 }
 
 }  // namespace velmar::web::dom

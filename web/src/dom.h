@@ -32,6 +32,8 @@ void ShowHelp();
 void ShowHistory(bool open);
 // One moment of the Suchverlauf, as JSON; `announce`: a screen reader hears its reason.
 void SetHistoryPage(std::string_view json, bool announce);
+// The textbook pane instead, as JSON; `announce`: a screen reader hears its words.
+void SetLessonView(std::string_view json, bool announce);
 
 // The page's description in another language, as JSON: the page takes its texts from it.
 void SetTexts(std::string_view json);
@@ -41,8 +43,8 @@ std::optional<std::string> ReadSetting(std::string_view key);
 void KeepSetting(std::string_view key, std::string_view value);
 
 // The player's input, queued by the page in the order it came, each packed
-// into one number: value * kInputKinds + kind.
-inline constexpr int kInputKinds = static_cast<int>(ui::InputKind::StepForward) + 1;
+// into one number: value * kInputKinds + kind; a scroll's value may be below 0.
+inline constexpr int kInputKinds = static_cast<int>(ui::InputKind::LessonScroll) + 1;
 // The largest value that packs into one number.
 inline constexpr int kLargestInputValue = (std::numeric_limits<int>::max() - kInputKinds) / kInputKinds;
 // The next input; with `dialogOnly`, the next one for the info dialog.

@@ -48,28 +48,6 @@ std::string_view ShapeName(ui::ShapeKind kind)
     return "disc";
 }
 
-std::string Shapes(const std::array<ui::Cell, kSquares>& cells)
-{
-    return List(ui::SmallBoardShapes(cells), [](const ui::Shape& shape) {
-        return "[" + Quoted(ShapeName(shape.kind)) + "," + std::to_string(shape.left) + "," +
-               std::to_string(shape.top) + "," + std::to_string(shape.width) + "," + std::to_string(shape.height) +
-               "," + Quoted(CssColour(shape.fill)) + "," + Quoted(CssColour(shape.line)) + "," +
-               std::to_string(shape.lineWidth) + "]";
-    });
-}
-
-// The page has no Alt letters: a caption without its "&".
-std::string Caption(std::string_view words)
-{
-    std::string caption;
-    for (const char c : words) {
-        if (c != '&') {
-            caption += c;
-        }
-    }
-    return Quoted(caption);
-}
-
 std::string CommandNumber(ui::CommandId id)
 {
     return std::to_string(ui::CommandIndex(id));
@@ -87,6 +65,27 @@ std::string StepNotices(const ui::Texts& texts)
 }
 
 }  // namespace
+
+std::string ShapesJson(const std::vector<ui::Shape>& shapes)
+{
+    return List(shapes, [](const ui::Shape& shape) {
+        return "[" + Quoted(ShapeName(shape.kind)) + "," + std::to_string(shape.left) + "," +
+               std::to_string(shape.top) + "," + std::to_string(shape.width) + "," + std::to_string(shape.height) +
+               "," + Quoted(CssColour(shape.fill)) + "," + Quoted(CssColour(shape.line)) + "," +
+               std::to_string(shape.lineWidth) + "]";
+    });
+}
+
+std::string Caption(std::string_view words)
+{
+    std::string caption;
+    for (const char c : words) {
+        if (c != '&') {
+            caption += c;
+        }
+    }
+    return Quoted(caption);
+}
 
 std::string HistoryDescription(const ui::Texts& texts)
 {
@@ -132,7 +131,8 @@ std::string HistoryPageJson(const ui::Texts& texts, const ui::HistoryPage& page,
                                [](const ui::Cell& cell) {
                                    return "[" + std::to_string(cell.dame) + "," + Quoted(MarkName(cell.mark)) + "]";
                                })) +
-           Field("shapes", Shapes(page.board)) + Field("boardWords", Quoted(ui::SmallBoardWords(texts, page.board))) +
+           Field("shapes", ShapesJson(ui::SmallBoardShapes(page.board))) +
+           Field("boardWords", Quoted(ui::SmallBoardWords(texts, page.board))) +
            Field("step", std::to_string(page.step)) + Field("position", Quoted(page.position)) +
            Field("subStep", std::to_string(page.subStep)) + Field("subSteps", std::to_string(page.subSteps)) +
            Field("lastStep", page.lastStep ? std::to_string(*page.lastStep) : std::string("null")) +

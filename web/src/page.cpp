@@ -4,6 +4,7 @@
 
 #include "clock_random.h"
 #include "command_line.h"
+#include "lesson_json.h"
 #include "moment_link.h"
 #include "page_description.h"
 #include "search_history.h"
@@ -67,6 +68,16 @@ void Page::Deliver(const ui::Input& input)
 // A moment the address asks for opens the Suchverlauf, which explains it or why the link leads nowhere.
 void Page::OpenLink(const AddressOptions& address)
 {
+    if (const std::string mismatch = ui::AddressMismatch(view_.texts(), address.queens.has_value(),
+                                                         address.search.has_value(), address.n || address.all);
+        !mismatch.empty()) {
+        input_.ExplainLink(mismatch);
+        return;
+    }
+    if (address.search) {
+        OpenTextbookLink(address);
+        return;
+    }
     if (!address.queens && !address.step) {
         return;
     }
@@ -76,6 +87,61 @@ void Page::OpenLink(const AddressOptions& address)
     } else {
         input_.ExplainLink(why);
     }
+}
+
+// The textbook search's words lead to its moment, or the Suchverlauf says why they lead nowhere.
+void Page::OpenTextbookLink(const AddressOptions& address)
+{
+    std::string why;
+    if (const std::optional<ui::TextbookMoment> moment =
+            ui::ReadTextbookMoment(view_.texts(), *address.search, address.n, address.all, address.step, why)) {
+        input_.OpenTextbookLink(*moment);
+    } else {
+        input_.ExplainLink(why);
+    }
+}
+
+bool Page::TickLesson()
+{
+    return view_.history().TickLesson();
+}
+
+void Page::SetTreeViewport(int width, int height)
+{
+    if (lesson().Active()) {
+        lesson().tree().SetViewport(width, height);
+    }
+}
+
+const std::string& Page::TreeShapes()
+{
+    lessonText_ = lesson().Active() ? TreeShapesJson(lesson().tree().Shapes()) : "null";
+    return lessonText_;
+}
+
+int Page::TreeNodeAt(int x, int y) const
+{
+    const ui::TextbookLesson& shown = view_.history().lesson();
+    const std::optional<std::int64_t> step = shown.Active() ? shown.tree().NodeAt(x, y) : std::nullopt;
+    return step ? static_cast<int>(*step) : -1;
+}
+
+const std::string& Page::TreeSvg()
+{
+    lessonText_ = lesson().Active() ? ui::TreeSvg(CompleteShapes(lesson().tree())) : "";
+    return lessonText_;
+}
+
+const std::string& Page::LessonLog(bool withSubSteps)
+{
+    lessonText_ = lesson().Active() ? lesson().Log(withSubSteps) : "";
+    return lessonText_;
+}
+
+const std::string& Page::GifFrames(bool withTree)
+{
+    lessonText_ = lesson().Active() ? GifFramesJson(view_.texts(), lesson().run(), withTree) : "null";
+    return lessonText_;
 }
 
 const std::string& Page::StepLog(bool withSubSteps)

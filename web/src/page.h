@@ -13,8 +13,9 @@
 namespace velmar::web {
 
 // What the page's address asks for: ?tempo=, ?verlauf, ?keine-einstellungen,
-// ?sprache= for this visit only, a moment of a run (?damen=11,25&schritt=284),
-// and a test's ?random-seed=.
+// ?sprache= for this visit only, a moment of a run (?damen=11,25&schritt=284)
+// or of a textbook search (?suche=zeilen&n=8&alle&schritt=40), and a test's
+// ?random-seed=.
 struct AddressOptions {
     std::string tempo;     // empty, or a word that may name a tempo
     std::string language;  // empty, or a code that may name a language
@@ -23,6 +24,9 @@ struct AddressOptions {
     std::string randomSeed;  // empty, or the seed of every random start
     std::optional<std::string> queens;
     std::optional<std::string> step;
+    std::optional<std::string> search;
+    std::optional<std::string> n;
+    bool all = false;
 };
 
 // The game on the page: it owns the game's view and the input path, and hands
@@ -41,9 +45,24 @@ public:
     // The link's words that lead to this moment; empty when none does.
     const std::string& MomentQuery();
 
+    // The textbook pane, which the page draws at every frame while it plays:
+    // false once it has stopped.
+    bool TickLesson();
+    void SetTreeViewport(int width, int height);
+    // The tree's shapes now, as JSON; drawn again at the next frame until complete.
+    const std::string& TreeShapes();
+    // The step of the tree's node there, -1 for none.
+    int TreeNodeAt(int x, int y) const;
+    // The tree as an SVG picture, every part in view worked out.
+    const std::string& TreeSvg();
+    const std::string& LessonLog(bool withSubSteps);
+    const std::string& GifFrames(bool withTree);
+
 private:
     void Deliver(const ui::Input& input);
     void OpenLink(const AddressOptions& address);
+    void OpenTextbookLink(const AddressOptions& address);
+    ui::TextbookLesson& lesson() { return view_.history().lesson(); }
     void ShowCommandsEnabled();
     void ShowLanguage();
 
@@ -59,6 +78,7 @@ private:
     ui::Language pageLanguage_ = ui::kStartLanguage;  // of the texts the page has
     std::string stepLog_;
     std::string momentQuery_;
+    std::string lessonText_;  // the last of the textbook pane's texts asked for
 };
 
 }  // namespace velmar::web

@@ -15,6 +15,7 @@
 #include "input_path.h"
 #include "json.h"
 #include "layout.h"
+#include "lesson_json.h"
 #include "pixels.h"
 #include "spoken_names.h"
 #include "velmar_identity.h"
@@ -174,7 +175,7 @@ std::string CursorKeys()
 // The kinds of input the page hands to the game.
 std::string InputKinds()
 {
-    return NumberedNames<ui::InputKind, 11>({{
+    return NumberedNames<ui::InputKind, 17>({{
         {ui::InputKind::Click, "click"},
         {ui::InputKind::FeldClick, "feldClick"},
         {ui::InputKind::FeldMove, "feldMove"},
@@ -186,6 +187,12 @@ std::string InputKinds()
         {ui::InputKind::ChooseStep, "chooseStep"},
         {ui::InputKind::GoToRunEnd, "goToRunEnd"},
         {ui::InputKind::StepForward, "stepForward"},
+        {ui::InputKind::ChooseSearch, "chooseSearch"},
+        {ui::InputKind::ChooseSize, "chooseSize"},
+        {ui::InputKind::ChooseAllSolutions, "chooseAllSolutions"},
+        {ui::InputKind::Lesson, "lesson"},
+        {ui::InputKind::LessonStep, "lessonStep"},
+        {ui::InputKind::LessonScroll, "lessonScroll"},
     }});
 }
 
@@ -242,7 +249,7 @@ std::string PageDescription(const ui::Texts& texts)
            Field("inputKindCount", std::to_string(dom::kInputKinds)) +
            Field("helpTitle", Quoted(texts(ui::kHelpTitle))) +
            Field("help", Quoted(ui::HelpAsHtml(texts, ui::KeySet::Browser))) + Field("page", PageTexts(texts)) +
-           Field("history", HistoryDescription(texts), true) + "}";
+           Field("history", HistoryDescription(texts)) + Field("lesson", LessonDescription(texts), true) + "}";
 }
 
 }  // namespace velmar::web

@@ -5,6 +5,7 @@
 #include "css_colour.h"
 #include "dom.h"
 #include "history_json.h"
+#include "lesson_json.h"
 #include "moment_link.h"
 #include "pixels.h"
 
@@ -69,6 +70,11 @@ void WebBoardView::ShowHistoryWindow(bool open)
 void WebBoardView::ShowHistoryPage(const ui::HistoryPage& page, bool announce)
 {
     dom::SetHistoryPage(HistoryPageJson(texts(), page, ui::MomentQuery(game())), announce);
+}
+
+void WebBoardView::ShowLessonView(const ui::LessonView& view, bool announce)
+{
+    dom::SetLessonView(LessonViewJson(texts(), view, history().lesson().run().problem()), announce);
 }
 
 // A browser has no nested event loop: the core yields to it, then runs the input that came meanwhile.

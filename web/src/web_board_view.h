@@ -42,7 +42,7 @@ private:
     void RunInfoDialog() override;
     void ShowHistoryWindow(bool open) override;
     void ShowHistoryPage(const ui::HistoryPage& page, bool announce) override;
-    void ShowLessonView(const ui::LessonView& /*view*/, bool /*announce*/) override {}
+    void ShowLessonView(const ui::LessonView& view, bool announce) override;
     void HandleEvents() override;
 
     void PaintSquare(std::int16_t iField, Colour colour) override;

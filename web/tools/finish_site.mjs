@@ -7,6 +7,8 @@
 //                   the page's script (its parts joined in the order given),
 //                   the program and its WebAssembly, named after their content,
 //                   so that a server may let browsers keep them for good;
+//   gifenc.HASH.js  the GIF encoder from web's node_modules (npm ci), as a
+//                   script the page loads when a GIF is first saved;
 //   velmar-wasm.js  the program as base64, for a page opened as a file, where
 //                   the browser fetches nothing; no server ever needs it;
 //   sw.js           the service worker, its cache named after the files' content;
@@ -15,10 +17,10 @@
 // Usage: node finish_site.mjs SITE WEB_SOURCES RESOURCES PROGRAM_FOLDER DESCRIBE_TOOL SCRIPT_PART...
 import { createHash } from 'node:crypto';
 import { execFileSync } from 'node:child_process';
-import { copyFileSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { copyFileSync, existsSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { extname, join } from 'node:path';
 import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
-import { escape, historyBody, infoArea, menus, windowArea } from './page_markup.mjs';
+import { escape, historyBody, infoArea, menus, searchChoice, windowArea } from './page_markup.mjs';
 
 const [site, sources, resources, program, describeTool, ...scriptParts] = process.argv.slice(2);
 const description = JSON.parse(execFileSync(process.execPath, [describeTool], { encoding: 'utf8' }));
@@ -60,8 +62,17 @@ writeFileSync(join(site, 'velmar-wasm.js'), `var velmarWasmBase64 = "${wasm.toSt
 const style = readFileSync(join(sources, 'style.css'), 'utf8') + '\n/* Places, from the layout. */\n' + css.join('\n') + '\n';
 // The parts run in one function: they share their names, and add none to the page's.
 const script = `'use strict';\n(function () {\n${scriptParts.map((part) => readFileSync(part, 'utf8')).join('\n')}})();\n`;
+// gifenc's own build defines `exports`: wrapped, it gives the page one name, and keeps its licence with it.
+const gifencFolder = join(sources, 'node_modules', 'gifenc');
+if (!existsSync(gifencFolder)) {
+  throw new Error(`no ${gifencFolder}: run npm ci in ${sources} (scripts/install-deps web does)`);
+}
+const gifencVersion = JSON.parse(readFileSync(join(gifencFolder, 'package.json'), 'utf8')).version;
+const gifenc = `/* gifenc ${gifencVersion}, ${readFileSync(join(gifencFolder, 'LICENSE.md'), 'utf8').split('\n').slice(0, 3).join(' ').trim()} */\n`
+  + `var velmarGifenc = (function () {\nvar exports = {};\n${readFileSync(join(gifencFolder, 'dist', 'gifenc.js'), 'utf8')}\nreturn exports;\n})();\n`;
 const files = {
   app: hashed('app.js', script),
+  gifenc: hashed('gifenc.js', gifenc),
   program: hashed('velmar.js', readFileSync(join(program, 'velmar.js'))),
   wasm: hashed('velmar.wasm', wasm),
   wasmText: 'velmar-wasm.js',
@@ -74,7 +85,7 @@ const page = readFileSync(join(sources, 'index.html'), 'utf8').replace(/@(\w+)@/
     CAPTION: escape(description.caption), STYLE: style, STYLE_HASH: `sha256-${createHash('sha256').update(style).digest('base64')}`, APP: files.app, PROGRAM: files.program, WASM: files.wasm,
     WINDOW: window, INFO: info, INFO_TITLE: escape(description.info.caption), MENUS: menus(description),
     HELP_TITLE: escape(description.helpTitle), HELP: description.help, HISTORY_TITLE: escape(description.history.title),
-    HISTORY: historyBody(description), DESCRIPTION: data, ABOUT: escape(description.page.about), ENDED: escape(description.page.ended),
+    HISTORY: historyBody(description), HISTORY_SEARCH: searchChoice(description, 'history-search'), DESCRIPTION: data, ABOUT: escape(description.page.about), ENDED: escape(description.page.ended),
     RESTART: escape(description.page.restart), NO_SCRIPT: escape(description.page.noScript), MENUS_NAME: escape(description.page.menus),
     CLOSE_HELP: escape(description.page.closeHelp), CLOSE_HISTORY: escape(description.page.closeHistory),
     OTHER_LANGUAGE: escape(description.page.otherLanguage), OTHER_LANGUAGE_CODE: escape(description.page.otherLanguageCode),
@@ -88,7 +99,7 @@ writeFileSync(join(site, 'index.html'), page);
 
 // The worker keeps what the page itself loads, so that the page works offline;
 // the copy for opening as files and the icons for installing are none of it.
-const kept = ['./', files.app, files.program, files.wasm, 'velmar.png', 'velmar.svg', 'info.png', ...manifests];
+const kept = ['./', files.app, files.program, files.wasm, files.gifenc, 'velmar.png', 'velmar.svg', 'info.png', ...manifests];
 const everything = createHash('sha256');
 for (const file of kept) {
   everything.update(file).update(readFileSync(join(site, file === './' ? 'index.html' : file)));

@@ -162,7 +162,80 @@ export function historyBody(description) {
       + tag('label', { class: 'history-check' }, tag('input', { type: 'checkbox', class: 'history-subSteps' }) + worded('logWithSubSteps', 'span'))
       + button('history-picture', 'savePictureOfBoth') + button('history-link', 'copyLink', true))
     + doneRoom
-    + tag('div', { class: 'history-heard visually-hidden', 'aria-live': 'polite' });
+    + tag('div', { class: 'history-heard visually-hidden', 'aria-live': 'polite' })
+    + lessonBody(description);
 }
+
+// The choice of search: in the Suchverlauf's caption bar, whose room no other
+// part needs, so that the Velmar pane keeps its fit; and in the textbook pane's first row.
+export function searchChoice(description, className) {
+  const words = description.lesson;
+  return tag('span', { class: 'lesson-choice' }, tag('span', { id: `${className}-label`, 'data-text': 'lesson.searchLabel' }, escape(words.searchLabel))
+    + tag('select', { class: className, 'aria-labelledby': `${className}-label` },
+      words.searchNames.map((name, i) => tag('option', { value: i, 'data-text': at('lesson', 'searchNames', i) }, escape(name))).join('')));
+}
+
+// The textbook pane, shown instead of the rest of the Suchverlauf while a
+// textbook search is chosen: its choice, where it stands, its controls, its
+// board beside its tree, its pseudocode beside its stack, the reason beside
+// the counters, the comparison and the exports. The line the search is on
+// and the reason come before everything that may scroll out of view.
+function lessonBody(description) {
+  const history = description.history;
+  const words = description.lesson;
+  const worded = (place, tagName, attributes = {}, after = '') => tag(tagName, { ...attributes, 'data-text': place, 'data-after': after || null },
+    escape(place.split('.').reduce((value, key) => value[key], description) + after));
+  const button = (className, place, disabled = false) => worded(place, 'button', { type: 'button', class: `command ${className}`, disabled });
+  const heading = (id, place) => worded(place, 'h3', { id });
+  const notices = tag('div', { class: 'history-notice-room lesson-notice-room' }, tag('p', { class: 'lesson-notice', hidden: true })
+    + history.notices.map((_, i) => worded(at('history', 'notices', i), 'span', { 'aria-hidden': 'true' })).join(''));
+  const done = tag('div', { class: 'history-notice-room' }, tag('p', { class: 'lesson-done', role: 'status', 'aria-live': 'polite' })
+    + ['history.logCopied', 'history.linkCopied'].map((place) => worded(place, 'span', { 'aria-hidden': 'true' })).join(''));
+  const check = (className, place) => tag('label', { class: 'history-check' }, tag('input', { type: 'checkbox', class: className }) + worded(place, 'span'));
+  const zoom = (className, place, caption) => tag('button', {
+    type: 'button', class: `command lesson-zoom ${className}`, 'aria-label': textOf(description, place), title: textOf(description, place),
+    'data-aria-label': place, 'data-title': place,
+  }, caption);
+  return tag('div', { class: 'lesson', hidden: true },
+    tag('div', { class: 'history-row lesson-choice-row' }, searchChoice(description, 'lesson-search')
+      + tag('label', {}, worded('lesson.sizeLabel', 'span', {}, ' ')
+        + tag('input', { class: 'lesson-size', type: 'number', min: words.smallestSize, max: words.largestSize, step: 1, value: words.startSize }))
+      + check('lesson-all', 'lesson.all'))
+    + tag('p', { class: 'lesson-title' }) + tag('p', { class: 'lesson-state' }) + notices
+    + tag('div', { class: 'history-row lesson-buttons' }, tag('button', { type: 'button', class: 'command lesson-solve' }, escape(words.solve))
+      + button('lesson-stop', 'lesson.stop', true) + button('lesson-stepBack', 'history.stepBack') + button('lesson-subStepBack', 'history.subStepBack')
+      + button('lesson-subStepForward', 'history.subStepForward') + button('lesson-stepForward', 'history.stepForward')
+      + button('lesson-runEnd', 'history.runEnd'))
+    + tag('div', { class: 'history-row lesson-step-row' }, tag('input', {
+      class: 'lesson-slider', type: 'range', min: 0, max: 1, step: 1, value: 0, 'aria-label': history.slider, 'data-aria-label': 'history.slider',
+    })
+      + tag('label', {}, worded('history.stepField', 'span', {}, ' ') + tag('input', {
+        class: 'lesson-step', type: 'text', value: '0', inputmode: 'numeric', maxlength: String(history.highestStep).length, autocomplete: 'off', spellcheck: 'false',
+      }))
+      + button('lesson-go', 'history.goButton')
+      + tag('span', { class: 'lesson-position' }))
+    + tag('div', { class: 'lesson-pictures' }, tag('canvas', { class: 'lesson-board', role: 'img', 'aria-label': words.board, width: 161, height: 161 })
+      + tag('div', { class: 'lesson-tree-box' }, tag('canvas', {
+        class: 'lesson-tree', tabindex: 0, role: 'img', 'aria-label': words.tree, 'data-aria-label': 'lesson.tree', 'aria-roledescription': words.tree,
+      })
+        + tag('div', { class: 'lesson-zooms' }, zoom('lesson-zoomOut', 'lesson.zoomOut', '−') + zoom('lesson-zoomIn', 'lesson.zoomIn', '+'))))
+    + tag('div', { class: 'lesson-sources' },
+      tag('div', { class: 'lesson-code-box' }, heading('lesson-code-title', 'history.code')
+        + tag('ol', { class: 'lesson-code', tabindex: 0, 'aria-labelledby': 'lesson-code-title' }))
+      + tag('div', { class: 'lesson-stack-box' }, heading('lesson-stack-title', 'lesson.stackLabel')
+        + tag('ol', { class: 'lesson-stack', tabindex: 0, 'aria-labelledby': 'lesson-stack-title' })))
+    + tag('div', { class: 'lesson-sources' },
+      tag('div', { class: 'lesson-reason' }, heading('lesson-why-title', 'history.why') + tag('p', { class: 'lesson-why' }))
+      + tag('table', { class: 'lesson-counters' }, worded('history.counters', 'caption') + tag('tbody')))
+    + tag('table', { class: 'lesson-comparison' }, worded('lesson.comparisonLabel', 'caption') + tag('thead'))
+    + tag('div', { class: 'history-row' }, button('lesson-copy', 'history.copyLog') + button('lesson-save', 'history.saveLog')
+      + check('lesson-subSteps', 'history.logWithSubSteps'))
+    + tag('div', { class: 'history-row' }, button('lesson-gif', 'lesson.saveGif') + check('lesson-gifTree', 'lesson.gifWithTree')
+      + button('lesson-svg', 'lesson.saveTree') + button('lesson-link', 'history.copyLink'))
+    + done
+    + tag('div', { class: 'lesson-heard visually-hidden', 'aria-live': 'polite' }));
+}
+
+const textOf = (description, place) => place.split('.').reduce((value, key) => value[key], description);
 
 export { escape };
