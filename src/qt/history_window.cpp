@@ -21,6 +21,7 @@
 #include "alt_letters.h"
 #include "command_table.h"
 #include "layout.h"
+#include "pane_parts.h"
 #include "shape_painter.h"
 #include "small_board.h"
 #include "units.h"
@@ -28,7 +29,6 @@
 namespace velmar::qt {
 namespace {
 
-constexpr int kSpacing = 4;
 constexpr int kRecentLines = 3;
 // The counters' numbers have room for this many digits before the table grows.
 constexpr int kReservedDigits = 9;
@@ -36,18 +36,6 @@ constexpr int kCellPadding = 12;  // around a cell's text
 // The reasons beside the counters are read in lines of about this many characters.
 constexpr int kWhyColumnCharacters = 44;
 const ui::HistoryWords& kWords = ui::kHistoryWords;
-const QString kAsksMore = QStringLiteral(" …");  // a file dialog follows
-
-// A part with its name above it; Alt and the name's letter take the focus there.
-QBoxLayout* Headed(QLabel* heading, QWidget* part)
-{
-    heading->setBuddy(part);
-    auto* column = new QVBoxLayout;
-    column->setSpacing(kSpacing);
-    column->addWidget(heading);
-    column->addWidget(part);
-    return column;
-}
 
 // The widgets that Tab stops at, in the order the layout shows them.
 void CollectTabStops(const QLayout& layout, std::vector<QWidget*>& stops)
@@ -62,41 +50,33 @@ void CollectTabStops(const QLayout& layout, std::vector<QWidget*>& stops)
     }
 }
 
-QString Text(const std::string& text)
-{
-    return FromUtf8(text);
-}
-
-// Only a change reaches the widget: the window follows a search once a frame.
-void SetText(QLabel* label, const QString& text)
-{
-    if (label->text() != text) {
-        label->setText(text);
-    }
-}
-
-void SetText(QTableWidgetItem* item, const QString& text)
-{
-    if (item->text() != text) {
-        item->setText(text);
-    }
-}
-
-// Room for `lines` lines, whatever the text: a text that changes at every
-// step must not lay the window out anew each time.
-QLabel* Wrapping(QWidget* parent, int lines)
-{
-    auto* label = new QLabel(parent);
-    label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    label->setFixedHeight(label->fontMetrics().lineSpacing() * lines + 4);
-    return label;
-}
-
 }  // namespace
+
+QLayout* StepFieldRow(const StepControls& controls, QObject* owner, const std::function<void(int)>& goTo)
+{
+    controls.label->setBuddy(controls.field);
+    QObject::connect(controls.goButton, &QPushButton::clicked, owner,
+                     [controls, goTo] { goTo(controls.field->value()); });
+    QObject::connect(controls.field, &QSpinBox::editingFinished, owner, [controls] {
+        if (controls.field->hasFocus()) {
+            controls.goButton->click();
+        }
+    });
+    controls.slider->setRange(0, 0);
+    // Dragged, it goes where it is let go; by keys, at once.
+    controls.slider->setTracking(false);
+    QObject::connect(controls.slider, &QSlider::valueChanged, owner, [controls, goTo](int value) {
+        goTo(value > controls.slider->maximum() - 1 ? StepField::kEnd : value);
+    });
+    controls.position->setTextFormat(Qt::PlainText);
+    auto* row = new QHBoxLayout;
+    row->addWidget(controls.label);
+    row->addWidget(controls.field);
+    row->addWidget(controls.goButton);
+    row->addWidget(controls.slider, 1);
+    row->addWidget(controls.position);
+    return row;
+}
 
 SmallBoard::SmallBoard(QWidget* parent) : QWidget(parent)
 {
@@ -165,7 +145,7 @@ HistoryWindow::HistoryWindow(QWidget* owner, const ui::Texts& texts, ui::History
     BuildLists();
 
     auto* layout = new QVBoxLayout;
-    layout->setSpacing(kSpacing);
+    layout->setSpacing(kPaneSpacing);
     layout->addWidget(state_);
     layout->addLayout(StepRow());
     layout->addLayout(FieldRow());
@@ -323,26 +303,7 @@ QLayout* HistoryWindow::StepRow()
 // Any step by its number, or by the slider over the whole run, and where the Suchverlauf stands.
 QLayout* HistoryWindow::FieldRow()
 {
-    stepLabel_->setBuddy(step_);
-    connect(goButton_, &QPushButton::clicked, this, [this] { GoTo(step_->value()); });
-    connect(step_, &QSpinBox::editingFinished, this, [this] {
-        if (step_->hasFocus()) {
-            goButton_->click();
-        }
-    });
-    slider_->setRange(0, 0);
-    // Dragged, it goes where it is let go; by keys, at once.
-    slider_->setTracking(false);
-    connect(slider_, &QSlider::valueChanged, this,
-            [this](int value) { GoTo(value > slider_->maximum() - 1 ? StepField::kEnd : value); });
-    position_->setTextFormat(Qt::PlainText);
-    auto* row = new QHBoxLayout;
-    row->addWidget(stepLabel_);
-    row->addWidget(step_);
-    row->addWidget(goButton_);
-    row->addWidget(slider_, 1);
-    row->addWidget(position_);
-    return row;
+    return StepFieldRow({stepLabel_, step_, goButton_, slider_, position_}, this, [this](int value) { GoTo(value); });
 }
 
 void HistoryWindow::DeliverCommand(ui::CommandId id)
@@ -535,24 +496,6 @@ void HistoryWindow::ShowSteps(const ui::HistoryPage& page)
     pictureName_ = ui::PictureFileName(texts_, page);
 }
 
-// Only the lines that changed reach the list.
-void HistoryWindow::ShowLines(QListWidget* list, const std::vector<std::string>& lines)
-{
-    while (list->count() > static_cast<int>(lines.size())) {
-        delete list->takeItem(list->count() - 1);
-    }
-    for (std::size_t row = 0; row < lines.size(); ++row) {
-        const QString line = Text(lines[row]);
-        if (static_cast<int>(row) == list->count()) {
-            list->addItem(line);
-            list->item(static_cast<int>(row))->setToolTip(line);
-        } else if (list->item(static_cast<int>(row))->text() != line) {
-            list->item(static_cast<int>(row))->setText(line);
-            list->item(static_cast<int>(row))->setToolTip(line);
-        }
-    }
-}
-
 // The table grows only when a name changes or a number outgrows its room: at a step, it stays as it is.
 void HistoryWindow::ShowCounters(const std::array<ui::CounterRow, kCounterRows>& counters)
 {
@@ -587,12 +530,7 @@ void HistoryWindow::CopyLog() const
 
 bool HistoryWindow::SaveLog(const QString& path) const
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        return false;
-    }
-    const std::string log = exports_.log(withSubSteps_->isChecked());
-    return file.write(log.data(), static_cast<qint64>(log.size())) == static_cast<qint64>(log.size());
+    return WriteFile(path, exports_.log(withSubSteps_->isChecked()));
 }
 
 // The main window and the Suchverlauf side by side, their tops in line.

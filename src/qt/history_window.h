@@ -50,6 +50,18 @@ struct HistoryExports {
     std::function<QPixmap()> picture;
 };
 
+// The step controls of a pane: the field with its label and "Gehe zu", the
+// slider over the run (its last place the run's end), and where the pane stands.
+struct StepControls {
+    QLabel* label;
+    class StepField* field;
+    QPushButton* goButton;
+    QSlider* slider;
+    QLabel* position;
+};
+// Wired to go to a step, or to StepField::kEnd, and laid out in a row.
+QLayout* StepFieldRow(const StepControls& controls, QObject* owner, const std::function<void(int)>& goTo);
+
 // The step field: a step of the run, or its end, named so.
 class StepField final : public QSpinBox {
 public:
@@ -133,7 +145,6 @@ private:
     void PaintCorner();
     void ShowCounters(const std::array<ui::CounterRow, kCounterRows>& counters);
     void ShowSteps(const ui::HistoryPage& page);
-    static void ShowLines(QListWidget* list, const std::vector<std::string>& lines);
     void DeliverCommand(ui::CommandId id);
     void GoTo(int value);
     bool IsGameKey(const QKeyEvent& key) const;

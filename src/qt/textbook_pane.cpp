@@ -17,6 +17,7 @@
 #include "alt_letters.h"
 #include "gif_writer.h"
 #include "history_window.h"
+#include "pane_parts.h"
 #include "shape_painter.h"
 #include "textbook_lesson.h"
 #include "units.h"
@@ -26,7 +27,6 @@ namespace {
 
 using ui::LessonAction;
 
-constexpr int kSpacing = 4;
 constexpr int kCellPadding = 12;
 constexpr int kTreeWidth = 240;
 constexpr int kStackWidth = 130;
@@ -42,56 +42,6 @@ constexpr QSize kGifTree(320, 200);
 constexpr int kGifGap = 8;
 const ui::HistoryWords& kWords = ui::kHistoryWords;
 const ui::LessonWords& kLesson = ui::kLessonWords;
-const QString kAsksMore = QStringLiteral(" …");  // a file dialog follows
-
-QString Text(std::string_view text)
-{
-    return FromUtf8(text);
-}
-
-void SetText(QLabel* label, const QString& text)
-{
-    if (label->text() != text) {
-        label->setText(text);
-    }
-}
-
-QLabel* Wrapping(QWidget* parent, int lines)
-{
-    auto* label = new QLabel(parent);
-    label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    label->setFixedHeight(label->fontMetrics().lineSpacing() * lines + 4);
-    return label;
-}
-
-QBoxLayout* Headed(QLabel* heading, QWidget* part)
-{
-    heading->setBuddy(part);
-    auto* column = new QVBoxLayout;
-    column->setSpacing(kSpacing);
-    column->addWidget(heading);
-    column->addWidget(part);
-    return column;
-}
-
-// Only the lines that changed reach the list.
-void ShowLines(QListWidget* list, const std::vector<QString>& lines)
-{
-    while (list->count() > static_cast<int>(lines.size())) {
-        delete list->takeItem(list->count() - 1);
-    }
-    for (std::size_t row = 0; row < lines.size(); ++row) {
-        if (static_cast<int>(row) == list->count()) {
-            list->addItem(lines[row]);
-        } else if (list->item(static_cast<int>(row))->text() != lines[row]) {
-            list->item(static_cast<int>(row))->setText(lines[row]);
-        }
-    }
-}
 
 QString CodeText(const ui::TextbookCodeLine& line)
 {
@@ -213,15 +163,6 @@ QImage GifPicture(const textbook::TextbookRun& run, std::int64_t step, const ui:
         PaintTree(painter, WorkedOut(tree));
     }
     return picture;
-}
-
-bool WriteFile(const QString& path, const std::string& text)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        return false;
-    }
-    return file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size());
 }
 
 }  // namespace
@@ -418,7 +359,7 @@ TextbookPane::TextbookPane(QWidget* parent, const ui::Texts& texts, ui::HistoryP
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(kSpacing);
+    layout->setSpacing(kPaneSpacing);
     layout->addLayout(ChoiceRow());
     layout->addLayout(StateRow());
     layout->addLayout(ButtonRow());
@@ -459,11 +400,11 @@ QLayout* TextbookPane::ChoiceRow()
     auto* row = new QHBoxLayout;
     row->addWidget(searchLabel_);
     row->addWidget(search_);
-    row->addSpacing(2 * kSpacing);
+    row->addSpacing(2 * kPaneSpacing);
     row->addWidget(sizeLabel_);
     row->addWidget(size_);
     row->addWidget(all_);
-    row->addSpacing(2 * kSpacing);
+    row->addSpacing(2 * kPaneSpacing);
     row->addWidget(title_, 1);
     return row;
 }
@@ -473,7 +414,7 @@ QLayout* TextbookPane::StateRow()
 {
     auto* row = new QHBoxLayout;
     row->addWidget(state_, 1);
-    row->addSpacing(4 * kSpacing);
+    row->addSpacing(4 * kPaneSpacing);
     row->addWidget(notice_, 1);
     return row;
 }
@@ -500,25 +441,7 @@ QLayout* TextbookPane::ButtonRow()
 
 QLayout* TextbookPane::FieldRow()
 {
-    stepLabel_->setBuddy(step_);
-    connect(goButton_, &QPushButton::clicked, this, [this] { GoTo(step_->value()); });
-    connect(step_, &QSpinBox::editingFinished, this, [this] {
-        if (step_->hasFocus()) {
-            goButton_->click();
-        }
-    });
-    slider_->setRange(0, 0);
-    slider_->setTracking(false);  // dragged, it goes where it is let go; by keys, at once
-    connect(slider_, &QSlider::valueChanged, this,
-            [this](int value) { GoTo(value > slider_->maximum() - 1 ? StepField::kEnd : value); });
-    position_->setTextFormat(Qt::PlainText);
-    auto* row = new QHBoxLayout;
-    row->addWidget(stepLabel_);
-    row->addWidget(step_);
-    row->addWidget(goButton_);
-    row->addWidget(slider_, 1);
-    row->addWidget(position_);
-    return row;
+    return StepFieldRow({stepLabel_, step_, goButton_, slider_, position_}, this, [this](int value) { GoTo(value); });
 }
 
 QLayout* TextbookPane::BoardAndTree()
@@ -529,7 +452,7 @@ QLayout* TextbookPane::BoardAndTree()
         zoom->setFixedWidth(zoom->sizeHint().height());
     }
     auto* zooms = new QVBoxLayout;
-    zooms->setSpacing(kSpacing);
+    zooms->setSpacing(kPaneSpacing);
     zooms->addWidget(treeLabel_);
     zooms->addWidget(zoomOut_);
     zooms->addWidget(zoomIn_);
@@ -603,7 +526,7 @@ QLayout* TextbookPane::ComparisonAndExports()
     });
     connect(copyLink_, &QPushButton::clicked, this, [this] { CopyLink(); });
     auto* exports = new QVBoxLayout;
-    exports->setSpacing(kSpacing);
+    exports->setSpacing(kPaneSpacing);
     for (QWidget* part :
          std::initializer_list<QWidget*>{copy_, save_, withSubSteps_, copyLink_, saveGif_, gifWithTree_, saveTree_}) {
         exports->addWidget(part, 0, Qt::AlignLeft);
@@ -613,7 +536,7 @@ QLayout* TextbookPane::ComparisonAndExports()
     QBoxLayout* comparison = Headed(comparisonLabel_, comparison_);
     comparison->addStretch();
     row->addLayout(comparison);
-    row->addSpacing(2 * kSpacing);
+    row->addSpacing(2 * kPaneSpacing);
     row->addLayout(exports, 1);
     return row;
 }
