@@ -30,10 +30,6 @@ constexpr wchar_t kSmallBoardClass[] = L"VelmarKleinesBrett";
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr UINT_PTR kShowPageTimer = 1;
 constexpr DWORD kText = WS_CHILD | WS_VISIBLE | ES_READONLY | ES_MULTILINE;
-constexpr DWORD kLabel = WS_CHILD | WS_VISIBLE | SS_LEFT;
-constexpr DWORD kButton = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
-// Tall enough for every line, so no scroll bar hides one.
-constexpr DWORD kList = WS_CHILD | WS_VISIBLE | WS_TABSTOP | LBS_NOINTEGRALHEIGHT;
 const CLSID kPngEncoder = {0x557cf406, 0x1a04, 0x11d3, {0x9a, 0x73, 0x00, 0x00, 0xf8, 0x1e, 0xf3, 0x2e}};
 
 // Room the texts of a page may need: a reason runs to three lines, the
@@ -49,14 +45,6 @@ constexpr wchar_t kWidestCount[] = L"0000000000";
 // A control of the window, in the order of the keyboard's Tab; a label comes
 // right before the control it names, where a screen reader looks for it and
 // where its letter takes the keyboard.
-struct Part {
-    int id;
-    const wchar_t* windowClass;
-    std::string_view caption;  // with "&" before its letter, in every language
-    DWORD style;
-    DWORD exStyle = 0;
-};
-
 const ui::HistoryWords& kWords = ui::kHistoryWords;
 
 constexpr int kStepButtons[] = {kHistoryStepBackId, kHistoryStepForwardId, kHistorySubStepBackId,
@@ -104,12 +92,6 @@ const Part kParts[] = {
 const Part& PartOf(int id)
 {
     return *std::ranges::find(kParts, id, &Part::id);
-}
-
-// Labels end with a colon; the texts of a page come later.
-std::wstring CaptionOf(const Part& part, const ui::Texts& texts)
-{
-    return part.caption.empty() ? L"" : Widen(texts(part.caption)) + (part.style == kLabel ? L":" : L"");
 }
 
 // GDI+ is a system library, and its PNG encoder writes what every viewer reads.

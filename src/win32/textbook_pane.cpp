@@ -27,10 +27,7 @@ constexpr UINT_PTR kPlayTimer = 1;
 constexpr UINT_PTR kTreeTimer = 2;
 constexpr UINT kFrameMilliseconds = 16;
 constexpr DWORD kText = WS_CHILD | WS_VISIBLE | ES_READONLY | ES_MULTILINE | WS_TABSTOP;
-constexpr DWORD kLabel = WS_CHILD | WS_VISIBLE | SS_LEFT;
-constexpr DWORD kButton = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
 constexpr DWORD kCheck = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX;
-constexpr DWORD kList = WS_CHILD | WS_VISIBLE | WS_TABSTOP | LBS_NOINTEGRALHEIGHT;
 constexpr DWORD kTable = WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_NOSORTHEADER;
 // The comparison's columns: the search's, then four figures twice.
 constexpr int kHeadingId = kLessonHeadingId;
@@ -47,14 +44,6 @@ constexpr wchar_t kWidestSize[] = L"00";
 
 const ui::LessonWords& kLesson = ui::kLessonWords;
 const ui::HistoryWords& kWords = ui::kHistoryWords;
-
-struct Part {
-    int id;
-    const wchar_t* windowClass;
-    std::string_view caption;  // with "&" before its letter
-    DWORD style;
-    DWORD exStyle = 0;
-};
 
 // In the order of the keyboard's Tab; a label right before the control it names.
 const Part kParts[] = {
@@ -123,11 +112,6 @@ constexpr std::array kExports = {kLessonCopyId,    kLessonSaveLogId,  kLessonLog
 const Part& PartOf(int id)
 {
     return *std::ranges::find(kParts, id, &Part::id);
-}
-
-std::wstring CaptionOf(const Part& part, const ui::Texts& texts)
-{
-    return part.caption.empty() ? L"" : Widen(texts(part.caption)) + (part.style == kLabel ? L":" : L"");
 }
 
 bool IsCheckBox(const Part& part)
@@ -304,9 +288,10 @@ void TextbookPane::BuildControls()
 // The pane's own words: captions, the searches' names, the headings; a view brings the rest.
 void TextbookPane::ShowTexts()
 {
-    for (const Part& part : kParts) {
-        if (!part.caption.empty() && part.id != kLessonSolveId) {
-            SetWindowTextW(Item(part.id), CaptionOf(part, texts_).c_str());
+    const std::vector<std::wstring> captions = CaptionsOf(kParts, texts_);
+    for (std::size_t i = 0; i < std::size(kParts); ++i) {
+        if (!kParts[i].caption.empty() && kParts[i].id != kLessonSolveId) {
+            SetWindowTextW(Item(kParts[i].id), captions[i].c_str());
         }
     }
     HWND search = Item(kLessonSearchId);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "alt_letters.h"
 #include "search_history.h"
 #include "text.h"
 
@@ -142,6 +143,25 @@ bool CopyText(HWND owner, std::string_view utf8)
     }
     CloseClipboard();
     return copied;
+}
+
+std::wstring CaptionOf(const Part& part, const ui::Texts& texts)
+{
+    return part.caption.empty() ? L"" : Widen(texts(part.caption)) + (part.style == kLabel ? L":" : L"");
+}
+
+std::vector<std::wstring> CaptionsOf(std::span<const Part> parts, const ui::Texts& texts)
+{
+    std::vector<std::string> captions;
+    for (const Part& part : parts) {
+        captions.push_back(part.caption.empty() ? "" : texts(part.caption));
+    }
+    captions = ui::WithUniqueAltLetters(captions);
+    std::vector<std::wstring> shown;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        shown.push_back(captions[i].empty() ? L"" : Widen(captions[i]) + (parts[i].style == kLabel ? L":" : L""));
+    }
+    return shown;
 }
 
 }  // namespace velmar::win32

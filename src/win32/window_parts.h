@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,25 @@
 // What the Suchverlauf's two panes do alike with their controls, their files
 // and the clipboard.
 namespace velmar::win32 {
+
+inline constexpr DWORD kLabel = WS_CHILD | WS_VISIBLE | SS_LEFT;
+inline constexpr DWORD kButton = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
+// Tall enough for every line, so no scroll bar hides one.
+inline constexpr DWORD kList = WS_CHILD | WS_VISIBLE | WS_TABSTOP | LBS_NOINTEGRALHEIGHT;
+
+// A control of a pane, as it is made.
+struct Part {
+    int id;
+    const wchar_t* windowClass;
+    std::string_view caption;  // with "&" before its letter, in every language
+    DWORD style;
+    DWORD exStyle = 0;
+};
+
+// Labels end with a colon; the texts of a page come later.
+std::wstring CaptionOf(const Part& part, const ui::Texts& texts);
+// The captions of a pane's parts in their order, each Alt letter taken once.
+std::vector<std::wstring> CaptionsOf(std::span<const Part> parts, const ui::Texts& texts);
 
 std::wstring WithoutMnemonic(std::string_view caption);
 // How wide `text` is in the control's font, and how high a line of it.

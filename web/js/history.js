@@ -104,7 +104,11 @@ function showSlider(shown) {
 // The pseudocode scrolls within itself to the line the search is on, by no
 // more than it takes; nothing else moves.
 function showCurrentLine() {
-  const list = historyParts.code;
+  scrollToLitLine(historyParts.code);
+}
+
+// A list of either pane scrolls within itself to its lit line.
+function scrollToLitLine(list) {
   const line = list.querySelector('[aria-current]');
   if (!line) {
     return;

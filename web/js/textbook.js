@@ -190,7 +190,7 @@ function showLessonView(view, announce) {
   if (announce) {
     setText(parts.heard, view.heard);
   }
-  showCurrentCodeLine();
+  scrollToLitLine(lessonParts.code);
   const run = [view.search, view.size, view.all].join();
   if (run !== shownRun) {
     shownRun = run;
@@ -223,24 +223,6 @@ function showCode(view) {
       line.removeAttribute('aria-current');
     }
   });
-}
-
-// The lit line scrolls into view within the list, by no more than it takes.
-function showCurrentCodeLine() {
-  const list = lessonParts.code;
-  const line = list.querySelector('[aria-current]');
-  if (!line) {
-    return;
-  }
-  const view = list.getBoundingClientRect();
-  const box = line.getBoundingClientRect();
-  const top = view.top + list.clientTop;
-  const bottom = top + list.clientHeight;
-  if (box.top < top) {
-    list.scrollTop -= top - box.top;
-  } else if (box.bottom > bottom) {
-    list.scrollTop += Math.min(box.bottom - bottom, box.top - top);
-  }
 }
 
 // Rows of a table's body, a row heading and cells; kept where they can be.
