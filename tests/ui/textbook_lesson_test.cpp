@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <regex>
 
 namespace velmar::ui {
 namespace {
@@ -239,9 +238,12 @@ TEST(TreePicture, TheSvgHoldsEveryEdgeDiscAndCrossOfTheShapes)
     }
     const std::string svg = TreeSvg(shapes);
     const auto count = [&svg](const std::string& tag) {
-        const std::regex pattern("<" + tag + " ");
-        return static_cast<std::size_t>(
-            std::distance(std::sregex_iterator(svg.begin(), svg.end(), pattern), std::sregex_iterator()));
+        std::size_t found = 0;
+        for (std::size_t at = svg.find("<" + tag + " "); at != std::string::npos;
+             at = svg.find("<" + tag + " ", at + 1)) {
+            ++found;
+        }
+        return found;
     };
     EXPECT_EQ(count("circle"), shapes.marks.size());
     EXPECT_EQ(count("line"), shapes.edges.size() + shapes.crosses.size());
