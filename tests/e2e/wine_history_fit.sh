@@ -67,17 +67,7 @@ done <<<"$room"
 
 # Solved after step 1648, its last: the end one place further.
 [ "$(probe history-slider)" = "0 1649 1649" ] || fail "the slider at the run's end: $(probe history-slider)"
-read -r client_width client_height < <(xwininfo -id "$(xdotool search --onlyvisible --name "^$(shown Suchverlauf)\$" | sed -n 1p)" |
-  awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
-all_places=$(probe history-places)
-while read -r name left top right bottom; do
-  [ "$left" -ge 0 ] && [ "$top" -ge 0 ] && [ "$right" -le "$client_width" ] && [ "$bottom" -le "$client_height" ] ||
-    fail "$name ($left,$top)-($right,$bottom) runs out of the ${client_width}x$client_height Suchverlauf"
-  while read -r other o_left o_top o_right o_bottom; do
-    [ "$other" = "$name" ] || [ "$right" -le "$o_left" ] || [ "$o_right" -le "$left" ] ||
-      [ "$bottom" -le "$o_top" ] || [ "$o_bottom" -le "$top" ] || fail "$name lies over $other: $all_places"
-  done <<<"$all_places"
-done <<<"$all_places"
+suchverlauf_parts_fit "" "$(probe history-places)"
 
 places=$(probe history-places | grep -v '^notice ')
 probe history-set-step 4000000

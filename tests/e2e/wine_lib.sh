@@ -126,3 +126,20 @@ restore_dpi() {
     "$WINE" reg delete "$desktop" /v LogPixels /f >/dev/null 2>&1 || true
   fi
 }
+
+# suchverlauf_parts_fit WHAT PLACES: every part of the Suchverlauf (lines of
+# "name left top right bottom", as the probe's history-places and
+# lesson-places give them) lies inside its client area and over no other.
+suchverlauf_parts_fit() {
+  local what=$1 places=$2 client_width client_height name left top right bottom other o_left o_top o_right o_bottom
+  read -r client_width client_height < <(xwininfo -id "$(xdotool search --onlyvisible --name "^$(shown Suchverlauf)\$" | sed -n 1p)" |
+    awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
+  while read -r name left top right bottom; do
+    [ "$left" -ge 0 ] && [ "$top" -ge 0 ] && [ "$right" -le "$client_width" ] && [ "$bottom" -le "$client_height" ] ||
+      fail "$what$name ($left,$top)-($right,$bottom) runs out of the ${client_width}x$client_height Suchverlauf"
+    while read -r other o_left o_top o_right o_bottom; do
+      [ "$other" = "$name" ] || [ "$right" -le "$o_left" ] || [ "$o_right" -le "$left" ] ||
+        [ "$bottom" -le "$o_top" ] || [ "$o_bottom" -le "$top" ] || fail "$what$name lies over $other: $places"
+    done <<<"$places"
+  done <<<"$places"
+}

@@ -51,18 +51,7 @@ fits() {
     esac
   done < <(probe lesson-room | sed 's/^code-width /code-width code /')
 
-  read -r client_width client_height < <(xwininfo -id "$(xdotool search --onlyvisible --name "^$(shown Suchverlauf)\$" | sed -n 1p)" |
-    awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
-  local places
-  places=$(probe lesson-places)
-  while read -r name left top right bottom; do
-    [ "$left" -ge 0 ] && [ "$top" -ge 0 ] && [ "$right" -le "$client_width" ] && [ "$bottom" -le "$client_height" ] ||
-      fail "$what: $name ($left,$top)-($right,$bottom) runs out of the ${client_width}x$client_height Suchverlauf"
-    while read -r other o_left o_top o_right o_bottom; do
-      [ "$other" = "$name" ] || [ "$right" -le "$o_left" ] || [ "$o_right" -le "$left" ] ||
-        [ "$bottom" -le "$o_top" ] || [ "$o_bottom" -le "$top" ] || fail "$what: $name lies over $other: $places"
-    done <<<"$places"
-  done <<<"$places"
+  suchverlauf_parts_fit "$what: " "$(probe lesson-places)"
 }
 
 fits "$SHOWN_LANGUAGE"
